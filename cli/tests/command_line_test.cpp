@@ -1,0 +1,60 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "cli/registry.h"
+
+namespace brambix::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::vector<std::string> words, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = runCommandLine(words, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, BytesPrintsTheSizeText) {
+  const Outcome r = run({"bytes", "1536"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, "1.50 KB\n");
+}
+
+TEST(CommandLine, BytesReadsOneCountPerLineAndLocatesABadLine) {
+  Outcome r = run({"bytes"}, "1023\r\n10240\n\n1048575\n");
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, "1023 B\n10.0 KB\n1024.0 KB\n");
+
+  r = run({"bytes"}, "1\nlots\n");
+  EXPECT_EQ(r.status, kExitFailure);
+  EXPECT_EQ(r.out, "1 B\n");
+  EXPECT_EQ(r.err, "Line 2, column 1: 'lots' is not a number\n");
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {}, {"no-such-tool"}, {"bytes", "abc"}, {"bytes", "1", "2"}, {"bytes", "1e999"}}) {
+    const Outcome r = run(words);
+    EXPECT_EQ(r.status, kExitUsage) << (words.empty() ? "" : words[0]);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(CommandLine, HelpListsToolsAndVerbs) {
+  Outcome r = run({"--help"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_NE(r.out.find("bytes"), std::string::npos);
+  r = run({"bytes", "--help"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_NE(r.out.find("brambix bytes <count>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brambix::cli

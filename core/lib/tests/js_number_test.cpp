@@ -1,0 +1,64 @@
+#include <cmath>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "core/lib/js/number_to_text.h"
+#include "core/lib/js/rounding.h"
+#include "core/lib/tests/engine_tables.h"
+
+namespace brambix::js {
+namespace {
+
+using testing::doubleFromBits;
+using testing::loadEngineTable;
+
+TEST(NumberToText, MatchesTheEngineOnEveryTableCase) {
+  const auto table = loadEngineTable("number_to_text.json");
+  ASSERT_GT(table.size(), 10000u);
+  for (const auto& row : table) {
+    const double value = doubleFromBits(row[0]);
+    EXPECT_EQ(numberToJsString(value), row[1].get<std::string>()) << row[0];
+  }
+}
+
+// The search is what the WebAssembly build uses; it must agree with the engine
+// natively too, including just above powers of two where the gaps are uneven.
+TEST(NumberToText, SearchFindsTheSameShortestDigits) {
+  for (const auto& row : loadEngineTable("number_to_text.json")) {
+    const double value = doubleFromBits(row[0]);
+    if (!std::isfinite(value) || value == 0) continue;
+    const bool negative = value < 0;
+    EXPECT_EQ(layOutJsNumber(negative, shortestDecimalBySearch(std::fabs(value))), row[1].get<std::string>())
+        << row[0];
+  }
+}
+
+TEST(MathRound, RoundsHalvesUpAndKeepsNegativeZero) {
+  for (const auto& row : loadEngineTable("math_round.json")) {
+    const double got = mathRound(doubleFromBits(row[0]));
+    const double want = doubleFromBits(row[1]);
+    std::uint64_t gotBits, wantBits;
+    std::memcpy(&gotBits, &got, 8);
+    std::memcpy(&wantBits, &want, 8);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << row[0];
+    } else {
+      EXPECT_EQ(gotBits, wantBits) << row[0] << " gave " << got;
+    }
+  }
+}
+
+TEST(ToFixed, MatchesTheEngineIncludingExactBinaryHalves) {
+  const auto table = loadEngineTable("to_fixed.json");
+  for (const auto& row : table) {
+    EXPECT_EQ(toFixed(doubleFromBits(row[0]), row[1].get<int>()), row[2].get<std::string>())
+        << row[0] << " to " << row[1] << " digits";
+  }
+  EXPECT_EQ(toFixed(2.5, 0), "3");
+  EXPECT_EQ(toFixed(1.005, 2), "1.00");
+  EXPECT_EQ(toFixed(-0.0000001, 2), "-0.00");
+}
+
+}  // namespace
+}  // namespace brambix::js

@@ -1,0 +1,20 @@
+// Conversions between UTF-8 (files, the command line) and UTF-16 code units
+// (the interface's strings). Text inside the core is UTF-16 wherever positions
+// matter, because the interface counts columns in code units.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brambix::text {
+
+// Malformed UTF-8 becomes U+FFFD per maximal subpart, as TextDecoder does.
+std::u16string utf8ToUtf16(std::string_view utf8);
+
+// Lone surrogates become U+FFFD, as TextEncoder does.
+std::string utf16ToUtf8(std::u16string_view utf16);
+
+inline bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+}  // namespace brambix::text

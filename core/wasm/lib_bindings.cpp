@@ -1,0 +1,32 @@
+// The shared routines as the interface calls them.
+#include <emscripten/bind.h>
+
+#include "core/lib/byte_size.h"
+#include "core/lib/js/json_quote.h"
+#include "core/lib/js/number_to_text.h"
+#include "core/lib/js/rounding.h"
+#include "core/lib/js/whitespace.h"
+#include "core/wasm/boundary.h"
+
+namespace brambix::wasm {
+namespace {
+
+Pointer formatByteSize(double bytes) { return textResult(brambix::formatByteSize(bytes)); }
+Pointer numberToText(double value) { return textResult(js::numberToJsString(value)); }
+Pointer toFixed(double value, int digits) { return textResult(js::toFixed(value, digits)); }
+Pointer quoteJsonString(Pointer text, std::uint32_t length) {
+  return textResult(js::quoteJsonString(textArgument(text, length)));
+}
+Pointer trimJs(Pointer text, std::uint32_t length) { return textResult(js::trimJs(textArgument(text, length))); }
+
+EMSCRIPTEN_BINDINGS(brambix_lib) {
+  emscripten::function("formatByteSize", &formatByteSize);
+  emscripten::function("numberToText", &numberToText);
+  emscripten::function("toFixed", &toFixed);
+  emscripten::function("mathRound", &js::mathRound);
+  emscripten::function("quoteJsonString", &quoteJsonString);
+  emscripten::function("trimJs", &trimJs);
+}
+
+}  // namespace
+}  // namespace brambix::wasm

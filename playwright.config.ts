@@ -1,0 +1,36 @@
+import { defineConfig } from '@playwright/test';
+
+// Debian's Chromium; Playwright's own browser downloads are not available here.
+const chromium = {
+  executablePath: process.env.BRAMBIX_CHROMIUM ?? '/usr/bin/chromium',
+  args: [
+    '--disable-gpu',
+    '--disable-quic',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+  ],
+};
+
+const BUILT = 'http://127.0.0.1:4173';
+const MODULES = 'http://127.0.0.1:5174';
+
+export default defineConfig({
+  testDir: 'tests/e2e',
+  testMatch: '**/*.e2e.ts',
+  timeout: 60_000,
+  workers: 2,
+  reporter: [['list']],
+  use: { browserName: 'chromium', headless: true, launchOptions: chromium },
+  projects: [
+    // The built interface, as the desktop window will serve it.
+    { name: 'built', testMatch: '**/app.e2e.ts', use: { baseURL: BUILT } },
+    // Modules loaded straight from the source through Vite's development server.
+    { name: 'modules', testMatch: '**/core-module.e2e.ts', use: { baseURL: MODULES } },
+  ],
+  webServer: [
+    { command: 'npx vite preview --port 4173 --strictPort', url: BUILT, reuseExistingServer: false },
+    { command: 'npx vite --port 5174 --strictPort', url: MODULES, reuseExistingServer: false },
+  ],
+});

@@ -1,0 +1,68 @@
+import { describe, expect, it } from 'vitest';
+import { callBinding, readText, writeText } from './boundary';
+import type { CoreModule } from './coreModule';
+
+// A stand-in module: a growable memory with a bump allocator and bindings that
+// answer through result blocks exactly as core/wasm/boundary.cpp lays them out.
+function fakeModule(bindings: Record<string, (core: CoreModule, ...wired: number[]) => number>) {
+  let buffer = new ArrayBuffer(64);
+  let top = 16;
+  const freed: number[] = [];
+  const core = {
+    get HEAPU8() { return new Uint8Array(buffer); },
+    get HEAPU16() { return new Uint16Array(buffer); },
+    get HEAP32() { return new Int32Array(buffer); },
+    allocate(bytes: number) {
+      const pointer = top;
+      top += (bytes + 7) & ~7;
+      if (top > buffer.byteLength) {
+        const grown = new ArrayBuffer(top * 2); // growth replaces the views, as in wasm
+        new Uint8Array(grown).set(new Uint8Array(buffer));
+        buffer = grown;
+      }
+      return pointer;
+    },
+    deallocate(pointer: number) { freed.push(pointer); },
+    releaseResult(handle: number) { freed.push(handle); },
+  } as CoreModule;
+  for (const [name, run] of Object.entries(bindings)) core[name] = (...wired: number[]) => run(core, ...wired);
+  return { core, freed };
+}
+
+function textBlock(core: CoreModule, text: string, status = 0, line = 0, column = 0): number {
+  const data = writeText(core, text);
+  const handle = core.allocate(28);
+  core.HEAP32.set([status, 0, data, text.length, line, column, -1], handle >>> 2);
+  return handle;
+}
+
+describe('the core boundary', () => {
+  it('keeps lone surrogates and the characters after them, both ways', () => {
+    const { core } = fakeModule({});
+    for (const text of ['A\uD800B', '\uDC00x', 'x\uD83D', '\uFEFFbom', 'pair 😀 ok', '']) {
+      const pointer = writeText(core, text);
+      expect(readText(core, pointer, text.length)).toBe(text);
+    }
+  });
+
+  it('reads long text in chunks when it holds a lone surrogate', () => {
+    const { core } = fakeModule({});
+    const text = 'ab'.repeat(20000) + '\uD800' + 'c'.repeat(9000);
+    expect(readText(core, writeText(core, text), text.length)).toBe(text);
+  });
+
+  it('passes text and bytes through memory, reads values and located errors, and frees everything', () => {
+    const { core, freed } = fakeModule({
+      reverse: (c, pointer, length) => textBlock(c, readText(c, pointer, length).split('').reverse().join('')),
+      sum: (c, pointer, length) => textBlock(c, String(c.HEAPU8.subarray(pointer, pointer + length).reduce((a, b) => a + b, 0))),
+      fail: (c) => textBlock(c, 'Unexpected token', 1, 3, 7),
+    });
+    expect(callBinding(core, 'reverse', ['a\uDC00b'])).toEqual({ ok: true, value: 'b\uDC00a' });
+    expect(callBinding(core, 'sum', [new Uint8Array([1, 2, 250])])).toEqual({ ok: true, value: '253' });
+    expect(callBinding(core, 'fail', [])).toEqual({
+      ok: false,
+      error: { message: 'Unexpected token', line: 3, column: 7, offset: undefined },
+    });
+    expect(freed.length).toBe(5); // two arguments and three result blocks
+  });
+});

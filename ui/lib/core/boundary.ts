@@ -1,0 +1,98 @@
+// Moving values through the core module's memory. Text goes in and out as UTF-16
+// code units, so a lone surrogate survives; large data is copied once with typed
+// arrays instead of through embind's string conversions.
+import type { CoreArgument, CoreModule, CoreResult } from './coreModule';
+
+const RESULT_WORDS = 7; // status, kind, data, length, line, column, offset (core/wasm/boundary.h)
+const KIND_BYTES = 1;
+const CHUNK = 0x2000;
+
+// Fast and exact for well-formed text; it refuses lone surrogates, which then take the slow path.
+const strictUtf16 = new TextDecoder('utf-16le', { fatal: true, ignoreBOM: true });
+
+export function writeText(core: CoreModule, text: string): number {
+  const pointer = core.allocate(text.length * 2);
+  const units = core.HEAPU16;
+  const base = pointer >>> 1;
+  for (let i = 0; i < text.length; i++) units[base + i] = text.charCodeAt(i);
+  return pointer;
+}
+
+export function writeBytes(core: CoreModule, bytes: Uint8Array): number {
+  const pointer = core.allocate(bytes.length);
+  core.HEAPU8.set(bytes, pointer >>> 0);
+  return pointer;
+}
+
+export function readText(core: CoreModule, pointer: number, length: number): string {
+  const start = pointer >>> 0;
+  const bytes = core.HEAPU8.subarray(start, start + length * 2);
+  try {
+    return strictUtf16.decode(bytes);
+  } catch {
+    const units = core.HEAPU16.subarray(start >>> 1, (start >>> 1) + length);
+    const parts: string[] = [];
+    for (let i = 0; i < units.length; i += CHUNK) {
+      parts.push(String.fromCharCode.apply(null, units.subarray(i, i + CHUNK) as unknown as number[]));
+    }
+    return parts.join('');
+  }
+}
+
+export function readResult(core: CoreModule, handle: number): CoreResult {
+  const words = core.HEAP32.subarray((handle >>> 0) >>> 2, ((handle >>> 0) >>> 2) + RESULT_WORDS);
+  const [status, kind, data, length, line, column, offset] = Array.from(words);
+  try {
+    if (status !== 0) {
+      const error: CoreResult = { ok: false, error: { message: readText(core, data, length >>> 0) } };
+      if (line > 0) Object.assign(error.error, { line, column, offset: offset >= 0 ? offset : undefined });
+      return error;
+    }
+    if (kind === KIND_BYTES) {
+      const start = data >>> 0;
+      return { ok: true, value: core.HEAPU8.slice(start, start + (length >>> 0)) };
+    }
+    return { ok: true, value: readText(core, data, length >>> 0) };
+  } finally {
+    core.releaseResult(handle);
+  }
+}
+
+type Binding = (...wired: number[]) => unknown;
+
+// Writes text and bytes into memory (passed as pointer and length) and numbers as
+// they are, runs the binding, and frees the arguments again.
+function withArguments<T>(core: CoreModule, binding: Binding, args: readonly CoreArgument[], use: (returned: unknown) => T): T {
+  const owned: number[] = [];
+  const wired: number[] = [];
+  try {
+    for (const arg of args) {
+      if (typeof arg === 'number') {
+        wired.push(arg);
+      } else {
+        const pointer = typeof arg === 'string' ? writeText(core, arg) : writeBytes(core, arg);
+        owned.push(pointer);
+        wired.push(pointer, arg.length);
+      }
+    }
+    return use(binding(...wired));
+  } finally {
+    for (const pointer of owned) core.deallocate(pointer);
+  }
+}
+
+function findBinding(core: CoreModule, name: string): Binding {
+  const binding = core[name];
+  if (typeof binding !== 'function') throw new Error(`Failed to find the core routine ${name}`);
+  return binding as Binding;
+}
+
+// A binding that answers with a result block: a value or the core's error.
+export function callBinding(core: CoreModule, name: string, args: readonly CoreArgument[]): CoreResult {
+  return withArguments(core, findBinding(core, name), args, (handle) => readResult(core, handle as number));
+}
+
+// A binding that answers with a plain number.
+export function callNumberBinding(core: CoreModule, name: string, args: readonly CoreArgument[]): number {
+  return withArguments(core, findBinding(core, name), args, (value) => value as number);
+}

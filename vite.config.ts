@@ -1,0 +1,29 @@
+import { fileURLToPath } from 'node:url';
+import { defineConfig } from 'vitest/config';
+
+const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+
+export default defineConfig({
+  root: fromRoot('./ui'),
+  base: '/',
+  publicDir: false,
+  resolve: {
+    alias: {
+      // The core's WebAssembly ES module, built by emcmake into build/wasm.
+      'brambix-core-wasm': fromRoot('./build/wasm/brambix-core.mjs'),
+    },
+  },
+  esbuild: { jsx: 'automatic' },
+  worker: { format: 'es' },
+  build: {
+    outDir: fromRoot('./build/ui'),
+    emptyOutDir: true,
+    target: 'es2022',
+  },
+  server: { host: '127.0.0.1', fs: { allow: [fromRoot('.')] } },
+  preview: { host: '127.0.0.1', port: 4173, strictPort: true },
+  test: {
+    include: ['**/*.test.ts', '**/*.test.tsx'],
+    environment: 'node',
+  },
+});
