@@ -1,9 +1,9 @@
 // brambix bytes <count>: the byte-size text of a count. Without a count it reads
-// one count per line from FILE or standard input.
+// one count per line from standard input.
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
-#include <sstream>
+#include <istream>
 #include <string>
 
 #include "cli/registry.h"
@@ -27,25 +27,18 @@ int formatCounts(Invocation& call) {
     return kExitOk;
   }
   if (call.args.size() > 1) return reportUsage(call, "give one count, or none to read them from standard input");
-  auto input = readInput(call, "");
-  if (!input) return reportFailure(call, input.error());
-  std::istringstream lines(input.value());
   std::string line;
-  std::string output;
   int lineNumber = 0;
-  while (std::getline(lines, line)) {
+  while (std::getline(call.in, line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     double count = 0;
     if (!parseCount(line, count)) {
-      call.out << output;
       return reportFailure(call, makeError("'" + line + "' is not a number", Position{lineNumber, 1, -1}));
     }
-    output += formatByteSize(count);
-    output += '\n';
+    call.out << formatByteSize(count) << '\n';
   }
-  call.out << output;
   return kExitOk;
 }
 

@@ -72,7 +72,12 @@ export function createCoreLoader(importer: CoreImporter) {
 
   return function loadCore(): Promise<Core> {
     if (!loading) {
-      const attempt = importer().then((module) => (loaded = new LoadedCore(module, discard)));
+      const started = performance.now();
+      const attempt = importer().then((module) => {
+        // Visible in the browser's performance timeline, and read by bench/ui_load.mjs.
+        performance.measure('brambix core load', { start: started });
+        return (loaded = new LoadedCore(module, discard));
+      });
       loading = attempt;
       attempt.catch((error) => {
         console.error('Failed to load the core module', error);
