@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,26 @@ TEST(CommandLine, HelpListsToolsAndVerbs) {
   r = run({"bytes", "--help"});
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_NE(r.out.find("brambix bytes <count>"), std::string::npos);
+}
+
+TEST(CommandLine, ReadInputTakesAFileOrStandardInputAndNamesAnUnreadableFile) {
+  const std::string path = ::testing::TempDir() + "brambix-read-input.txt";
+  std::ofstream(path, std::ios::binary) << "from a file\n\xff";
+  std::istringstream in("from standard input");
+  std::ostringstream out, err;
+  Invocation call{"test", {}, in, out, err};
+
+  auto fromFile = readInput(call, path);
+  ASSERT_TRUE(fromFile.ok());
+  EXPECT_EQ(fromFile.value(), "from a file\n\xff");
+
+  auto fromStdin = readInput(call, "-");
+  ASSERT_TRUE(fromStdin.ok());
+  EXPECT_EQ(fromStdin.value(), "from standard input");
+
+  auto missing = readInput(call, "/no/such/file");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "Cannot read /no/such/file: No such file or directory");
 }
 
 }  // namespace
