@@ -33,12 +33,6 @@ void NumberToText(benchmark::State& state) {
 }
 BENCHMARK(NumberToText);
 
-void NumberToTextBySearch(benchmark::State& state) {
-  const auto values = randomDoubles(4096);
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(brambix::js::shortestDecimalBySearch(std::fabs(values[i++ & 4095])));
-}
-BENCHMARK(NumberToTextBySearch);
 
 void ToFixedTwoDigits(benchmark::State& state) {
   std::mt19937_64 random(7);

@@ -4,26 +4,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace brambix::js {
 
-// The shortest decimal that reads back as a finite, positive double:
-// value = 0.d1d2...dk × 10^exponent, with no leading or trailing zero digit.
+// A decimal as value = 0.d1d2...dk × 10^exponent, with no leading or trailing zero digit.
 struct ShortestDecimal {
   std::string digits;
   int exponent = 0;
 };
 
+// The shortest digits of a finite, positive double.
 ShortestDecimal shortestDecimal(double positiveFinite);
-
-// The same digits found by a correctly rounded printf/strtod search. It is the
-// only way where the standard library has no floating-point to_chars
-// (the WebAssembly build); it is exposed so tests can check it natively too.
-ShortestDecimal shortestDecimalBySearch(double positiveFinite);
 
 std::string numberToJsString(double value);
 
-// Plain or exponent notation for already-chosen digits, as String(x) lays them out.
+// Plain or exponent notation for chosen digits, laid out as String(x) does.
 std::string layOutJsNumber(bool negative, const ShortestDecimal& decimal);
+
+// The digits and exponent of unsigned decimal text in any of the forms String(x)
+// or printf's %e write ("123", "0.0015", "1.5e+21", "2.50000e-07").
+ShortestDecimal decimalFromText(std::string_view text);
 
 }  // namespace brambix::js

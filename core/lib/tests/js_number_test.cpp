@@ -22,16 +22,18 @@ TEST(NumberToText, MatchesTheEngineOnEveryTableCase) {
   }
 }
 
-// The search is what the WebAssembly build uses; it must agree with the engine
-// natively too, including just above powers of two where the gaps are uneven.
-TEST(NumberToText, SearchFindsTheSameShortestDigits) {
+// The digits of what the engine printed, laid out again, give the same text.
+TEST(NumberToText, DecimalFromTextReadsEveryFormTheEnginePrints) {
   for (const auto& row : loadEngineTable("number_to_text.json")) {
-    const double value = doubleFromBits(row[0]);
-    if (!std::isfinite(value) || value == 0) continue;
-    const bool negative = value < 0;
-    EXPECT_EQ(layOutJsNumber(negative, shortestDecimalBySearch(std::fabs(value))), row[1].get<std::string>())
-        << row[0];
+    std::string printed = row[1].get<std::string>();
+    if (printed == "0" || printed == "NaN" || printed.find("Infinity") != std::string::npos) continue;
+    const bool negative = printed[0] == '-';
+    if (negative) printed.erase(0, 1);
+    EXPECT_EQ(layOutJsNumber(negative, decimalFromText(printed)), row[1].get<std::string>());
   }
+  const ShortestDecimal fromPrintf = decimalFromText("2.50000e-07");
+  EXPECT_EQ(fromPrintf.digits, "25");
+  EXPECT_EQ(fromPrintf.exponent, -6);
 }
 
 TEST(MathRound, RoundsHalvesUpAndKeepsNegativeZero) {
