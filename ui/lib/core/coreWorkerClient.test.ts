@@ -1,0 +1,64 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { CoreWorker, type CoreWorkerRequest } from './coreWorkerClient';
+
+// A stand-in worker that records what it was sent and answers only when told to.
+class FakeWorker {
+  static started: FakeWorker[] = [];
+  onmessage: ((event: MessageEvent) => void) | null = null;
+  onerror: ((event: ErrorEvent) => void) | null = null;
+  sent: CoreWorkerRequest[] = [];
+  terminated = false;
+  constructor() { FakeWorker.started.push(this); }
+  postMessage(request: CoreWorkerRequest) { this.sent.push(request); }
+  terminate() { this.terminated = true; }
+  answer(index: number, value: string) {
+    this.onmessage?.({ data: { id: this.sent[index].id, result: { ok: true, value } } } as MessageEvent);
+  }
+}
+
+const newClient = () => new CoreWorker(() => new FakeWorker() as unknown as Worker);
+
+describe('CoreWorker', () => {
+  afterEach(() => {
+    FakeWorker.started = [];
+    vi.useRealTimers();
+    vi.restoreAllMocks();
+  });
+
+  it('matches answers to calls and keeps one worker for them', async () => {
+    const client = newClient();
+    const first = client.call('trimJs', [' a ']);
+    const second = client.call('formatByteSize', [1536]);
+    const [worker] = FakeWorker.started;
+    worker.answer(1, '1.50 KB');
+    worker.answer(0, 'a');
+    expect(await first).toEqual({ ok: true, value: 'a' });
+    expect(await second).toEqual({ ok: true, value: '1.50 KB' });
+    expect(FakeWorker.started).toHaveLength(1);
+  });
+
+  it('stops a call past its time limit, fails the others, and starts afresh on the next call', async () => {
+    vi.useFakeTimers();
+    const client = newClient();
+    const slow = client.call('slow', ['x'], { timeoutMs: 2000 });
+    const waiting = client.call('other', []);
+    vi.advanceTimersByTime(2000);
+    expect(await slow).toMatchObject({ ok: false, error: { failure: 'timed-out' } });
+    expect(await waiting).toMatchObject({ ok: false, error: { failure: 'timed-out' } });
+    expect(FakeWorker.started[0].terminated).toBe(true);
+
+    const next = client.call('trimJs', [' b ']);
+    expect(FakeWorker.started).toHaveLength(2);
+    FakeWorker.started[1].answer(0, 'b');
+    expect(await next).toEqual({ ok: true, value: 'b' });
+  });
+
+  it('answers pending calls with an error when the worker dies', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const client = newClient();
+    const pending = client.call('trimJs', ['x']);
+    FakeWorker.started[0].onerror?.({ message: 'Aborted(OOM)' } as ErrorEvent);
+    expect(await pending).toMatchObject({ ok: false, error: { failure: 'crashed' } });
+    expect(FakeWorker.started[0].terminated).toBe(true);
+  });
+});
