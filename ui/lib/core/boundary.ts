@@ -44,9 +44,9 @@ export function readResult(core: CoreModule, handle: number): CoreResult {
   const [status, kind, data, length, line, column, offset] = Array.from(words);
   try {
     if (status !== 0) {
-      const error: CoreResult = { ok: false, error: { message: readText(core, data, length >>> 0) } };
-      if (line > 0) Object.assign(error.error, { line, column, offset: offset >= 0 ? offset : undefined });
-      return error;
+      const message = readText(core, data, length >>> 0);
+      if (line <= 0) return { ok: false, error: { message } };
+      return { ok: false, error: { message, line, column, offset: offset >= 0 ? offset : undefined } };
     }
     if (kind === KIND_BYTES) {
       const start = data >>> 0;
