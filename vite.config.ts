@@ -7,6 +7,8 @@ export default defineConfig({
   root: fromRoot('./ui'),
   base: '/',
   publicDir: false,
+  // Vite's and vitest's caches beside the installed packages, not inside ui/.
+  cacheDir: fromRoot('./node_modules/.vite'),
   resolve: {
     alias: {
       // The core's WebAssembly ES module, built by emcmake into build/wasm.

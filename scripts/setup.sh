@@ -54,8 +54,12 @@ ensure_node_modules() {
 }
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-apt_install "${BRAMBIX_APT_PACKAGES[@]}"
-ensure_node
-ensure_node_modules
-# Emscripten's optimizer finds its JavaScript helpers (acorn) through NODE_PATH.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# The run and test scripts set up, then call build.sh, which inherits it.
+if [ "${BRAMBIX_SET_UP:-}" != "$PWD" ]; then
+  apt_install "${BRAMBIX_APT_PACKAGES[@]}"
+  ensure_node
+  ensure_node_modules
+  # Emscripten's optimizer finds its JavaScript helpers (acorn) through NODE_PATH.
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  export BRAMBIX_SET_UP=$PWD
+fi

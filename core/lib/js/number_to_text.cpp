@@ -24,12 +24,11 @@ namespace {
 constexpr int kNumberTextCapacity = 32;
 
 std::string engineText(double value) {
-#if defined(__EMSCRIPTEN__)
   char buffer[kNumberTextCapacity];
+#if defined(__EMSCRIPTEN__)
   const int length = brambix_engine_number_text(value, buffer);
   return std::string(buffer, static_cast<std::size_t>(length));
 #else
-  char buffer[kNumberTextCapacity];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   return std::string(buffer, result.ptr);
 #endif
