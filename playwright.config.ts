@@ -25,7 +25,7 @@ export default defineConfig({
   use: { browserName: 'chromium', headless: true, launchOptions: chromium },
   projects: [
     // The built interface, as the desktop window will serve it.
-    { name: 'built', testMatch: '**/app.e2e.ts', use: { baseURL: BUILT } },
+    { name: 'built', testIgnore: ['**/core-module.e2e.ts', '**/host/**'], use: { baseURL: BUILT } },
     // Modules loaded straight from the source through Vite's development server.
     { name: 'modules', testMatch: '**/core-module.e2e.ts', use: { baseURL: MODULES } },
   ],

@@ -1,7 +1,16 @@
+import { readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vitest/config';
 
 const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+
+// The application's entry page, plus the stand-alone check pages in ui/dev.
+const pages = Object.fromEntries([
+  ['index', fromRoot('./ui/index.html')],
+  ...readdirSync(fromRoot('./ui/dev'))
+    .filter((name) => name.endsWith('.html'))
+    .map((name) => [`dev/${name.slice(0, -5)}`, fromRoot(`./ui/dev/${name}`)]),
+]);
 
 export default defineConfig({
   root: fromRoot('./ui'),
@@ -21,6 +30,7 @@ export default defineConfig({
     outDir: fromRoot('./build/ui'),
     emptyOutDir: true,
     target: 'es2022',
+    rollupOptions: { input: pages },
   },
   server: { host: '127.0.0.1', fs: { allow: [fromRoot('.')] } },
   preview: { host: '127.0.0.1', port: 4173, strictPort: true },

@@ -1,7 +1,7 @@
 import { expect, test } from '@playwright/test';
 
-test('the built interface shows sizes computed by the core, in the page and in a worker', async ({ page }) => {
-  await page.goto('/');
+test('the built core check page shows sizes computed by the core, in the page and in a worker', async ({ page }) => {
+  await page.goto('/dev/core-check.html');
   await expect(page.getByRole('heading', { name: 'Brambix' })).toBeVisible();
   const inPage = page.getByLabel('Size computed in the page');
   const inWorker = page.getByLabel('Size computed in a worker');
