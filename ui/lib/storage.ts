@@ -10,10 +10,12 @@ function store(): Storage | null {
   }
 }
 
-export function readStored(key: string): string | null {
+/** The stored text, or null when missing or unreadable (logging `failureMessage`, if given). */
+export function readStored(key: string, failureMessage?: string): string | null {
   try {
     return store()?.getItem(key) ?? null;
-  } catch {
+  } catch (error) {
+    if (failureMessage) console.error(failureMessage, error);
     return null;
   }
 }
