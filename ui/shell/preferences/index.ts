@@ -1,0 +1,2 @@
+export * from './preferences';
+export { MAX_FAVORITES, MAX_RECENTS } from './toolLists';
