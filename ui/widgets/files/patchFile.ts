@@ -1,0 +1,40 @@
+import { readFailure, type FileResult } from './byteSource';
+
+/** Bytes written over the same number of bytes from `offset`. */
+export interface ByteChange {
+  offset: number;
+  bytes: Uint8Array;
+}
+
+/** Checks the changes against each other and the file's size; the first fault's message, or null. */
+export function checkChanges(changes: readonly ByteChange[], size: number): string | null {
+  const sorted = [...changes].sort((a, b) => a.offset - b.offset);
+  let previousEnd = 0;
+  for (const change of sorted) {
+    if (change.offset < 0) return `A change at byte ${change.offset} starts before the file.`;
+    if (change.offset < previousEnd) return `Two changes overlap at byte ${change.offset}.`;
+    const end = change.offset + change.bytes.length;
+    if (end > size) return `A change at byte ${change.offset} goes past the end of the file.`;
+    previousEnd = end;
+  }
+  return null;
+}
+
+/** A new file of the same size with each change written in place. */
+export async function patchFile(
+  file: Blob,
+  changes: readonly ByteChange[],
+  type: string = file.type,
+): Promise<FileResult<File>> {
+  const fault = checkChanges(changes, file.size);
+  if (fault) return { ok: false, error: fault };
+  let bytes: Uint8Array<ArrayBuffer>;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (error) {
+    return { ok: false, error: readFailure(error) };
+  }
+  for (const change of changes) bytes.set(change.bytes, change.offset);
+  const name = file instanceof File ? file.name : 'file';
+  return { ok: true, value: new File([bytes], name, { type }) };
+}

@@ -1,0 +1,35 @@
+export { ToolWorkspace, type ToolWorkspaceProps } from './workspace/ToolWorkspace';
+export { layoutKey, readResultLayout, type ResultLayout } from './workspace/resultLayout';
+export { EditorPane, type EditorPaneProps } from './panes/EditorPane';
+export { EmptyState, type EmptyStateProps } from './panes/EmptyState';
+export { OpenFilePrompt, type OpenFilePromptProps } from './panes/OpenFilePrompt';
+export {
+  CodeTextarea,
+  type CodeTextareaHandle,
+  type CodeTextareaProps,
+  type HistoryState,
+} from './codeTextarea/CodeTextarea';
+export { TextHistory, isTypingInput, type TextSnapshot } from './codeTextarea/TextHistory';
+export { CopyButton, type CopyButtonProps } from './copyButton/CopyButton';
+export { ToolFaq, type FaqItem } from './toolFaq/ToolFaq';
+export { notifications, NotificationHost, type NotificationOptions } from './notifications';
+export { useDebouncedValue, DEBOUNCE_MS } from './debounce/useDebouncedValue';
+export { useDarkAppearance } from './darkAppearance/useDarkAppearance';
+export {
+  createPreviewScrollSync,
+  scrollRatio,
+  offsetForRatio,
+  ScrollLink,
+  type PreviewScrollSync,
+  type Scrollable,
+} from './scrollSync/previewScrollSync';
+export { usePreviewScrollSync } from './scrollSync/usePreviewScrollSync';
+export { byteSourceFromFile, READ_FAILED, type ByteSource, type FileResult } from './files/byteSource';
+export { patchFile, type ByteChange } from './files/patchFile';
+export { useFileDrop, type FileDrop } from './files/useFileDrop';
+export { useFileChooser, type FileChooserOptions } from './files/useFileChooser';
+export { NoticeBanner, type NoticeTone } from './conventions/NoticeBanner';
+export { OptionsStrip } from './conventions/OptionsStrip';
+export { OptionSwitch, type OptionSwitchProps } from './conventions/OptionSwitch';
+export { ResultList, type ResultRow } from './conventions/ResultList';
+export { ToolbarTextButton, type ToolbarTextButtonProps } from './conventions/ToolbarTextButton';

@@ -1,0 +1,2 @@
+export { notifications, type NotificationOptions } from './notifications';
+export { NotificationHost } from './NotificationHost';

@@ -1,0 +1,102 @@
+import { Columns2, Rows2, ShieldCheck } from 'lucide-react';
+import { useId, useState, type ReactNode } from 'react';
+import { Group, Panel, Separator } from 'react-resizable-panels';
+import { useFileDrop } from '../files/useFileDrop';
+import { readResultLayout, writeResultLayout, type ResultLayout } from './resultLayout';
+import '../widgets.css';
+
+export interface ToolWorkspaceProps {
+  /** The tool's catalog id; keys the stored result layout. */
+  id: string;
+  toolbar?: ReactNode;
+  wrapToolbar?: boolean;
+  secondaryToolbar?: ReactNode;
+  /** Between the bars and the panes: a notice banner or an options strip. */
+  notice?: ReactNode;
+  /** The input pane. */
+  first?: ReactNode;
+  /** The result pane. */
+  second?: ReactNode;
+  /** The left part of the status bar. */
+  status?: ReactNode;
+  /** Under the panes, normally a `ToolFaq`. */
+  help?: ReactNode;
+  /** Files dropped anywhere on the workspace; while files are dragged over it, it marks itself as dragging. */
+  onFileDrop?: (files: File[]) => void;
+}
+
+const LAYOUTS: { layout: ResultLayout; label: string; icon: typeof Columns2 }[] = [
+  { layout: 'side', label: 'Side', icon: Columns2 },
+  { layout: 'below', label: 'Below', icon: Rows2 },
+];
+
+/** The frame of an editor-panel tool: bars, the resizable input/result split, help and status. */
+export function ToolWorkspace({
+  id,
+  toolbar,
+  wrapToolbar = false,
+  secondaryToolbar,
+  notice,
+  first,
+  second,
+  status,
+  help,
+  onFileDrop,
+}: ToolWorkspaceProps) {
+  const [layout, setLayout] = useState<ResultLayout>(() => readResultLayout(id));
+  const { dragging, dropHandlers } = useFileDrop(onFileDrop);
+  // Panel ids become element ids; several workspaces can be on the page at once.
+  const splitId = useId();
+
+  const choose = (next: ResultLayout) => {
+    writeResultLayout(id, next);
+    setLayout(next);
+  };
+
+  return (
+    <div className="workspace" data-layout={layout} data-dragging={dragging || undefined} {...dropHandlers}>
+      <div className="workspace-topbar">
+        <div className="workspace-toolbar" data-wrap={wrapToolbar || undefined}>
+          {toolbar}
+        </div>
+        <div className="layout-switch" role="group" aria-label="Result layout">
+          {LAYOUTS.map(({ layout: option, label, icon: Icon }) => (
+            <button key={option} type="button" aria-pressed={layout === option} onClick={() => choose(option)}>
+              <Icon size={14} aria-hidden="true" />
+              {label}
+            </button>
+          ))}
+        </div>
+      </div>
+      {secondaryToolbar && <div className="workspace-secondary">{secondaryToolbar}</div>}
+      {notice}
+      <div className="workspace-split-area">
+        {second === undefined ? (
+          <div className="workspace-single">{first}</div>
+        ) : (
+          // Keyed by the layout so that a switch rebuilds the split at 50/50.
+          <Group key={layout} className="workspace-split" orientation={layout === 'side' ? 'horizontal' : 'vertical'}>
+            <Panel id={`${splitId}input`} className="workspace-pane" defaultSize="50%" minSize="20%">
+              {first}
+            </Panel>
+            <Separator className="workspace-separator" aria-label="Resize input and result" />
+            <Panel id={`${splitId}result`} className="workspace-pane" defaultSize="50%" minSize="20%">
+              {second}
+            </Panel>
+          </Group>
+        )}
+      </div>
+      {help && <div className="workspace-help">{help}</div>}
+      <div className="workspace-status" role="status" aria-live="polite">
+        <div className="workspace-status-tool">{status}</div>
+        <div className="workspace-status-fixed">
+          <span>UTF-8</span>
+          <span className="workspace-local">
+            <ShieldCheck size={12} aria-hidden="true" />
+            Local processing
+          </span>
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,16 @@
+import { readStored, writeStored } from '../../lib/storage';
+
+export type ResultLayout = 'side' | 'below';
+
+export function layoutKey(toolId: string): string {
+  return `brambix-${toolId}-layout`;
+}
+
+/** Anything but a stored "below" reads as "side". */
+export function readResultLayout(toolId: string): ResultLayout {
+  return readStored(layoutKey(toolId)) === 'below' ? 'below' : 'side';
+}
+
+export function writeResultLayout(toolId: string, layout: ResultLayout): void {
+  writeStored(layoutKey(toolId), layout, 'Failed to store the result layout:');
+}
