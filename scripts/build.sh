@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the parts named (native, wasm, ui), or all of them.
+# Builds the parts named (native, wasm, ui, host), or all of them.
 # native: the core, the brambix command, tests and benchmarks (build/native)
 # wasm:   the core as a WebAssembly ES module (build/wasm)
 # ui:     the interface, which embeds that module (build/ui)
+# host:   the desktop window build/native/brambix-desktop, which embeds build/ui,
+#         so it comes after ui (native builds it too, with whatever build/ui holds)
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 parts=("$@")
-((${#parts[@]})) || parts=(native wasm ui)
+((${#parts[@]})) || parts=(native wasm ui host)
 
 for part in "${parts[@]}"; do
   case "$part" in
@@ -22,8 +24,12 @@ for part in "${parts[@]}"; do
     ui)
       npx vite build --logLevel warn
       ;;
+    host)
+      cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+      cmake --build build/native --target brambix-desktop brambix_host_tests
+      ;;
     *)
-      echo "Unknown part: $part (native, wasm or ui)" >&2
+      echo "Unknown part: $part (native, wasm, ui or host)" >&2
       exit 2
       ;;
   esac

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs every test: the core and command line (GoogleTest through CTest), the
-# interface's type check and unit tests (vitest), and end-to-end tests in
-# headless Chromium (Playwright) against the built interface.
+# Runs every test: the core, command line and desktop host (GoogleTest through
+# CTest), the interface's type check and unit tests (vitest), end-to-end tests
+# in headless Chromium (Playwright) against the built interface, and the real
+# desktop window under Xvfb.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-bash scripts/build.sh native wasm ui
+bash scripts/build.sh native wasm ui host
 
-echo "== core and command line"
+echo "== core, command line and desktop host"
 ctest --test-dir build/native --output-on-failure --parallel 2
 
 echo "== interface type check"
@@ -17,3 +18,6 @@ npx vitest run
 
 echo "== end-to-end"
 npx playwright test
+
+echo "== desktop window (Xvfb and a D-Bus session)"
+bash host/tests/e2e/run.sh

@@ -1,0 +1,79 @@
+// The platform interface on Linux: GtkApplication, one GtkWindow holding a
+// WebKitGTK web view, the private scheme on the web context, and GLib's main
+// loop as the run loop.
+#pragma once
+
+#include <memory>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "host/platform/platform.h"
+
+namespace brambix::host {
+
+class GtkTestHooks;
+
+class GtkPlatform final : public Platform {
+ public:
+  GtkPlatform(int argc, char** argv);
+  ~GtkPlatform() override;
+  GtkPlatform(const GtkPlatform&) = delete;
+  GtkPlatform& operator=(const GtkPlatform&) = delete;
+
+  void setSetupStep(std::function<void()> step) override;
+  void setWindowEventHandler(
+      std::function<EventResponse(std::string_view, WindowEvent)> handler) override;
+  std::optional<std::string> build(BuildOptions options) override;
+  int run(std::function<EventResponse(const RunEvent&)> onRunEvent) override;
+  void requestExit(int exitCode) override;
+
+  void activateApplication() override;
+  bool hasWindow(std::string_view label) override;
+  void restoreWindow(std::string_view label) override;
+  void showWindow(std::string_view label) override;
+  void focusWindow(std::string_view label) override;
+  void hideWindow(std::string_view label) override;
+
+  // The web engine's GPU compositing; off unless asked for (see createMainWindow).
+  void setAcceleratedCompositing(bool enabled) { acceleratedCompositing_ = enabled; }
+
+  // A control channel for the end-to-end tests, listening on a UNIX socket.
+  // Only main() enables it, and only when the test flag is set.
+  void enableTestHooks(std::string socketPath);
+
+  GtkWindow* mainWindow() const { return GTK_WINDOW(mainWindow_); }
+  WebKitWebView* webView() const { return webView_; }
+
+ private:
+  static void onStartup(GApplication* app, gpointer self);
+  static void onActivate(GApplication* app, gpointer self);
+  static gboolean onDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);
+  static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
+  static void onWebProcessTerminated(WebKitWebView* view,
+                                     WebKitWebProcessTerminationReason reason, gpointer self);
+  static gboolean onExitSignal(gpointer self);
+
+  void createMainWindow();
+  GtkWindow* windowFor(std::string_view label) const;
+
+  int argc_;
+  char** argv_;
+  BuildOptions options_;
+  std::function<void()> setupStep_;
+  std::function<EventResponse(std::string_view, WindowEvent)> windowEventHandler_;
+  std::function<EventResponse(const RunEvent&)> runEventHandler_;
+
+  GtkApplication* app_ = nullptr;
+  WebKitWebContext* context_ = nullptr;
+  GtkWidget* mainWindow_ = nullptr;
+  WebKitWebView* webView_ = nullptr;
+  gint64 lastReloadAfterCrash_ = 0;
+  int exitCode_ = 0;
+  bool exitAccepted_ = false;
+  bool acceleratedCompositing_ = false;
+  std::string testSocketPath_;
+  std::unique_ptr<GtkTestHooks> testHooks_;
+};
+
+}  // namespace brambix::host

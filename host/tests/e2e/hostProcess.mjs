@@ -1,0 +1,96 @@
+// Starts the desktop host with its test hooks and talks to it over their socket.
+import { spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { connect } from 'node:net';
+import { join } from 'node:path';
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function waitFor(what, probe, timeoutMs = 20_000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(50);
+  }
+}
+
+class Channel {
+  constructor(socket) {
+    this.socket = socket;
+    this.pending = [];
+    let buffer = '';
+    socket.setEncoding('utf8');
+    socket.on('data', (chunk) => {
+      buffer += chunk;
+      for (let end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
+        const answer = JSON.parse(buffer.slice(0, end));
+        buffer = buffer.slice(end + 1);
+        this.pending.shift()?.(answer);
+      }
+    });
+  }
+
+  /** Sends one request; resolves with its value, rejects with the host's error. */
+  request(request) {
+    return new Promise((resolve, reject) => {
+      this.pending.push((answer) => (answer.ok ? resolve(answer.value) : reject(new Error(answer.error))));
+      this.socket.write(`${JSON.stringify(request)}\n`);
+    });
+  }
+
+  close() {
+    this.socket.destroy();
+  }
+}
+
+/**
+ * Launches the host. `home` holds its XDG folders and the socket; `env` adds
+ * variables. Resolves once the page has been drawn.
+ */
+export async function startHost({ binary, home, env = {} }) {
+  const socketPath = join(home, 'hooks.sock');
+  const child = spawn(binary, [], {
+    env: {
+      ...process.env,
+      XDG_DATA_HOME: join(home, 'data'),
+      XDG_CACHE_HOME: join(home, 'cache'),
+      BRAMBIX_TEST_HOOKS: '1',
+      BRAMBIX_TEST_SOCKET: socketPath,
+      ...env,
+    },
+    stdio: ['ignore', 'inherit', 'pipe'],
+  });
+  let stderr = '';
+  child.stderr.on('data', (chunk) => (stderr += chunk));
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  let gone = null;
+  exited.then((status) => (gone = status));
+
+  await waitFor('the control socket', () => {
+    if (gone) throw new Error(`the host ended at start (${JSON.stringify(gone)}): ${stderr}`);
+    return existsSync(socketPath);
+  });
+  const socket = await new Promise((resolve, reject) => {
+    const s = connect(socketPath, () => resolve(s));
+    s.on('error', reject);
+  });
+  const channel = new Channel(socket);
+  const host = {
+    child,
+    exited,
+    stderr: () => stderr,
+    request: (r) => channel.request(r),
+    state: () => channel.request({ cmd: 'state' }),
+    eval: (script) => channel.request({ cmd: 'eval', script }),
+    isRunning: () => gone === null,
+    async stop() {
+      channel.close();
+      if (gone === null) child.kill('SIGTERM');
+      return exited;
+    },
+  };
+  await waitFor('the first paint', async () => (await host.state()).firstPaintEpochMs > 0);
+  return host;
+}

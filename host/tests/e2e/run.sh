@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# End-to-end tests of the desktop window: starts Xvfb on a free display and a
+# private D-Bus session, then runs window.test.mjs against the built host.
+#   BRAMBIX_DESKTOP  the host executable (default build/native/brambix-desktop)
+#   BRAMBIX_SHOTS    where screenshots are kept (default: a temporary folder)
+set -euo pipefail
+source "$(dirname "$0")/../../../scripts/setup.sh"
+
+export BRAMBIX_DESKTOP=${BRAMBIX_DESKTOP:-$PWD/build/native/brambix-desktop}
+export BRAMBIX_UI_DIR=${BRAMBIX_UI_DIR:-$PWD/build/ui}
+if [ ! -x "$BRAMBIX_DESKTOP" ]; then
+  echo "No desktop host at $BRAMBIX_DESKTOP; build it with: bash scripts/build.sh ui host" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export BRAMBIX_SHOTS=${BRAMBIX_SHOTS:-$work}
+
+# -displayfd: Xvfb picks a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+
+# The session bus gives the window its single-instance handover; its own
+# services (portals, accessibility) only chatter, so their output is kept aside.
+dbus-run-session -- node --test --test-reporter=spec host/tests/e2e/window.test.mjs 2>"$work/session.log" ||
+  { status=$?; echo "--- session log" >&2; tail -n 40 "$work/session.log" >&2; exit "$status"; }
