@@ -1,6 +1,7 @@
-// The interface's load figures: the size of what the entry page loads at once,
-// the size of the core's WebAssembly module (loaded on first use), and the time
-// from the first use to a ready module, in headless Chromium over five cold loads.
+// The interface's load figures: the size of what the entry page loads at once, the
+// time to the home page's first contentful paint, the size of the core's WebAssembly
+// module (loaded on first use), and the time from its first use to a ready module, in
+// headless Chromium over five cold loads each.
 //   node bench/ui_load.mjs      (after scripts/build.sh wasm ui)
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
@@ -34,18 +35,30 @@ try {
     executablePath: process.env.BRAMBIX_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
   });
-  const times = [];
-  for (let run = 0; run < 5; run++) {
-    const context = await browser.newContext(); // a fresh cache each time
-    const page = await context.newPage();
-    await page.goto(`http://127.0.0.1:${port}/`);
+  // Five cold loads (a fresh cache each time) of a page, each giving one figure.
+  const coldRuns = async (path, measure) => {
+    const figures = [];
+    for (let run = 0; run < 5; run++) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(`http://127.0.0.1:${port}${path}`);
+      figures.push(await measure(page));
+      await context.close();
+    }
+    return figures.sort((a, b) => a - b);
+  };
+  const paints = await coldRuns('/', async (page) => {
+    await page.getByRole('heading', { name: 'Your workspace' }).waitFor();
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    return page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  });
+  const times = await coldRuns('/dev/core-check.html', async (page) => {
     await page.waitForFunction(() => performance.getEntriesByName('brambix core load').length > 0);
-    times.push(await page.evaluate(() => performance.getEntriesByName('brambix core load')[0].duration));
-    await context.close();
-  }
+    return page.evaluate(() => performance.getEntriesByName('brambix core load')[0].duration);
+  });
   await browser.close();
-  times.sort((a, b) => a - b);
   console.log(`initial load (${initial.length} files): ${kib(totals.raw)}, ${kib(totals.gzip)} gzipped`);
+  console.log(`home page first contentful paint: median ${paints[2].toFixed(1)} ms (min ${paints[0].toFixed(1)}, max ${paints[4].toFixed(1)})`);
   console.log(`core module ${wasm}: ${kib(wasmSize.raw)}, ${kib(wasmSize.gzip)} gzipped (loaded on first use)`);
   console.log(`core module load on first use: median ${times[2].toFixed(1)} ms (min ${times[0].toFixed(1)}, max ${times[4].toFixed(1)})`);
 } finally {
