@@ -33,6 +33,7 @@ import {
 } from './shortcuts';
 import { useAppearance } from './theme/useAppearance';
 import { useOpenWhatsNewWhenUnseen, useWhatsNew, WhatsNewDialog } from './whatsNew';
+import './iconButton.css';
 import './frame/frame.css';
 
 type Nav = NavigationState<Tool>;

@@ -4,7 +4,9 @@ import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEve
 import { createPortal } from 'react-dom';
 import { Search } from 'lucide-react';
 import { catalog, type Tool } from '../catalog/catalog';
+import { useFocusReturn } from '../overlays/useFocusReturn';
 import { paletteResults } from './search';
+import '../overlays/overlay.css';
 import './commandPalette.css';
 
 export interface CommandPaletteProps {
@@ -42,14 +44,9 @@ export function CommandPalette({ initialQuery, favorites, recents, onOpenTool, o
     return () => cancelAnimationFrame(frame);
   }, []);
 
-  // Taken in the layout phase, so a palette replacing another one (a new search link) remembers
-  // the element the first one gave focus back to, not the field it replaces.
-  useLayoutEffect(() => {
-    const returnFocusTo = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    return () => {
-      if (returnFocusTo?.isConnected) returnFocusTo.focus();
-    };
-  }, []);
+  // Closing is unmounting, so focus goes back as the palette leaves the page.
+  const returnFocus = useFocusReturn();
+  useLayoutEffect(() => returnFocus, [returnFocus]);
 
   useEffect(() => {
     const row = listRef.current?.querySelector<HTMLElement>(`#${rowId(selected)}`);
@@ -104,7 +101,7 @@ export function CommandPalette({ initialQuery, favorites, recents, onOpenTool, o
         tabIndex={-1}
         onClick={onClose}
       />
-      <div className="palette-box" role="dialog" aria-modal="true" aria-label="Command Palette" onKeyDown={onBoxKeyDown}>
+      <div className="overlay-box palette-box" role="dialog" aria-modal="true" aria-label="Command Palette" onKeyDown={onBoxKeyDown}>
         <div className="palette-search">
           <Search size={16} aria-hidden="true" className="palette-search-icon" />
           <input

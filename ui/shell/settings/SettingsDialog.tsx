@@ -1,11 +1,13 @@
 import * as Dialog from '@radix-ui/react-dialog';
 import { Info, Keyboard, RefreshCw, SlidersHorizontal, X, type LucideIcon } from 'lucide-react';
-import { useRef } from 'react';
 import type { UpdateState } from '../../bridge/updateState';
+import { useFocusReturn } from '../overlays/useFocusReturn';
 import { ShortcutsSection } from '../shortcuts/ShortcutsSection';
 import { AboutSection } from './AboutSection';
 import { GeneralSection } from './GeneralSection';
 import { UpdatesSection } from './UpdatesSection';
+import '../iconButton.css';
+import '../overlays/overlay.css';
 import './settings.css';
 
 export type SettingsSection = 'general' | 'updates' | 'shortcuts' | 'about';
@@ -34,17 +36,16 @@ function isOnBackdrop(target: EventTarget | null): boolean {
 /** Rendered only while Settings is open; closing goes through onClose. */
 export function SettingsDialog(props: SettingsDialogProps) {
   const { onSectionChange, onClose, hasHost } = props;
-  // Focus goes back here on close; the dialog has no trigger element of its own.
-  const returnFocusTo = useRef(typeof document === 'undefined' ? null : document.activeElement);
+  const returnFocus = useFocusReturn();
   const sections = SECTIONS.filter((entry) => hasHost || !entry.hostOnly);
   const section = sections.some((entry) => entry.id === props.section) ? props.section : 'general';
 
   return (
     <Dialog.Root open onOpenChange={(open) => !open && onClose()}>
       <Dialog.Portal>
-        <Dialog.Overlay className="settings-backdrop" />
+        <Dialog.Overlay className="overlay-backdrop settings-backdrop" />
         <Dialog.Content
-          className="settings-dialog"
+          className="overlay-box overlay-dialog settings-dialog"
           aria-describedby={undefined}
           // Only a press on the backdrop itself closes: a press on a notification (the
           // "Undo" of cleared favorites) must not.
@@ -53,12 +54,11 @@ export function SettingsDialog(props: SettingsDialogProps) {
           }}
           onCloseAutoFocus={(event) => {
             event.preventDefault();
-            const target = returnFocusTo.current;
-            if (target instanceof HTMLElement && target.isConnected) target.focus();
+            returnFocus();
           }}
         >
-          <header className="settings-dialog__header">
-            <Dialog.Title className="settings-dialog__title">Settings</Dialog.Title>
+          <header className="overlay-header settings-dialog__header">
+            <Dialog.Title className="overlay-title settings-dialog__title">Settings</Dialog.Title>
             <Dialog.Close className="icon-button" aria-label="Close settings">
               <X size={16} aria-hidden="true" />
             </Dialog.Close>
@@ -91,7 +91,7 @@ export function SettingsDialog(props: SettingsDialogProps) {
               {section === 'about' && <AboutSection appVersion={props.appVersion} />}
             </div>
           </div>
-          <footer className="settings-dialog__footer">
+          <footer className="overlay-footer settings-dialog__footer">
             <button type="button" className="settings-button settings-button--primary" onClick={onClose}>
               Done
             </button>

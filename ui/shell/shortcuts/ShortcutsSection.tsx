@@ -240,7 +240,7 @@ function ShortcutGroup(props: { title: string; description: string; children: Re
     <section className="shortcut-group" aria-label={props.title}>
       <h4 className="shortcut-group__title">{props.title}</h4>
       <p className="shortcut-group__description">{props.description}</p>
-      <div className="shortcut-group__rows">{props.children}</div>
+      <div className="setting-group__rows">{props.children}</div>
       {props.footer}
     </section>
   );
@@ -251,7 +251,7 @@ function ShortcutRow(props: { label: string; description: string; children: Reac
     <div className="shortcut-row">
       <div className="shortcut-row__text">
         <div className="shortcut-row__label">{props.label}</div>
-        <div className="shortcut-row__description">{props.description}</div>
+        <div className="setting-row__description">{props.description}</div>
       </div>
       <div className="shortcut-row__controls">{props.children}</div>
     </div>

@@ -7,23 +7,13 @@ import {
   parseGlobalShortcut,
   type GlobalShortcutSetting,
 } from './globalShortcut';
+import { codePress as press, held } from './testPresses';
 
 const setting = (code: string, mods: Partial<GlobalShortcutSetting> = {}): GlobalShortcutSetting => ({
   enabled: true,
   code,
-  meta: false,
-  ctrl: false,
-  alt: false,
-  shift: false,
+  ...held(),
   ...mods,
-});
-
-const press = (code: string, mods: { meta?: boolean; ctrl?: boolean; alt?: boolean; shift?: boolean } = {}) => ({
-  code,
-  metaKey: !!mods.meta,
-  ctrlKey: !!mods.ctrl,
-  altKey: !!mods.alt,
-  shiftKey: !!mods.shift,
 });
 
 describe('global shortcut texts', () => {

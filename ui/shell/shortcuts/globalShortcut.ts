@@ -1,14 +1,11 @@
+import { displayModifierNames, modifiersOfPress, shortcutText, type ModifierFlags } from './modifiers';
 import { isMacPlatform } from './platform';
 
 /** The system-wide shortcut that shows the window with the palette. */
-export interface GlobalShortcutSetting {
+export interface GlobalShortcutSetting extends ModifierFlags {
   enabled: boolean;
   /** The physical key code of the keyboard event: "Space", "KeyK", "Digit1", "F5", ... */
   code: string;
-  meta: boolean;
-  ctrl: boolean;
-  alt: boolean;
-  shift: boolean;
 }
 
 export const DEFAULT_GLOBAL_SHORTCUT: GlobalShortcutSetting = {
@@ -86,26 +83,14 @@ export function globalDisplayText(
   platform: string | null,
 ): string {
   if (!setting) return 'Not set';
-  const mac = isMacPlatform(platform);
-  const parts: string[] = [];
-  if (setting.meta) parts.push(mac ? 'Cmd' : 'Win');
-  if (setting.ctrl) parts.push('Ctrl');
-  if (setting.alt) parts.push(mac ? 'Option' : 'Alt');
-  if (setting.shift) parts.push('Shift');
-  parts.push(codeDisplayName(setting.code));
-  return parts.join('+');
+  return shortcutText(setting, displayModifierNames(isMacPlatform(platform), 'Win'), codeDisplayName(setting.code));
 }
 
 /** The text the host parses, or null when the shortcut is off or has no key. */
 export function acceleratorText(setting: GlobalShortcutSetting, platform: string | null): string | null {
   if (!setting.enabled || !setting.code) return null;
-  const parts: string[] = [];
-  if (setting.meta) parts.push(isMacPlatform(platform) ? 'Command' : 'Super');
-  if (setting.ctrl) parts.push('Control');
-  if (setting.alt) parts.push('Alt');
-  if (setting.shift) parts.push('Shift');
-  parts.push(setting.code);
-  return parts.join('+');
+  const meta = isMacPlatform(platform) ? 'Command' : 'Super';
+  return shortcutText(setting, { meta, ctrl: 'Control', alt: 'Alt', shift: 'Shift' }, setting.code);
 }
 
 const MODIFIER_CODES = new Set([
@@ -131,12 +116,5 @@ export function globalSettingFromPress(event: CodePress): GlobalShortcutSetting 
   if (!code || MODIFIER_CODES.has(code)) return null;
   const functionKey = /^F\d{1,2}$/.test(code);
   if (!functionKey && !event.metaKey && !event.ctrlKey && !event.altKey) return null;
-  return {
-    enabled: true,
-    code,
-    meta: event.metaKey,
-    ctrl: event.ctrlKey,
-    alt: event.altKey,
-    shift: event.shiftKey,
-  };
+  return { enabled: true, code, ...modifiersOfPress(event) };
 }

@@ -7,23 +7,9 @@ import {
   isReserved,
   type KeyBinding,
 } from './keyBinding';
+import { held, keyPress as press } from './testPresses';
 
-const bind = (key: string, mods: Partial<Omit<KeyBinding, 'key'>> = {}): KeyBinding => ({
-  key,
-  meta: false,
-  ctrl: false,
-  alt: false,
-  shift: false,
-  ...mods,
-});
-
-const press = (key: string, mods: { meta?: boolean; ctrl?: boolean; alt?: boolean; shift?: boolean } = {}) => ({
-  key,
-  metaKey: !!mods.meta,
-  ctrlKey: !!mods.ctrl,
-  altKey: !!mods.alt,
-  shiftKey: !!mods.shift,
-});
+const bind = (key: string, mods: Partial<Omit<KeyBinding, 'key'>> = {}): KeyBinding => ({ key, ...held(mods) });
 
 describe('binding display text', () => {
   it.each([

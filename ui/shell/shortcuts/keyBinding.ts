@@ -1,14 +1,11 @@
 import type { ShortcutActionId } from './actions';
 import { shortcutActions } from './actions';
+import { displayModifierNames, modifiersOfPress, shortcutText, type ModifierFlags, type ModifierNames } from './modifiers';
 import { isMacPlatform } from './platform';
 
-export interface KeyBinding {
+export interface KeyBinding extends ModifierFlags {
   /** The key value in lower case; the space bar is "space". */
   key: string;
-  meta: boolean;
-  ctrl: boolean;
-  alt: boolean;
-  shift: boolean;
 }
 
 export type KeyBindings = Readonly<Record<ShortcutActionId, KeyBinding | null>>;
@@ -22,24 +19,14 @@ export function normalizeKey(key: string): string {
 }
 
 export function bindingFromPress(event: KeyPress): KeyBinding {
-  return {
-    key: normalizeKey(event.key),
-    meta: event.metaKey,
-    ctrl: event.ctrlKey,
-    alt: event.altKey,
-    shift: event.shiftKey,
-  };
+  return { key: normalizeKey(event.key), ...modifiersOfPress(event) };
 }
+
+const CANONICAL_NAMES: ModifierNames = { meta: 'meta', ctrl: 'ctrl', alt: 'alt', shift: 'shift' };
 
 /** The form used for every comparison, e.g. "meta+shift+k". */
 export function canonicalForm(binding: KeyBinding): string {
-  const parts: string[] = [];
-  if (binding.meta) parts.push('meta');
-  if (binding.ctrl) parts.push('ctrl');
-  if (binding.alt) parts.push('alt');
-  if (binding.shift) parts.push('shift');
-  parts.push(binding.key);
-  return parts.join('+');
+  return shortcutText(binding, CANONICAL_NAMES, binding.key);
 }
 
 export function bindingMatches(binding: KeyBinding | null, event: KeyPress): boolean {
@@ -90,14 +77,8 @@ const KEY_NAMES: Readonly<Record<string, string>> = {
 
 export function bindingDisplayText(binding: KeyBinding | null, platform: string | null): string {
   if (!binding) return 'Unassigned';
-  const mac = isMacPlatform(platform);
-  const parts: string[] = [];
-  if (binding.meta) parts.push(mac ? 'Cmd' : 'Meta');
-  if (binding.ctrl) parts.push('Ctrl');
-  if (binding.alt) parts.push(mac ? 'Option' : 'Alt');
-  if (binding.shift) parts.push('Shift');
-  parts.push(KEY_NAMES[binding.key] ?? binding.key.toUpperCase());
-  return parts.join('+');
+  const key = KEY_NAMES[binding.key] ?? binding.key.toUpperCase();
+  return shortcutText(binding, displayModifierNames(isMacPlatform(platform), 'Meta'), key);
 }
 
 /** The action (other than `except`) whose binding has the same canonical form, if any. */

@@ -1,14 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { defaultBindings } from './keyBinding';
 import { recordInAppPress, RESERVED_MESSAGE } from './recordPress';
-
-const press = (key: string, mods: { meta?: boolean; ctrl?: boolean; alt?: boolean; shift?: boolean } = {}) => ({
-  key,
-  metaKey: !!mods.meta,
-  ctrlKey: !!mods.ctrl,
-  altKey: !!mods.alt,
-  shiftKey: !!mods.shift,
-});
+import { keyPress as press } from './testPresses';
 
 const mac = defaultBindings('darwin');
 

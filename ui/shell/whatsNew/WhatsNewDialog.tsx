@@ -1,10 +1,13 @@
 // The release note of the running version in a modal. Closing it in any way marks the note seen.
-import { useMemo, useState } from 'react';
+import { useMemo } from 'react';
 import * as Dialog from '@radix-ui/react-dialog';
 import { marked } from 'marked';
 import { X } from 'lucide-react';
+import { useFocusReturn } from '../overlays/useFocusReturn';
 import { releaseNoteFor } from './releaseNotes';
 import { seenVersion } from './seenVersion';
+import '../iconButton.css';
+import '../overlays/overlay.css';
 import './whatsNew.css';
 
 export interface WhatsNewDialogProps {
@@ -21,9 +24,7 @@ export function renderReleaseNote(markdown: string): string {
 export function WhatsNewDialog({ version, onClose }: WhatsNewDialogProps) {
   const note = releaseNoteFor(version);
   const html = useMemo(() => (note ? renderReleaseNote(note.markdown) : ''), [note]);
-  // Taken while rendering, before the dialog moves focus into itself. The dialog library hands
-  // focus back only to its own trigger, and this dialog is opened from several places.
-  const [returnFocusTo] = useState(() => (document.activeElement instanceof HTMLElement ? document.activeElement : null));
+  const returnFocus = useFocusReturn();
   if (!note) return null;
 
   const close = () => {
@@ -34,23 +35,23 @@ export function WhatsNewDialog({ version, onClose }: WhatsNewDialogProps) {
   return (
     <Dialog.Root open onOpenChange={(open) => !open && close()}>
       <Dialog.Portal>
-        <Dialog.Overlay className="whats-new-overlay" />
+        <Dialog.Overlay className="overlay-backdrop whats-new-overlay" />
         <Dialog.Content
-          className="whats-new-dialog"
+          className="overlay-box overlay-dialog whats-new-dialog"
           aria-describedby={undefined}
           onCloseAutoFocus={(event) => {
             event.preventDefault();
-            if (returnFocusTo?.isConnected) returnFocusTo.focus();
+            returnFocus();
           }}
         >
-          <header className="whats-new-header">
-            <Dialog.Title className="whats-new-title">{note.title}</Dialog.Title>
-            <Dialog.Close className="whats-new-close" aria-label="Close what's new">
+          <header className="overlay-header whats-new-header">
+            <Dialog.Title className="overlay-title whats-new-title">{note.title}</Dialog.Title>
+            <Dialog.Close className="icon-button whats-new-close" aria-label="Close what's new">
               <X size={16} aria-hidden="true" />
             </Dialog.Close>
           </header>
           <div className="whats-new-body" dangerouslySetInnerHTML={{ __html: html }} />
-          <footer className="whats-new-footer">
+          <footer className="overlay-footer whats-new-footer">
             <Dialog.Close className="whats-new-done">Got it</Dialog.Close>
           </footer>
         </Dialog.Content>
