@@ -7,7 +7,7 @@ BRAMBIX_APT_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   emscripten chromium hyperfine time ca-certificates
   # the desktop host, and its window tests under Xvfb with a D-Bus session
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev xvfb x11-utils dbus
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev xvfb x11-utils xdotool dbus
 )
 BRAMBIX_NODE_VERSION=20.20.2
 

@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "host/app/page_languages.h"
 #include "host/platform/gtk/test_hooks.h"
 
 namespace brambix::host {
@@ -95,6 +97,23 @@ void GtkPlatform::onActivate(GApplication*, gpointer data) {
   if (self->runEventHandler_) self->runEventHandler_({RunEvent::Kind::Reopened, 0});
 }
 
+namespace {
+
+// Without a chosen locale the page would sort and format as the POSIX locale
+// does (see page_languages.h).
+void setPageLanguages(WebKitWebContext* context) {
+  std::vector<std::string> names;
+  for (const char* const* name = g_get_language_names(); *name; ++name) names.emplace_back(*name);
+  const std::vector<std::string> languages = pageLanguages(names);
+  if (languages.empty()) return;
+  std::vector<const char*> list;
+  for (const std::string& language : languages) list.push_back(language.c_str());
+  list.push_back(nullptr);
+  webkit_web_context_set_preferred_languages(context, list.data());
+}
+
+}  // namespace
+
 void GtkPlatform::createMainWindow() {
   const WindowSpec& spec = options_.mainWindow;
 
@@ -106,6 +125,7 @@ void GtkPlatform::createMainWindow() {
   g_object_unref(storage);
   // One page that never browses: no back-forward cache, small memory caches.
   webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  setPageLanguages(context_);
 
   webkit_web_context_register_uri_scheme(context_, options_.scheme.c_str(), onSchemeRequest, this,
                                          nullptr);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end tests of the desktop window: starts Xvfb on a free display and a
-# private D-Bus session, then runs window.test.mjs against the built host.
+# private D-Bus session, then runs the window's tests against the built host.
 #   BRAMBIX_DESKTOP  the host executable (default build/native/brambix-desktop)
 #   BRAMBIX_SHOTS    where screenshots are kept (default: a temporary folder)
 set -euo pipefail
@@ -21,6 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export BRAMBIX_SHOTS=${BRAMBIX_SHOTS:-$work}
+mkdir -p "$BRAMBIX_SHOTS"
 
 # -displayfd: Xvfb picks a free display number itself and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -35,5 +36,8 @@ export DISPLAY=":$(tr -d '\n' <"$work/display")"
 
 # The session bus gives the window its single-instance handover; its own
 # services (portals, accessibility) only chatter, so their output is kept aside.
-dbus-run-session -- node --test --test-reporter=spec host/tests/e2e/window.test.mjs 2>"$work/session.log" ||
+# One file at a time: each starts its own host, which on a shared session bus
+# would hand over to a host still running, and shares the one keyboard focus.
+dbus-run-session -- node --test --test-reporter=spec --test-concurrency=1 \
+  host/tests/e2e/window.test.mjs host/tests/e2e/shell_in_window.test.mjs 2>"$work/session.log" ||
   { status=$?; echo "--- session log" >&2; tail -n 40 "$work/session.log" >&2; exit "$status"; }

@@ -1,30 +1,17 @@
 // The real desktop window under Xvfb and a private D-Bus session (run.sh sets
-// both up). Environment: BRAMBIX_DESKTOP (the host executable), BRAMBIX_UI_DIR
-// (the interface it embeds), BRAMBIX_SHOTS (where screenshots go).
+// both up, and the environment hostSession.mjs reads).
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { startHost, waitFor } from './hostProcess.mjs';
+import { waitFor } from './hostProcess.mjs';
+import { useHostSession } from './hostSession.mjs';
 import { distinctColours, readPng } from './png.mjs';
 
-const binary = process.env.BRAMBIX_DESKTOP;
-const uiDir = process.env.BRAMBIX_UI_DIR;
-const shots = process.env.BRAMBIX_SHOTS ?? tmpdir();
-const home = mkdtempSync(join(tmpdir(), 'brambix-host-e2e-'));
-
-let host;
-before(async () => {
-  host = await startHost({ binary, home });
-});
-after(async () => {
-  await host?.stop();
-  // The web engine's helper processes may still be writing their caches for a moment.
-  rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
-});
+const host = useHostSession();
+const { binary, uiDir, shots, home } = host;
 
 const inPage = async (script) => host.eval(script);
 const fetchInPage = (path) =>
@@ -39,7 +26,8 @@ describe('the main window', () => {
     assert.deepEqual([state.width, state.height], [1200, 800]);
     assert.equal(state.uri, 'brambix://app/index.html');
     assert.equal(await inPage('return document.title'), 'Brambix');
-    assert.ok((await inPage('return document.body.innerText.trim().length')) > 0, 'the page has text');
+    // The page's scripts render a moment after the load is reported.
+    await waitFor('the interface rendered', async () => (await inPage('return document.body.innerText.trim().length')) > 0, 5000);
 
     // The page reports its paint a moment before the window's pixels reach
     // the X server, so the screen is read until it shows the page.
@@ -116,13 +104,12 @@ describe('the main window', () => {
     const token = `kept-${Date.now()}`;
     await inPage(`localStorage.setItem('brambix-e2e-token', ${JSON.stringify(token)}); return true;`);
     // An exit request passes the quit gate and ends the process normally.
-    await host.request({ cmd: 'exit', code: 0 });
-    assert.deepEqual(await host.exited, { code: 0, signal: null });
+    assert.deepEqual(await host.exit(), { code: 0, signal: null });
 
     const stored = readdirSync(join(home, 'data', 'app.brambix.desktop', 'webkit'));
     assert.ok(stored.includes('localstorage'), `webkit folders: ${stored.join(', ')}`);
 
-    host = await startHost({ binary, home });
+    await host.start();
     assert.equal(await inPage(`return localStorage.getItem('brambix-e2e-token')`), token);
   });
 });

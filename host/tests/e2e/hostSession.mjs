@@ -1,0 +1,43 @@
+// One desktop host per test file, with its own home folder (XDG folders and the
+// control socket): started before the file's tests, stopped after them, and
+// restartable in between on the same home folder. Environment (run.sh sets it):
+// BRAMBIX_DESKTOP (the host executable), BRAMBIX_UI_DIR (the interface it
+// embeds), BRAMBIX_SHOTS (where screenshots go).
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before } from 'node:test';
+
+import { startHost } from './hostProcess.mjs';
+
+/** The session's calls go to whichever host process is current; `env` adds variables. */
+export function useHostSession({ env = {} } = {}) {
+  let current = null;
+  const session = {
+    binary: process.env.BRAMBIX_DESKTOP,
+    uiDir: process.env.BRAMBIX_UI_DIR,
+    shots: process.env.BRAMBIX_SHOTS ?? tmpdir(),
+    home: mkdtempSync(join(tmpdir(), 'brambix-host-e2e-')),
+    async start() {
+      current = await startHost({ binary: session.binary, home: session.home, env });
+    },
+    /** Ends the host the normal way (an exit request); resolves with how it ended. */
+    async exit() {
+      await current.request({ cmd: 'exit', code: 0 });
+      return current.exited;
+    },
+    request: (request) => current.request(request),
+    state: () => current.request({ cmd: 'state' }),
+    /** Runs an async function body in the page and resolves with its JSON value. */
+    eval: (script) => current.eval(script),
+    isRunning: () => current.isRunning(),
+    screenshot: (path) => current.request({ cmd: 'screenshot', path }),
+  };
+  before(() => session.start());
+  after(async () => {
+    await current?.stop();
+    // The web engine's helper processes may still be writing their caches for a moment.
+    rmSync(session.home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  });
+  return session;
+}

@@ -1,0 +1,35 @@
+// Real keyboard and pointer input through the X server (xdotool's XTEST events),
+// so the window receives them exactly as it would from a user.
+import { execFileSync } from 'node:child_process';
+
+const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' });
+
+/** Gives the window the keyboard focus and waits until the X server reports it. */
+export function focusWindow(xid) {
+  xdotool('windowfocus', '--sync', String(xid));
+}
+
+/** Presses key combinations one after another, e.g. pressKeys('ctrl+k'), pressKeys('shift+Tab'). */
+export function pressKeys(...combos) {
+  xdotool('key', ...combos);
+}
+
+export function typeText(text) {
+  xdotool('type', '--delay', '15', text);
+}
+
+/** The window's top left corner on the screen. */
+export function windowOrigin(xid) {
+  const shell = xdotool('getwindowgeometry', '--shell', String(xid));
+  const value = (name) => Number(shell.match(new RegExp(`^${name}=(-?\\d+)$`, 'm'))[1]);
+  return { x: value('X'), y: value('Y') };
+}
+
+/**
+ * Moves the pointer to a point of the screen and presses the left button there.
+ * The server takes the two in order, so no waiting between them is needed (and
+ * xdotool's --sync would stall for seconds when the pointer is already there).
+ */
+export function clickAt(x, y) {
+  xdotool('mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1');
+}
