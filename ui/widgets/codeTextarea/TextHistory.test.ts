@@ -65,6 +65,16 @@ describe('TextHistory', () => {
     expect(undone.at(-1)).toBe('v1');
   });
 
+  it('drops the oldest steps of large texts beyond its memory budget, never the newest', () => {
+    const history = new TextHistory(200, 1000, 10);
+    for (const text of ['aaaa', 'bbbb', 'cccc']) history.record(at(text), false, 0);
+    expect(undoAll(history, at('dddd'))).toEqual(['cccc', 'bbbb']);
+
+    const huge = new TextHistory(200, 1000, 10);
+    huge.record(at('x'.repeat(50)), false, 0);
+    expect(huge.undo(at('y'))?.text).toHaveLength(50);
+  });
+
   it('redoes what was undone, with its selection, until a new edit clears the redo stack', () => {
     const history = new TextHistory();
     history.record(at('one'), false, 0);

@@ -7,6 +7,12 @@ export interface TextSnapshot {
 
 export const HISTORY_LIMIT = 200;
 export const TYPING_PAUSE_MS = 1000;
+/**
+ * Snapshots hold whole texts: 200 steps of a 50 MB input would take gigabytes and end the page.
+ * Each stack keeps its oldest steps only while its texts total at most this many code units
+ * (the newest step always stays).
+ */
+export const HISTORY_TEXT_BUDGET = 64 * 1024 * 1024;
 
 /**
  * Undo and redo for one text area. Typing that follows earlier typing within the pause joins
@@ -20,6 +26,7 @@ export class TextHistory {
   constructor(
     readonly limit = HISTORY_LIMIT,
     readonly pauseMs = TYPING_PAUSE_MS,
+    readonly textBudget = HISTORY_TEXT_BUDGET,
   ) {}
 
   get canUndo(): boolean {
@@ -66,6 +73,9 @@ export class TextHistory {
   private push(stack: TextSnapshot[], snapshot: TextSnapshot): void {
     stack.push(snapshot);
     if (stack.length > this.limit) stack.shift();
+    let total = 0;
+    for (const entry of stack) total += entry.text.length;
+    while (stack.length > 1 && total > this.textBudget) total -= stack.shift()!.text.length;
   }
 }
 
