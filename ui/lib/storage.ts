@@ -13,7 +13,9 @@ function store(): Storage | null {
 /** The stored text, or null when missing or unreadable (logging `failureMessage`, if given). */
 export function readStored(key: string, failureMessage?: string): string | null {
   try {
-    return store()?.getItem(key) ?? null;
+    const source = store();
+    if (!source) throw new Error('Local storage is not available');
+    return source.getItem(key);
   } catch (error) {
     if (failureMessage) console.error(failureMessage, error);
     return null;

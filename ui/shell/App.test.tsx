@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { provideDesktopBridge, type HostBridge, type ToolManifest } from '../bridge/hostBridge';
 import type { UpdateState } from '../bridge/updateState';
 import { App } from './App';
+import { toggleFavorite } from './preferences';
 
 // A stand-in desktop host: each test sets up the answers and can fire the host's events.
 interface FakeHost {
@@ -147,6 +148,37 @@ describe('the shell inside the desktop host', () => {
     act(() => host.emitPalette());
     expect(screen.queryByRole('dialog', { name: 'Settings' })).toBeNull();
     expect(screen.getByRole('dialog', { name: 'Command Palette' })).toBeTruthy();
+  });
+
+  it('starts an open palette afresh on the host event and on a search link', async () => {
+    await start();
+    act(() => host.emitLink('brambixapp://search?q=uuid'));
+    const field = () => screen.getByRole('combobox', { name: 'Search tools' });
+    fireEvent.change(field(), { target: { value: 'typed' } });
+    act(() => host.emitLink('brambixapp://search?q=uuid'));
+    expect(field()).toHaveProperty('value', 'uuid');
+    fireEvent.change(field(), { target: { value: 'typed' } });
+    act(() => host.emitPalette());
+    expect(field()).toHaveProperty('value', '');
+  });
+
+  it('numbers the favorite shortcuts by the stored list, where an id that left the catalog does nothing', async () => {
+    await start();
+    act(() => {
+      toggleFavorite('retired-tool');
+      toggleFavorite('base64');
+    });
+    try {
+      fireEvent.keyDown(window, { key: '1', ctrlKey: true });
+      expect(tabs()).toHaveLength(0);
+      fireEvent.keyDown(window, { key: '2', ctrlKey: true });
+      expect(selectedTab()).toBe('Base64');
+    } finally {
+      act(() => {
+        toggleFavorite('retired-tool');
+        toggleFavorite('base64');
+      });
+    }
   });
 
   it('closes and cycles tabs with the window keys, but not while an overlay is open', async () => {

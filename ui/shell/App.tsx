@@ -110,6 +110,8 @@ export function App() {
   useInAppShortcuts(!overlayOpen, bindings, (action: ShortcutActionId) => {
     const favorite = favoriteIndexOf(action);
     if (favorite !== null) {
+      // The numbers follow the stored list: a stored id that left the catalog keeps its place
+      // and its shortcut does nothing.
       const tool = findTool(getPreferences().favorites[favorite] ?? '');
       if (tool) openTool(tool);
       return;
@@ -218,7 +220,8 @@ export function App() {
       )}
       {nav.overlay?.kind === 'palette' && (
         <CommandPalette
-          key={nav.overlay.query}
+          // A new request (the host's shortcut, a search link) starts over even while it is open.
+          key={nav.paletteRequest}
           initialQuery={nav.overlay.query}
           favorites={favorites}
           recents={recents}

@@ -1,8 +1,7 @@
 // The tool list handed to the host for launcher programs: plain data, no glyphs.
 import type { ToolManifest } from '../../bridge/hostBridge';
+import { DEEP_LINK_SCHEME } from '../deepLinks/parseDeepLink';
 import type { Tool } from './catalog';
-
-export const DEEP_LINK_SCHEME = 'brambixapp';
 
 export function buildToolManifest(tools: readonly Tool[], appVersion: string): ToolManifest {
   return {

@@ -70,11 +70,11 @@ describe('closeTabs', () => {
     expect(state.focusRequest?.toolId).toBe(next);
   });
 
-  it('leaves the active tab and focus alone when an inactive tab closes', () => {
+  it('keeps the active tab when an inactive tab closes, and gives it focus again', () => {
     const before = run([open(a)], three);
     const after = run([close(['c'])], before);
     expect(after.active?.id).toBe('a');
-    expect(after.focusRequest).toBe(before.focusRequest);
+    expect(after.focusRequest).toEqual({ toolId: 'a', seq: (before.focusRequest?.seq ?? 0) + 1 });
   });
 
   it('asks for focus again on every closing of the active tab', () => {

@@ -47,7 +47,12 @@ export function navigationReducer<T extends NavTool>(
       return { ...state, expanded };
     }
     case 'open-palette':
-      return { ...state, overlay: { kind: 'palette', query: action.query }, tabMenu: null };
+      return {
+        ...state,
+        overlay: { kind: 'palette', query: action.query },
+        tabMenu: null,
+        paletteRequest: state.paletteRequest + 1,
+      };
     case 'close-palette':
       return state.overlay?.kind === 'palette' ? { ...state, overlay: null } : state;
     case 'open-settings':

@@ -27,6 +27,8 @@ export interface NavigationState<T extends NavTool> {
   readonly expanded: ReadonlySet<string>;
   readonly overlay: Overlay;
   readonly tabMenu: TabMenu | null;
+  /** Counts requests to open the palette: each one starts it afresh, also when it is already open. */
+  readonly paletteRequest: number;
   /** Bumped after tabs close: the frame then focuses this tab, or the Home entry for null. */
   readonly focusRequest: { readonly toolId: string | null; readonly seq: number } | null;
 }
@@ -40,6 +42,7 @@ export function initialNavigationState<T extends NavTool>(sidebarOpen: boolean):
     expanded: new Set(),
     overlay: null,
     tabMenu: null,
+    paletteRequest: 0,
     focusRequest: null,
   };
 }
@@ -97,8 +100,12 @@ export function closeTabsIn<T extends NavTool>(
   const tabs = state.tabs.filter((tab) => !closing.has(tab.id));
   if (tabs.length === state.tabs.length) return state;
   const tabMenu = state.tabMenu && closing.has(state.tabMenu.toolId) ? null : state.tabMenu;
-  if (!state.active || !closing.has(state.active.id)) return { ...state, tabs, tabMenu };
-  const active = nextActiveAfterClose(state.tabs, state.active.id, closing, preferredId);
+  // Focus always lands on the active tab (or Home) afterwards, also when only inactive tabs
+  // closed: the close button that had focus is gone.
+  const active =
+    state.active && closing.has(state.active.id)
+      ? nextActiveAfterClose(state.tabs, state.active.id, closing, preferredId)
+      : state.active;
   return {
     ...state,
     tabs,

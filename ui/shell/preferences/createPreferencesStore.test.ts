@@ -75,6 +75,8 @@ describe('reading preferences', () => {
       pasteSuggestions: false,
     });
     expect(log.mock.calls.map((call) => call[0])).toEqual([
+      'Failed to load favorites:',
+      'Failed to load recent tools:',
       'Failed to save theme preference:',
       'Failed to save favorites:',
       'Failed to save recent tools:',

@@ -31,14 +31,19 @@ export function readThemePreference(): ThemePreference {
   return text === 'light' || text === 'dark' ? text : 'system';
 }
 
+/** A list that cannot be read, like one that is not JSON, is empty and logged. */
+function readToolList(key: string, failureMessage: string): string[] {
+  return parseToolList(readStored(key, failureMessage), failureMessage);
+}
+
 function readPreferences(): Preferences {
   return {
     themePreference: readThemePreference(),
     sidebarOnLaunch: readFlag(SIDEBAR_ON_LAUNCH_KEY, true),
     pasteSuggestions: readFlag(PASTE_SUGGESTIONS_KEY, true),
     autoUpdate: readFlag(AUTO_UPDATE_KEY, true),
-    favorites: parseToolList(readStored(FAVORITES_KEY), 'Failed to load favorites:'),
-    recents: parseToolList(readStored(RECENT_TOOLS_KEY), 'Failed to load recent tools:'),
+    favorites: readToolList(FAVORITES_KEY, 'Failed to load favorites:'),
+    recents: readToolList(RECENT_TOOLS_KEY, 'Failed to load recent tools:'),
   };
 }
 

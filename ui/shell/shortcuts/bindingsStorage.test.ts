@@ -1,5 +1,6 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { parseBindings } from './bindingsStorage';
+import { parseBindings, readBindings, writeBindings } from './bindingsStorage';
 import { defaultBindings } from './keyBinding';
 
 afterEach(() => vi.restoreAllMocks());
@@ -35,5 +36,23 @@ describe('reading stored bindings', () => {
     expect(parseBindings(text, 'linux')).toEqual(defaultBindings('linux'));
     if (logged) expect(log).toHaveBeenCalledWith('Failed to load shortcut bindings:', expect.anything());
     else expect(log).not.toHaveBeenCalled();
+  });
+});
+
+describe('a store that refuses access', () => {
+  it('reads as the defaults and logs both the failed read and the failed write', () => {
+    vi.spyOn(Storage.prototype, 'getItem').mockImplementation(() => {
+      throw new Error('denied');
+    });
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new Error('denied');
+    });
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    expect(readBindings('linux')).toEqual(defaultBindings('linux'));
+    writeBindings(defaultBindings('linux'));
+    expect(log.mock.calls.map((call) => call[0])).toEqual([
+      'Failed to load shortcut bindings:',
+      'Failed to save shortcut bindings:',
+    ]);
   });
 });

@@ -3,6 +3,7 @@ import { shortcutActions } from './actions';
 import { defaultBindings, type KeyBinding, type KeyBindings } from './keyBinding';
 
 export const SHORTCUTS_KEY = 'brambix-shortcuts-v1';
+const LOAD_FAILED = 'Failed to load shortcut bindings:';
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -34,14 +35,14 @@ export function parseBindings(text: string | null, platform: string | null): Key
       if (Object.hasOwn(stored, id)) bindings[id] = storedBinding(stored[id]);
     }
   } catch (error) {
-    console.error('Failed to load shortcut bindings:', error);
+    console.error(LOAD_FAILED, error);
     return defaultBindings(platform);
   }
   return bindings as KeyBindings;
 }
 
 export function readBindings(platform: string | null): KeyBindings {
-  return parseBindings(readStored(SHORTCUTS_KEY), platform);
+  return parseBindings(readStored(SHORTCUTS_KEY, LOAD_FAILED), platform);
 }
 
 export function writeBindings(bindings: KeyBindings): void {

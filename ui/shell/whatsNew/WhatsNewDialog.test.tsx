@@ -45,6 +45,17 @@ describe('WhatsNewDialog', () => {
     expect(localStorage.getItem(SEEN)).toBe('2.0.0');
   });
 
+  it('stays open, unseen, after a press outside it', async () => {
+    const { WhatsNewDialog } = await startRun();
+    const onClose = vi.fn();
+    render(<WhatsNewDialog version="2.0.0" onClose={onClose} />);
+    // The dialog starts listening for outside presses a moment after it opens.
+    await act(() => new Promise((resolve) => setTimeout(resolve, 10)));
+    fireEvent.pointerDown(document.body);
+    expect(onClose).not.toHaveBeenCalled();
+    expect(localStorage.getItem(SEEN)).toBeNull();
+  });
+
   it('moves focus into the dialog and gives it back to the opener', async () => {
     const { WhatsNewDialog } = await startRun();
     function Opener() {

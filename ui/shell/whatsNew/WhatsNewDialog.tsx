@@ -39,6 +39,9 @@ export function WhatsNewDialog({ version, onClose }: WhatsNewDialogProps) {
         <Dialog.Content
           className="overlay-box overlay-dialog whats-new-dialog"
           aria-describedby={undefined}
+          // Only "Got it", the close button and Escape close it (and mark the note seen); a stray
+          // press outside, such as on a notification, does not.
+          onInteractOutside={(event) => event.preventDefault()}
           onCloseAutoFocus={(event) => {
             event.preventDefault();
             returnFocus();
