@@ -192,8 +192,8 @@ test.describe('sidebar', () => {
     await expect(page.getByText('Browser preview')).toBeVisible();
     await page.getByRole('button', { name: 'Settings', exact: true }).hover();
     await expect(page.getByRole('tooltip')).toHaveText('Settings (Ctrl+,)');
-    await page.mouse.move(700, 300);
-    await page.mouse.move(710, 320);
+    // Leave in small steps to a far corner, so the tooltip's grace area is crossed and left.
+    await page.mouse.move(1150, 700, { steps: 10 });
     await expect(page.getByRole('tooltip')).toHaveCount(0);
     const hint = page.getByRole('button', { name: 'Open command palette (Ctrl+K)' });
     await hint.hover();
