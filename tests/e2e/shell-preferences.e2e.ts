@@ -68,6 +68,8 @@ test('settings persist across a reload', async ({ page }) => {
   // The sidebar-on-launch switch acts at the next start.
   await expect(page.getByRole('textbox', { name: 'Filter tools' })).toBeHidden();
   await page.getByRole('button', { name: 'Toggle sidebar' }).click();
+  // The sidebar slides open; its footer's Settings button is reachable once it is fully open.
+  await expect(page.getByRole('complementary', { name: 'Sidebar' })).toHaveJSProperty('offsetWidth', 224);
   dialog = await openSettings(page);
   await expect(dialog.getByRole('switch', { name: 'Show the sidebar at launch' })).not.toBeChecked();
   await expect(dialog.getByRole('switch', { name: 'Suggest a tool when I paste' })).not.toBeChecked();
