@@ -1,4 +1,5 @@
 import { getHostBridge } from '../../bridge/hostBridge';
+import { createChangeListeners } from '../../lib/changeListeners';
 import { readFlag, readStored, writeFlag, writeStored } from '../../lib/storage';
 import { notifications } from '../../widgets/notifications';
 import {
@@ -72,7 +73,7 @@ export interface PreferencesStore {
  */
 export function createPreferencesStore(isKnown: (id: string) => boolean): PreferencesStore {
   let state: Preferences | null = null;
-  const listeners = new Set<() => void>();
+  const listeners = createChangeListeners();
 
   const current = (): Preferences => {
     if (!state) {
@@ -84,7 +85,7 @@ export function createPreferencesStore(isKnown: (id: string) => boolean): Prefer
 
   const update = (change: Partial<Preferences>) => {
     state = { ...current(), ...change };
-    for (const listener of listeners) listener();
+    listeners.notify();
   };
 
   const setFavorites = (favorites: readonly string[]) => {
@@ -98,10 +99,7 @@ export function createPreferencesStore(isKnown: (id: string) => boolean): Prefer
   };
 
   return {
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    subscribe: listeners.subscribe,
     getSnapshot: current,
     toggleFavorite(id) {
       const result = toggleFavoriteIn(current().favorites, id, isKnown);

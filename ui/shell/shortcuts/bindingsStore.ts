@@ -1,5 +1,6 @@
 import { useSyncExternalStore } from 'react';
 import type { ShortcutActionId } from './actions';
+import { createChangeListeners } from '../../lib/changeListeners';
 import { readBindings, writeBindings } from './bindingsStorage';
 import { bindingDisplayText, defaultBindings, type KeyBinding, type KeyBindings } from './keyBinding';
 import { currentPlatform } from './platform';
@@ -7,22 +8,17 @@ import { currentPlatform } from './platform';
 // The in-app bindings, read on first use (the platform is known by then) and written in full
 // after every change.
 let bindings: KeyBindings | null = null;
-const listeners = new Set<() => void>();
+const { subscribe, notify } = createChangeListeners();
 
 export function getKeyBindings(): KeyBindings {
   bindings ??= readBindings(currentPlatform());
   return bindings;
 }
 
-function subscribe(listener: () => void): () => void {
-  listeners.add(listener);
-  return () => listeners.delete(listener);
-}
-
 function replaceBindings(next: KeyBindings): void {
   bindings = next;
   writeBindings(next);
-  for (const listener of listeners) listener();
+  notify();
 }
 
 export function useKeyBindings(): KeyBindings {

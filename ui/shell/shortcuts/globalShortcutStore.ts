@@ -1,5 +1,6 @@
 import { useEffect, useSyncExternalStore } from 'react';
 import { getHostBridge } from '../../bridge/hostBridge';
+import { createChangeListeners } from '../../lib/changeListeners';
 import { readStored, writeStored } from '../../lib/storage';
 import {
   acceleratorText,
@@ -19,7 +20,7 @@ interface GlobalShortcutState {
 }
 
 let state: GlobalShortcutState | null = null;
-const listeners = new Set<() => void>();
+const { subscribe, notify } = createChangeListeners();
 
 function current(): GlobalShortcutState {
   state ??= {
@@ -32,12 +33,7 @@ function current(): GlobalShortcutState {
 
 function update(change: Partial<GlobalShortcutState>): void {
   state = { ...current(), ...change };
-  for (const listener of listeners) listener();
-}
-
-function subscribe(listener: () => void): () => void {
-  listeners.add(listener);
-  return () => listeners.delete(listener);
+  notify();
 }
 
 export function useGlobalShortcutState(): GlobalShortcutState {

@@ -1,33 +1,29 @@
 // The version of the last release note the user closed. Kept in memory as well as in storage,
 // so a refused write still clears the dot for the rest of the run.
 import { useSyncExternalStore } from 'react';
+import { createChangeListeners } from '../../lib/changeListeners';
 import { readStored, writeStored } from '../../lib/storage';
 
 export const SEEN_VERSION_KEY = 'brambix-whats-new-seen-version';
 
-type Listener = () => void;
-
 export interface SeenVersionStore {
   get(): string | null;
   markSeen(version: string): void;
-  subscribe(listener: Listener): () => void;
+  subscribe(listener: () => void): () => void;
 }
 
 export function createSeenVersionStore(): SeenVersionStore {
   let seen: string | null = readStored(SEEN_VERSION_KEY, "Failed to load seen what's new version:");
-  const listeners = new Set<Listener>();
+  const listeners = createChangeListeners();
   return {
     get: () => seen,
     markSeen(version) {
       writeStored(SEEN_VERSION_KEY, version, "Failed to save seen what's new version:");
       if (seen === version) return;
       seen = version;
-      for (const listener of listeners) listener();
+      listeners.notify();
     },
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    subscribe: listeners.subscribe,
   };
 }
 
