@@ -13,8 +13,11 @@ const chromium = {
   ],
 };
 
-const BUILT = 'http://127.0.0.1:4173';
-const MODULES = 'http://127.0.0.1:5174';
+// Ports can be moved so that several runs can share one machine.
+const BUILT_PORT = process.env.BRAMBIX_E2E_PORT ?? '4173';
+const MODULES_PORT = process.env.BRAMBIX_E2E_MODULES_PORT ?? '5174';
+const BUILT = `http://127.0.0.1:${BUILT_PORT}`;
+const MODULES = `http://127.0.0.1:${MODULES_PORT}`;
 
 export default defineConfig({
   testDir: 'tests/e2e',
@@ -30,7 +33,7 @@ export default defineConfig({
     { name: 'modules', testMatch: '**/core-module.e2e.ts', use: { baseURL: MODULES } },
   ],
   webServer: [
-    { command: 'npx vite preview --port 4173 --strictPort', url: BUILT, reuseExistingServer: false },
-    { command: 'npx vite --port 5174 --strictPort', url: MODULES, reuseExistingServer: false },
+    { command: `npx vite preview --port ${BUILT_PORT} --strictPort`, url: BUILT, reuseExistingServer: false },
+    { command: `npx vite --port ${MODULES_PORT} --strictPort`, url: MODULES, reuseExistingServer: false },
   ],
 });
