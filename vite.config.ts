@@ -21,13 +21,16 @@ export default defineConfig({
   resolve: {
     alias: {
       // The core's WebAssembly ES module, built by emcmake into build/wasm.
-      'brambix-core-wasm': fromRoot('./build/wasm/brambix-core.mjs'),
+      'brambix-core-wasm': process.env.BRAMBIX_WASM_DIR
+        ? `${process.env.BRAMBIX_WASM_DIR}/brambix-core.mjs`
+        : fromRoot('./build/wasm/brambix-core.mjs'),
     },
   },
   esbuild: { jsx: 'automatic' },
   worker: { format: 'es' },
   build: {
-    outDir: fromRoot('./build/ui'),
+    // Both can be moved so that several builds can share one machine.
+    outDir: process.env.BRAMBIX_UI_OUT ?? fromRoot('./build/ui'),
     emptyOutDir: true,
     target: 'es2022',
     rollupOptions: { input: pages },
