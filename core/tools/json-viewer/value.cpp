@@ -1,0 +1,152 @@
+#include "core/tools/json-viewer/value.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+namespace brambix::json {
+
+double Document::number(ValueId id) const {
+  const Node& node = nodes_[id];
+  if (node.kind == Kind::Number) return node.number;
+  if (node.kind != Kind::ExactNumber) return 0;
+  const std::string digits(text(id));
+  return std::strtod(digits.c_str(), nullptr);
+}
+
+std::string_view Document::text(ValueId id) const {
+  const Node& node = nodes_[id];
+  const std::string& source = node.inInput ? input_ : text_;
+  return std::string_view(source).substr(node.start, node.count);
+}
+
+std::span<const ValueId> Document::items(ValueId id) const {
+  const Node& node = nodes_[id];
+  return std::span<const ValueId>(items_).subspan(node.start, node.count);
+}
+
+std::span<const Member> Document::members(ValueId id) const {
+  const Node& node = nodes_[id];
+  return std::span<const Member>(members_).subspan(node.start, node.count);
+}
+
+ValueId Document::push(Node node) {
+  nodes_.push_back(node);
+  return static_cast<ValueId>(nodes_.size() - 1);
+}
+
+ValueId Document::addNull() {
+  Node node{Kind::Null, 0, 0, {}};
+  node.start = 0;
+  return push(node);
+}
+
+ValueId Document::addBoolean(bool value) {
+  Node node{Kind::Boolean, 0, value ? 1u : 0u, {}};
+  node.start = 0;
+  return push(node);
+}
+
+ValueId Document::addNumber(double value) {
+  Node node{Kind::Number, 0, 0, {}};
+  node.number = value;
+  return push(node);
+}
+
+ValueId Document::addExactNumber(std::string_view decimalText) {
+  Node node{Kind::ExactNumber, 0, static_cast<std::uint32_t>(decimalText.size()), {}};
+  node.start = text_.size();
+  text_.append(decimalText);
+  return push(node);
+}
+
+ValueId Document::addString(std::string_view utf8) {
+  Node node{Kind::String, 0, static_cast<std::uint32_t>(utf8.size()), {}};
+  node.start = text_.size();
+  text_.append(utf8);
+  return push(node);
+}
+
+ValueId Document::addInputString(std::size_t offset, std::size_t length) {
+  Node node{Kind::String, 1, static_cast<std::uint32_t>(length), {}};
+  node.start = offset;
+  return push(node);
+}
+
+ValueId Document::addArray(std::span<const ValueId> items) {
+  Node node{Kind::Array, 0, static_cast<std::uint32_t>(items.size()), {}};
+  node.start = items_.size();
+  items_.insert(items_.end(), items.begin(), items.end());
+  return push(node);
+}
+
+bool isCanonicalArrayIndex(std::string_view key, std::uint32_t* index) {
+  if (key.empty() || key.size() > 10) return false;
+  if (key.size() > 1 && key[0] == '0') return false;
+  std::uint64_t value = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value > 4294967294ull) return false;
+  if (index) *index = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+ValueId Document::addObject(std::span<const Member> members) {
+  const std::size_t first = members_.size();
+  // Repeated keys: the first place, the last value. Small objects compare
+  // directly; larger ones index their keys.
+  if (members.size() <= 16) {
+    for (const Member& member : members) {
+      const std::string_view key = text(member.key);
+      bool replaced = false;
+      for (std::size_t i = first; i < members_.size(); ++i) {
+        if (text(members_[i].key) == key) {
+          members_[i].value = member.value;
+          replaced = true;
+          break;
+        }
+      }
+      if (!replaced) members_.push_back(member);
+    }
+  } else {
+    std::unordered_map<std::string_view, std::size_t> seen;
+    seen.reserve(members.size());
+    for (const Member& member : members) {
+      auto [where, inserted] = seen.try_emplace(text(member.key), members_.size());
+      if (inserted) {
+        members_.push_back(member);
+      } else {
+        members_[where->second].value = member.value;
+      }
+    }
+  }
+  // Array-index keys go first in ascending order; the rest keep their order.
+  const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(first);
+  bool anyIndex = false;
+  for (auto it = begin; it != members_.end(); ++it) {
+    if (isCanonicalArrayIndex(text(it->key))) {
+      anyIndex = true;
+      break;
+    }
+  }
+  if (anyIndex) {
+    std::stable_partition(begin, members_.end(),
+                          [this](const Member& m) { return isCanonicalArrayIndex(text(m.key)); });
+    auto indexEnd = std::find_if(begin, members_.end(),
+                                 [this](const Member& m) { return !isCanonicalArrayIndex(text(m.key)); });
+    std::stable_sort(begin, indexEnd, [this](const Member& a, const Member& b) {
+      std::uint32_t x = 0, y = 0;
+      isCanonicalArrayIndex(text(a.key), &x);
+      isCanonicalArrayIndex(text(b.key), &y);
+      return x < y;
+    });
+  }
+  Node node{Kind::Object, 0, static_cast<std::uint32_t>(members_.size() - first), {}};
+  node.start = first;
+  return push(node);
+}
+
+}  // namespace brambix::json

@@ -1,0 +1,90 @@
+// The value model of a read document: one arena of nodes that the reader fills
+// and every writer walks. Strings are UTF-8 in which a lone surrogate (from a
+// "\ud800" escape) is kept as its own three-byte sequence, so nothing a
+// JavaScript string can hold is lost; a surrogate pair is always joined.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brambix::json {
+
+enum class Kind : std::uint8_t { Null, Boolean, Number, ExactNumber, String, Array, Object };
+
+using ValueId = std::uint32_t;
+
+struct Member {
+  ValueId key;    // a String node
+  ValueId value;
+};
+
+class Document {
+ public:
+  Document() = default;
+  Document(Document&&) noexcept = default;
+  Document& operator=(Document&&) noexcept = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  ValueId root() const { return root_; }
+  void setRoot(ValueId root) { root_ = root; }
+
+  Kind kind(ValueId id) const { return nodes_[id].kind; }
+  bool boolean(ValueId id) const { return nodes_[id].count != 0; }
+  // A Number's value; an ExactNumber's nearest double (infinite when out of range).
+  double number(ValueId id) const;
+  // A String's text, or an ExactNumber's decimal text.
+  std::string_view text(ValueId id) const;
+  std::span<const ValueId> items(ValueId id) const;
+  // In the engine's key order: canonical array-index keys first, ascending, then
+  // first appearance; a repeated key keeps its first place and its last value.
+  std::span<const Member> members(ValueId id) const;
+  std::size_t size() const { return nodes_.size(); }
+
+  // Building. Texts are copied; an adopted input can be referred to instead.
+  ValueId addNull();
+  ValueId addBoolean(bool value);
+  ValueId addNumber(double value);
+  ValueId addExactNumber(std::string_view decimalText);
+  ValueId addString(std::string_view utf8);
+  // A string that is a slice of the adopted input (no copy).
+  ValueId addInputString(std::size_t offset, std::size_t length);
+  ValueId addArray(std::span<const ValueId> items);
+  // Applies the key order and repeated-key rules above.
+  ValueId addObject(std::span<const Member> members);
+
+  // Keeps the read text alive for addInputString.
+  void adoptInput(std::string input) { input_ = std::move(input); }
+  const std::string& input() const { return input_; }
+
+  void reserve(std::size_t nodes) { nodes_.reserve(nodes); }
+
+ private:
+  struct Node {
+    Kind kind;
+    std::uint8_t inInput;  // String: the text is a slice of input_, not of text_
+    std::uint32_t count;   // Boolean: the value; String/ExactNumber: byte length; containers: entries
+    union {
+      double number;
+      std::uint64_t start;  // offset into text_/input_, items_ or members_
+    };
+  };
+  static_assert(sizeof(Node) == 16);
+
+  ValueId push(Node node);
+
+  std::vector<Node> nodes_;
+  std::vector<ValueId> items_;
+  std::vector<Member> members_;
+  std::string text_;
+  std::string input_;
+  ValueId root_ = 0;
+};
+
+// "0" to "4294967294" without leading zeros: the keys the engine orders first.
+bool isCanonicalArrayIndex(std::string_view key, std::uint32_t* index = nullptr);
+
+}  // namespace brambix::json
