@@ -1,0 +1,88 @@
+// The bridge object inside the desktop window: each operation is one host command
+// or subscription, and host failures become log lines or returned texts so that a
+// host problem never breaks the interface.
+import type { HostChannel } from './hostChannel';
+import { errorText, invokeOn } from './hostChannel';
+import type { HostBridge, ToolManifest } from './hostBridge';
+import { platformName } from './platformName';
+import { subscribe } from './subscription';
+import { IDLE_UPDATE_STATE, type UpdateState } from './updateState';
+
+export const HOST_EVENTS = {
+  openCommandPalette: 'open-command-palette',
+  installUpdateAndQuit: 'install-update-and-quit',
+  newDeepLinks: 'deep-link://new-url',
+} as const;
+
+function eachLink(payload: unknown, callback: (link: string) => void): void {
+  if (!Array.isArray(payload)) return;
+  for (const link of payload) if (typeof link === 'string') callback(link);
+}
+
+export function createDesktopBridge(host: HostChannel): HostBridge {
+  const call = <T>(command: string, args?: Record<string, unknown>) => invokeOn<T>(host, command, args);
+  const listenTo = (event: string) => (deliver: (payload: unknown) => void) => host.listen(event, deliver);
+
+  return {
+    platform: platformName(host.platform),
+
+    getVersion: () => call<string>('app_version'),
+
+    async setWindowTheme(theme) {
+      try {
+        await call('set_window_theme', { theme: theme ?? null });
+      } catch (error) {
+        console.error('Failed to set the window theme:', error);
+      }
+    },
+
+    setGlobalShortcut(accelerator) {
+      return call('set_global_shortcut', { accelerator: accelerator ?? null }).then(
+        () => null,
+        (error: unknown) => errorText(error),
+      );
+    },
+
+    async writeToolManifest(manifest: ToolManifest) {
+      try {
+        await call('write_tool_manifest', { manifest });
+      } catch (error) {
+        console.error('Failed to write the tool list for launchers:', error);
+      }
+    },
+
+    onOpenCommandPalette(callback) {
+      return subscribe(listenTo(HOST_EVENTS.openCommandPalette), () => callback(), (error) =>
+        console.error('Failed to listen for the command palette event:', error),
+      );
+    },
+
+    onDeepLink(callback) {
+      let cancelled = false;
+      const deliver = (link: string) => {
+        if (!cancelled) callback(link);
+      };
+      // Links the application was started with; a failed read is not worth a word.
+      call<unknown>('deep_link_start_urls').then(
+        (links) => eachLink(links, deliver),
+        () => undefined,
+      );
+      const stop = subscribe(listenTo(HOST_EVENTS.newDeepLinks), (payload) => eachLink(payload, deliver), (error) =>
+        console.error('Failed to listen for links:', error),
+      );
+      return () => {
+        cancelled = true;
+        stop();
+      };
+    },
+
+    // The host has no update service yet: the state stays idle and the actions
+    // have nothing to do.
+    getUpdateState: () => Promise.resolve<UpdateState>(IDLE_UPDATE_STATE),
+    onUpdateState: () => () => undefined,
+    checkForUpdates: () => Promise.resolve(),
+    downloadUpdate: () => Promise.resolve(),
+    setAutoUpdate: () => Promise.resolve(),
+    installUpdate: () => Promise.resolve(),
+  };
+}
