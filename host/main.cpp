@@ -13,6 +13,7 @@
 #include "host/app/host_app.h"
 #include "host/app/user_dirs.h"
 #include "host/assets/embedded_assets.h"
+#include "host/assets/tray_icon.h"
 #include "host/platform/gtk/gtk_platform.h"
 
 namespace {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   HostOptions options;
   if (auto dev = environment("BRAMBIX_DEV_URL"); dev && !dev->empty()) options.devUrl = *dev;
   options.storage = webStorageDirs(environment, g_get_home_dir(), config::kIdentifier);
+  options.dataDir = appDataDir(environment, g_get_home_dir(), config::kIdentifier);
+  options.trayIconPng = trayIconPng();
 
   GtkPlatform platform(argc, argv);
   platform.setAcceleratedCompositing(environment("BRAMBIX_GPU_COMPOSITING") == "1");

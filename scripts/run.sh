@@ -18,4 +18,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 bash scripts/build.sh wasm ui host
+bash scripts/install-desktop-entry.sh build/native/brambix-desktop
 exec build/native/brambix-desktop

@@ -1,13 +1,18 @@
 // The narrow seam between the host's own logic and a desktop toolkit: one
 // application object, one window with a web view, one private URL scheme and
-// the run loop. Everything above this line is plain C++ (host/app); a backend
+// the run loop, and the desktop services of services.h. Everything above this line is plain C++ (host/app); a backend
 // (host/platform/gtk) implements it. Callbacks run on the main thread.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/platform/services.h"
 
 namespace brambix::host {
 
@@ -33,15 +38,24 @@ struct WebStorageDirs {
 struct SchemeRequest {
   std::string uri;     // the full URI, e.g. "brambix://app/assets/index.js?x=1"
   std::string method;  // "GET", "POST", ...
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string body;                            // the raw request body
+  // The label of the window whose web view sent the request; empty when the
+  // request did not come from an application window.
+  std::string windowLabel;
 };
 
 struct SchemeResponse {
   int status = 200;
   std::string contentType;
   std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;  // besides Content-Type
 };
 
-using SchemeHandler = std::function<SchemeResponse(const SchemeRequest&)>;
+// Answers a request, now or later, exactly once, on the main thread.
+using SchemeReply = std::function<void(SchemeResponse)>;
+// Called on the main thread for every request of the private scheme.
+using SchemeHandler = std::function<void(const SchemeRequest&, SchemeReply)>;
 
 enum class WindowEvent { CloseRequested };
 // Returned by a window-event handler: let the toolkit go on, or stop it.
@@ -50,10 +64,13 @@ enum class EventResponse { Proceed, Cancel };
 struct RunEvent {
   enum class Kind {
     ExitRequested,  // by the system, a menu or any exit call; exitCode says which
-    Reopened,       // the application was activated again while running
+    Reopened,       // activated: this launch, or a second launch without links
+    LinksOpened,    // started with links, or a second launch handed links over
   };
   Kind kind;
   int exitCode = 0;
+  std::vector<std::string> links;  // LinksOpened: the link texts, in order
+  bool atLaunch = false;           // the event is this process's own launch
 };
 
 struct BuildOptions {
@@ -63,7 +80,15 @@ struct BuildOptions {
   WebStorageDirs storage;
   std::string scheme;       // e.g. "brambix"
   SchemeHandler schemeHandler;
+  // Run in the main window's top frame at document start, before page scripts
+  // (never in sub-frames).
+  std::string pageStartScript;
+  // Command-line arguments with this URL scheme are links; every other
+  // argument is ignored.
+  std::string deepLinkScheme;
 };
+
+enum class WindowTheme { System, Light, Dark };
 
 class Platform {
  public:
@@ -90,6 +115,22 @@ class Platform {
   virtual void showWindow(std::string_view label) = 0;
   virtual void focusWindow(std::string_view label) = 0;
   virtual void hideWindow(std::string_view label) = 0;
+  // Queries; a failed query answers false. Focus is asked of the window
+  // system itself, since a toolkit may not know it inside a global-key handler.
+  virtual bool isWindowVisible(std::string_view label) = 0;
+  virtual bool isWindowFocused(std::string_view label) = 0;
+  // The window's native appearance; an error text on failure.
+  virtual std::optional<std::string> setWindowTheme(std::string_view label, WindowTheme theme) = 0;
+  // Runs a script in the window's top frame; failures are ignored.
+  virtual void evaluateInPage(std::string_view label, std::string script) = 0;
+
+  // Runs `work` on a worker thread, then `done` on the main thread.
+  virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
+
+  virtual SaveDialog& saveDialog() = 0;
+  virtual GlobalHotkeys& globalHotkeys() = 0;
+  virtual TrayIcon& trayIcon() = 0;
+  virtual UrlOpener& urlOpener() = 0;
 };
 
 }  // namespace brambix::host

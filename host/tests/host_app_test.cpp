@@ -3,55 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <vector>
 
 #include "host/tests/asset_fixture.h"
+#include "host/tests/fake_platform.h"
 
 namespace brambix::host {
 namespace {
 
-// Records what the host asks of the platform; run() plays a scenario.
-class FakePlatform : public Platform {
- public:
-  std::vector<std::string> calls;
-  std::optional<std::string> buildError;
-  bool windowExists = true;
-  std::optional<BuildOptions> built;
-  std::function<void()> setupStep;
-  std::function<EventResponse(std::string_view, WindowEvent)> windowHandler;
-  std::function<EventResponse(const RunEvent&)> runHandler;
-  std::function<int(FakePlatform&)> scenario = [](FakePlatform&) { return 0; };
-
-  void setSetupStep(std::function<void()> step) override {
-    calls.push_back("setSetupStep");
-    setupStep = std::move(step);
-  }
-  void setWindowEventHandler(
-      std::function<EventResponse(std::string_view, WindowEvent)> handler) override {
-    calls.push_back("setWindowEventHandler");
-    windowHandler = std::move(handler);
-  }
-  std::optional<std::string> build(BuildOptions options) override {
-    calls.push_back("build");
-    if (!buildError) built = std::move(options);
-    return buildError;
-  }
-  int run(std::function<EventResponse(const RunEvent&)> handler) override {
-    calls.push_back("run");
-    runHandler = std::move(handler);
-    return scenario(*this);
-  }
-  void requestExit(int) override {}
-  void activateApplication() override { calls.push_back("activate"); }
-  bool hasWindow(std::string_view label) override { return windowExists && label == "main"; }
-  void restoreWindow(std::string_view label) override { calls.push_back("restore " + std::string(label)); }
-  void showWindow(std::string_view label) override { calls.push_back("show " + std::string(label)); }
-  void focusWindow(std::string_view label) override { calls.push_back("focus " + std::string(label)); }
-  void hideWindow(std::string_view label) override { calls.push_back("hide " + std::string(label)); }
-
-  std::vector<std::string> callsSince(size_t from) const { return {calls.begin() + from, calls.end()}; }
-};
+using testing::FakePlatform;
 
 const std::string kBlob = testing::makeBlob({{"/index.html", "<title>Brambix</title>"}});
 
@@ -59,7 +21,7 @@ struct Host {
   FakePlatform platform;
   std::ostringstream errors;
   GateAnswer gate = GateAnswer::Proceed;
-  HostApp app{platform, testing::bytesOf(kBlob), HostOptions{std::nullopt, {"/d", "/c"}},
+  HostApp app{platform, testing::bytesOf(kBlob), HostOptions{std::nullopt, {"/d", "/c"}, "/data", {}},
               [this] { return gate; }};
 };
 
@@ -81,7 +43,9 @@ TEST(HostApp, BuildsTheMainWindowOnTheEmbeddedInterface) {
   EXPECT_EQ(built.mainWindow.startUrl, "brambix://app/index.html");
   EXPECT_EQ(built.storage.data, "/d");
   EXPECT_EQ(built.scheme, "brambix");
-  const SchemeResponse page = built.schemeHandler({"brambix://app/tool/json-viewer", "GET"});
+  SchemeResponse page;
+  built.schemeHandler({"brambix://app/tool/json-viewer", "GET", {}, {}, {}},
+                      [&page](SchemeResponse answer) { page = std::move(answer); });
   EXPECT_EQ(page.body, "<title>Brambix</title>");
   EXPECT_EQ(host.errors.str(), "");
 }
@@ -90,7 +54,7 @@ TEST(HostApp, LoadsADevelopmentServerWhenGivenOne) {
   FakePlatform platform;
   std::ostringstream errors;
   HostApp app(platform, testing::bytesOf(kBlob),
-              HostOptions{"http://127.0.0.1:5173/", {"/d", "/c"}});
+              HostOptions{"http://127.0.0.1:5173/", {"/d", "/c"}, "/data", {}});
   app.run(errors);
   ASSERT_TRUE(platform.built);
   EXPECT_EQ(platform.built->mainWindow.startUrl, "http://127.0.0.1:5173/");
@@ -138,7 +102,7 @@ TEST(HostApp, ReopenShowsTheMainWindowInOrder) {
   Host host;
   host.app.run(host.errors);
   size_t before = host.platform.calls.size();
-  EXPECT_EQ(host.platform.runHandler({RunEvent::Kind::Reopened, 0}), EventResponse::Proceed);
+  EXPECT_EQ(host.platform.runHandler({RunEvent::Kind::Reopened, 0, {}, false}), EventResponse::Proceed);
   EXPECT_EQ(host.platform.callsSince(before),
             (std::vector<std::string>{"activate", "restore main", "show main", "focus main"}));
 
@@ -167,10 +131,148 @@ TEST(HostApp, ExitRequestsPassTheQuitGateExceptRestarts) {
   host.app.run(host.errors);
   for (const auto& c : cases) {
     host.gate = c.gate;
-    EXPECT_EQ(host.platform.runHandler({RunEvent::Kind::ExitRequested, c.exitCode}), c.expected)
+    EXPECT_EQ(host.platform.runHandler({RunEvent::Kind::ExitRequested, c.exitCode, {}, false}), c.expected)
         << "exit code " << c.exitCode;
   }
   EXPECT_EQ(kRestartExitCode, 2147483647);
+}
+
+// Pulls the per-run secret out of the page-start script the host built.
+std::string secretOf(const BuildOptions& built) {
+  const std::string& script = built.pageStartScript;
+  const std::string marker = "const secret = \"";
+  const size_t at = script.find(marker);
+  return at == std::string::npos ? "" : script.substr(at + marker.size(), 64);
+}
+
+SchemeResponse call(const BuildOptions& built, const std::string& command, const std::string& body,
+                    std::map<std::string, std::string> headers) {
+  SchemeResponse answer{0, "", "", {}};
+  built.schemeHandler({"brambix://app/__host/" + command, "POST", std::move(headers), body, "main"},
+                      [&answer](SchemeResponse response) { answer = std::move(response); });
+  return answer;
+}
+
+TEST(HostApp, AnswersCommandsOnlyWithTheSecretOfItsPageStartScript) {
+  Host host;
+  host.app.run(host.errors);
+  const BuildOptions& built = *host.platform.built;
+  const std::string secret = secretOf(built);
+  ASSERT_EQ(secret.size(), 64u);
+  EXPECT_EQ(built.deepLinkScheme, "brambixapp");
+
+  const auto ok = call(built, "app_version", "{}",
+                       {{"content-type", "application/json"}, {"x-brambix-ipc", secret}});
+  EXPECT_EQ(ok.status, 200);
+  EXPECT_EQ(ok.body, "\"2.11.0\"");
+
+  // Another run has another secret; a sandboxed frame's "null" origin is refused even with it.
+  Host other;
+  other.app.run(other.errors);
+  EXPECT_NE(secretOf(*other.platform.built), secret);
+  for (const auto& headers : std::vector<std::map<std::string, std::string>>{
+           {{"content-type", "application/json"}},
+           {{"content-type", "application/json"}, {"x-brambix-ipc", secretOf(*other.platform.built)}},
+           {{"content-type", "application/json"}, {"x-brambix-ipc", secret}, {"origin", "null"}}}) {
+    const auto refused = call(built, "quit_now", "{}", headers);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.body, "Refused: host commands may only be called by the application's own page.");
+  }
+  EXPECT_TRUE(std::find(host.platform.calls.begin(), host.platform.calls.end(), "exit 0") ==
+              host.platform.calls.end());
+  EXPECT_NE(host.errors.str().find("Refused a host command from outside the application's page: "
+                                   "brambix://app/__host/quit_now (origin null)"),
+            std::string::npos);
+}
+
+TEST(HostApp, ShortcutHidesAFocusedWindowAndOtherwiseOpensThePalette) {
+  Host host;
+  host.app.run(host.errors);
+  struct Case {
+    bool visible, focused;
+    std::vector<std::string> expected;
+  };
+  const std::vector<std::string> palette{"activate", "restore main", "show main", "focus main",
+                                         "evaluate"};
+  const Case cases[] = {
+      {true, true, {"hide main"}},
+      {true, false, palette},   // visible behind another program
+      {false, false, palette},  // hidden
+      {false, true, palette},   // a stale focus on a hidden window does not count
+  };
+  for (const Case& c : cases) {
+    host.platform.windowVisible = c.visible;
+    host.platform.windowFocused = c.focused;
+    const size_t before = host.platform.calls.size();
+    host.app.onShortcutPressed();
+    EXPECT_EQ(host.platform.callsSince(before), c.expected) << c.visible << c.focused;
+  }
+  EXPECT_NE(host.platform.scripts.back().find("\"open-command-palette\", null"), std::string::npos);
+}
+
+TEST(HostApp, BuildsTheTrayAndActsOnItsItems) {
+  Host host;
+  host.app.run(host.errors);
+  host.platform.setupStep();
+  const auto& items = host.platform.tray.items;
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].id + "|" + items[0].label, "open|Open Brambix");
+  EXPECT_EQ(items[1].id + "|" + items[1].label, "search|Search Tools\u2026");
+  EXPECT_EQ(items[2].id + "|" + items[2].label, "quit|Quit Brambix");
+
+  size_t before = host.platform.calls.size();
+  host.platform.tray.onItem("open");
+  EXPECT_EQ(host.platform.callsSince(before),
+            (std::vector<std::string>{"activate", "restore main", "show main", "focus main"}));
+  before = host.platform.calls.size();
+  host.platform.tray.onItem("search");
+  EXPECT_EQ(host.platform.callsSince(before).back(), "evaluate");
+
+  // Quit asks the gate: held back, nothing happens; let through, exit 0.
+  host.gate = GateAnswer::Cancel;
+  before = host.platform.calls.size();
+  host.platform.tray.onItem("quit");
+  EXPECT_TRUE(host.platform.callsSince(before).empty());
+  host.gate = GateAnswer::Proceed;
+  host.platform.tray.onItem("quit");
+  EXPECT_EQ(host.platform.calls.back(), "exit 0");
+}
+
+TEST(HostApp, ReportsAMissingTrayOnceAndCarriesOn) {
+  Host host;
+  host.platform.tray.error = "no tray here";
+  host.app.run(host.errors);
+  host.platform.setupStep();
+  host.platform.tray.onUnavailable("no tray either");
+  EXPECT_EQ(host.errors.str(), "The tray icon is not available: no tray here\n");
+}
+
+TEST(HostApp, KeepsLaunchLinksForThePageAndSendsLaterOnesAsEvents) {
+  Host host;
+  host.app.run(host.errors);
+  const BuildOptions& built = *host.platform.built;
+  const std::map<std::string, std::string> headers{{"content-type", "application/json"},
+                                                   {"x-brambix-ipc", secretOf(built)}};
+  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body, "null");
+
+  host.platform.runHandler(
+      {RunEvent::Kind::LinksOpened, 0, {"brambixapp://tool/json-viewer"}, true});
+  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body,
+            "[\"brambixapp://tool/json-viewer\"]");
+  EXPECT_TRUE(host.platform.scripts.empty());
+
+  const size_t before = host.platform.calls.size();
+  host.platform.runHandler({RunEvent::Kind::LinksOpened, 0,
+                            {"brambixapp://search?q=a%20b", "brambixapp://home"}, false});
+  EXPECT_EQ(host.platform.callsSince(before),
+            (std::vector<std::string>{"activate", "restore main", "show main", "focus main",
+                                      "evaluate"}));
+  EXPECT_NE(host.platform.scripts.back().find(
+                "\"deep-link://new-url\", [\"brambixapp://search?q=a%20b\",\"brambixapp://home\"]"),
+            std::string::npos);
+  // The start-up links stay what they were.
+  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body,
+            "[\"brambixapp://tool/json-viewer\"]");
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 #include "host/platform/gtk/gtk_platform.h"
 
+#include <gdk/gdkx.h>
 #include <glib-unix.h>
 #include <libsoup/soup.h>
+#include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "host/app/deep_link_args.h"
 #include "host/app/page_languages.h"
+#include "host/platform/gtk/gtk_hotkeys.h"
+#include "host/platform/gtk/gtk_opener.h"
+#include "host/platform/gtk/gtk_save_dialog.h"
+#include "host/platform/gtk/gtk_tray.h"
 #include "host/platform/gtk/test_hooks.h"
 
 namespace brambix::host {
@@ -17,6 +27,8 @@ GtkPlatform::GtkPlatform(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
 GtkPlatform::~GtkPlatform() {
   testHooks_.reset();
+  tray_.reset();
+  hotkeys_.reset();
   if (mainWindow_) gtk_widget_destroy(mainWindow_);
   if (context_) g_object_unref(context_);
   if (app_) g_object_unref(app_);
@@ -44,9 +56,20 @@ std::optional<std::string> GtkPlatform::build(BuildOptions options) {
                    : std::string("cannot open display (DISPLAY is not set)");
   }
   g_set_application_name(options_.productName.c_str());
-  app_ = gtk_application_new(options_.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+  // HANDLES_OPEN: a launch with links is an "open" rather than an "activate",
+  // here or, for a second launch, in the running instance.
+  app_ = gtk_application_new(options_.identifier.c_str(), G_APPLICATION_HANDLES_OPEN);
   g_signal_connect(app_, "startup", G_CALLBACK(onStartup), this);
   g_signal_connect(app_, "activate", G_CALLBACK(onActivate), this);
+  g_signal_connect(app_, "open", G_CALLBACK(onOpen), this);
+
+  saveDialog_ = std::make_unique<GtkSaveDialog>([this] { return mainWindow(); });
+  hotkeys_ = std::make_unique<KeybinderHotkeys>();
+  // The tray image goes to the per-user runtime folder (GLib falls back to
+  // the cache folder where there is none).
+  tray_ = std::make_unique<AppIndicatorTray>(
+      options_.identifier, std::string(g_get_user_runtime_dir()) + "/" + options_.identifier);
+  opener_ = std::make_unique<GioUrlOpener>();
   return std::nullopt;
 }
 
@@ -54,10 +77,18 @@ int GtkPlatform::run(std::function<EventResponse(const RunEvent&)> onRunEvent) {
   runEventHandler_ = std::move(onRunEvent);
   const guint terminate = g_unix_signal_add(SIGTERM, onExitSignal, this);
   const guint interrupt = g_unix_signal_add(SIGINT, onExitSignal, this);
-  // Arguments are not the application's business yet: a second launch only
-  // brings the running window forward, whatever it was given.
-  char* programOnly[] = {argv_[0], nullptr};
-  const int status = g_application_run(G_APPLICATION(app_), 1, programOnly);
+  // Only links are passed on (to this instance, or to the running one when
+  // this is a second launch); every other argument is ignored, so an unknown
+  // option never stops a launch.
+  const std::vector<std::string> links = linkArguments(
+      std::span<const char* const>(const_cast<const char* const*>(argv_) + 1,
+                                   argc_ > 0 ? argc_ - 1 : 0),
+      options_.deepLinkScheme);
+  std::vector<char*> arguments{argv_[0]};
+  for (const std::string& link : links) arguments.push_back(const_cast<char*>(link.c_str()));
+  arguments.push_back(nullptr);
+  const int status = g_application_run(G_APPLICATION(app_), static_cast<int>(links.size()) + 1,
+                                       arguments.data());
   g_source_remove(terminate);
   g_source_remove(interrupt);
   return exitAccepted_ ? exitCode_ : status;
@@ -66,7 +97,7 @@ int GtkPlatform::run(std::function<EventResponse(const RunEvent&)> onRunEvent) {
 void GtkPlatform::requestExit(int exitCode) {
   if (!app_ || exitAccepted_) return;
   if (runEventHandler_ &&
-      runEventHandler_({RunEvent::Kind::ExitRequested, exitCode}) == EventResponse::Cancel) {
+      runEventHandler_({RunEvent::Kind::ExitRequested, exitCode, {}, false}) == EventResponse::Cancel) {
     return;
   }
   exitAccepted_ = true;
@@ -90,11 +121,27 @@ void GtkPlatform::onStartup(GApplication* app, gpointer data) {
   }
 }
 
+void GtkPlatform::deliverRunEvent(RunEvent event) {
+  // The first activation or open is this launch; later ones are second
+  // launches handed over by the single-instance guard.
+  event.atLaunch = !launched_;
+  launched_ = true;
+  if (runEventHandler_) runEventHandler_(event);
+}
+
 void GtkPlatform::onActivate(GApplication*, gpointer data) {
-  // The first activation is this launch; later ones are second launches
-  // handed over by the single-instance guard. Both bring the window forward.
-  auto* self = static_cast<GtkPlatform*>(data);
-  if (self->runEventHandler_) self->runEventHandler_({RunEvent::Kind::Reopened, 0});
+  static_cast<GtkPlatform*>(data)->deliverRunEvent({RunEvent::Kind::Reopened, 0, {}, false});
+}
+
+void GtkPlatform::onOpen(GApplication*, GFile** files, gint count, const gchar*, gpointer data) {
+  RunEvent event{RunEvent::Kind::LinksOpened, 0, {}, false};
+  for (gint i = 0; i < count; ++i) {
+    // A link of an unknown scheme is kept as a text, exactly as given.
+    char* uri = g_file_get_uri(files[i]);
+    if (uri) event.links.emplace_back(uri);
+    g_free(uri);
+  }
+  static_cast<GtkPlatform*>(data)->deliverRunEvent(std::move(event));
 }
 
 namespace {
@@ -136,6 +183,27 @@ void GtkPlatform::createMainWindow() {
   webView_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context_));
   WebKitSettings* settings = webkit_web_view_get_settings(webView_);
   const bool fromDevServer = spec.startUrl.rfind(options_.scheme + ":", 0) != 0;
+  if (!options_.pageStartScript.empty()) {
+    // Top frame only: sub-frames (sandboxed, untrusted content among them)
+    // never see the script or its secret. Only the interface's own pages get it.
+    const std::string ownPages = options_.scheme + "://app/*";
+    std::string devPages;
+    if (fromDevServer) {
+      // The engine's URL patterns have no port: "http://127.0.0.1/*" matches any.
+      const std::size_t authority = spec.startUrl.find("://");
+      if (authority != std::string::npos) {
+        const std::size_t hostEnd = spec.startUrl.find_first_of(":/?#", authority + 3);
+        devPages = spec.startUrl.substr(0, hostEnd) + "/*";
+      }
+    }
+    const char* allowed[] = {ownPages.c_str(), devPages.empty() ? nullptr : devPages.c_str(), nullptr};
+    WebKitUserScript* script = webkit_user_script_new(
+        options_.pageStartScript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(webView_),
+                                           script);
+    webkit_user_script_unref(script);
+  }
   webkit_settings_set_enable_developer_extras(settings, fromDevServer);
   // Compositing costs the web process about 110 MB and, without a GPU, a
   // slower first paint (measured: bench/host_start.sh); the interface draws
@@ -172,12 +240,40 @@ gboolean GtkPlatform::onDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
   return response == EventResponse::Cancel ? TRUE : FALSE;
 }
 
-void GtkPlatform::onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
-  auto* self = static_cast<GtkPlatform*>(data);
-  const char* method = webkit_uri_scheme_request_get_http_method(request);
-  SchemeResponse answer = self->options_.schemeHandler(
-      SchemeRequest{webkit_uri_scheme_request_get_uri(request), method ? method : "GET"});
+namespace {
 
+std::map<std::string, std::string> requestHeaders(WebKitURISchemeRequest* request) {
+  std::map<std::string, std::string> headers;
+  SoupMessageHeaders* soupHeaders = webkit_uri_scheme_request_get_http_headers(request);
+  if (!soupHeaders) return headers;
+  soup_message_headers_foreach(
+      soupHeaders,
+      [](const char* name, const char* value, gpointer data) {
+        std::string key(name);
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        (*static_cast<std::map<std::string, std::string>*>(data))[key] = value;
+      },
+      &headers);
+  return headers;
+}
+
+// The body is already in memory on this side (the engine hands it over whole).
+std::string requestBody(WebKitURISchemeRequest* request) {
+  std::string body;
+  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  if (!stream) return body;
+  char chunk[64 * 1024];
+  for (;;) {
+    const gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
+    if (n <= 0) break;
+    body.append(chunk, static_cast<std::size_t>(n));
+  }
+  g_object_unref(stream);
+  return body;
+}
+
+void finishRequest(WebKitURISchemeRequest* request, SchemeResponse answer) {
   auto* body = new std::string(std::move(answer.body));
   GBytes* bytes = g_bytes_new_with_free_func(
       body->data(), body->size(), [](gpointer held) { delete static_cast<std::string*>(held); },
@@ -191,11 +287,34 @@ void GtkPlatform::onSchemeRequest(WebKitURISchemeRequest* request, gpointer data
   // response.headers) unless it is in the header object as well.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_replace(headers, "Content-Type", answer.contentType.c_str());
+  for (const auto& [name, value] : answer.headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
   g_object_unref(stream);
   g_bytes_unref(bytes);
+}
+
+}  // namespace
+
+void GtkPlatform::onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
+  auto* self = static_cast<GtkPlatform*>(data);
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  SchemeRequest incoming{webkit_uri_scheme_request_get_uri(request), method ? method : "GET",
+                         requestHeaders(request), {}, {}};
+  if (incoming.method != "GET" && incoming.method != "HEAD") incoming.body = requestBody(request);
+  if (self->webView_ && webkit_uri_scheme_request_get_web_view(request) == self->webView_) {
+    incoming.windowLabel = self->options_.mainWindow.label;
+  }
+  // The answer may come later (save_file waits for its dialog), so the
+  // request is held until then.
+  g_object_ref(request);
+  self->options_.schemeHandler(incoming, [request](SchemeResponse answer) {
+    finishRequest(request, std::move(answer));
+    g_object_unref(request);
+  });
 }
 
 void GtkPlatform::onWebProcessTerminated(WebKitWebView* view,
@@ -245,6 +364,80 @@ void GtkPlatform::focusWindow(std::string_view label) {
 
 void GtkPlatform::hideWindow(std::string_view label) {
   if (GtkWindow* window = windowFor(label)) gtk_widget_hide(GTK_WIDGET(window));
+}
+
+bool GtkPlatform::isWindowVisible(std::string_view label) {
+  GtkWindow* window = windowFor(label);
+  return window && gtk_widget_get_visible(GTK_WIDGET(window));
+}
+
+bool GtkPlatform::isWindowFocused(std::string_view label) {
+  // Inside a global-key handler GTK reports every window as inactive (the
+  // grab takes the focus events), so the X server is asked instead.
+  GtkWindow* window = windowFor(label);
+  GdkWindow* gdkWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+  if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow)) return false;
+  GdkDisplay* display = gdk_window_get_display(gdkWindow);
+  Display* xdisplay = GDK_DISPLAY_XDISPLAY(display);
+  const ::Window ours = GDK_WINDOW_XID(gdkWindow);
+  gdk_x11_display_error_trap_push(display);
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(xdisplay, &focus, &revert);
+  bool focused = false;
+  // The focus may sit on a child of the window; walk up to the root.
+  for (int depth = 0; depth < 64 && focus != None && focus != PointerRoot; ++depth) {
+    if (focus == ours) {
+      focused = true;
+      break;
+    }
+    ::Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(xdisplay, focus, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root) break;
+    focus = parent;
+  }
+  if (gdk_x11_display_error_trap_pop(display) != 0) return false;
+  return focused;
+}
+
+std::optional<std::string> GtkPlatform::setWindowTheme(std::string_view label, WindowTheme theme) {
+  if (!windowFor(label)) return std::string("the window does not exist");
+  // GTK 3 has one appearance setting for the whole application, and this
+  // application has one window. The web engine's prefers-color-scheme follows it.
+  GtkSettings* settings = gtk_settings_get_default();
+  if (!settings) return std::string("the toolkit's settings are not available");
+  if (!systemPrefersDark_) {
+    gboolean current = FALSE;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
+    systemPrefersDark_ = current;
+  }
+  const gboolean dark = theme == WindowTheme::Dark    ? TRUE
+                        : theme == WindowTheme::Light ? FALSE
+                                                      : *systemPrefersDark_;
+  g_object_set(settings, "gtk-application-prefer-dark-theme", dark, nullptr);
+  return std::nullopt;
+}
+
+void GtkPlatform::evaluateInPage(std::string_view label, std::string script) {
+  if (!windowFor(label) || !webView_) return;
+  webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkPlatform::runInBackground(std::function<void()> work, std::function<void()> done) {
+  std::thread([work = std::move(work), done = std::move(done)]() mutable {
+    work();
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) {
+          (*static_cast<std::function<void()>*>(data))();
+          return G_SOURCE_REMOVE;
+        },
+        new std::function<void()>(std::move(done)),
+        [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  }).detach();
 }
 
 }  // namespace brambix::host

@@ -1,9 +1,12 @@
-// The platform interface on Linux: GtkApplication, one GtkWindow holding a
-// WebKitGTK web view, the private scheme on the web context, and GLib's main
-// loop as the run loop.
+// The platform interface on Linux: GtkApplication (single instance and links
+// over D-Bus), one GtkWindow holding a WebKitGTK web view, the private scheme
+// on the web context, GLib's main loop as the run loop, and the desktop
+// services (save dialog, keybinder hotkeys, app indicator tray, GIO opener).
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -34,6 +37,16 @@ class GtkPlatform final : public Platform {
   void showWindow(std::string_view label) override;
   void focusWindow(std::string_view label) override;
   void hideWindow(std::string_view label) override;
+  bool isWindowVisible(std::string_view label) override;
+  bool isWindowFocused(std::string_view label) override;
+  std::optional<std::string> setWindowTheme(std::string_view label, WindowTheme theme) override;
+  void evaluateInPage(std::string_view label, std::string script) override;
+  void runInBackground(std::function<void()> work, std::function<void()> done) override;
+
+  SaveDialog& saveDialog() override { return *saveDialog_; }
+  GlobalHotkeys& globalHotkeys() override { return *hotkeys_; }
+  TrayIcon& trayIcon() override { return *tray_; }
+  UrlOpener& urlOpener() override { return *opener_; }
 
   // The web engine's GPU compositing; off unless asked for (see createMainWindow).
   void setAcceleratedCompositing(bool enabled) { acceleratedCompositing_ = enabled; }
@@ -48,6 +61,8 @@ class GtkPlatform final : public Platform {
  private:
   static void onStartup(GApplication* app, gpointer self);
   static void onActivate(GApplication* app, gpointer self);
+  static void onOpen(GApplication* app, GFile** files, gint count, const gchar* hint,
+                     gpointer self);
   static gboolean onDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);
   static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
   static void onWebProcessTerminated(WebKitWebView* view,
@@ -57,8 +72,13 @@ class GtkPlatform final : public Platform {
   void createMainWindow();
   GtkWindow* windowFor(std::string_view label) const;
 
+  void deliverRunEvent(RunEvent event);
+
   int argc_;
   char** argv_;
+  std::vector<std::string> launchLinks_;  // this launch's link arguments
+  bool launched_ = false;                 // the launch's own activation has been delivered
+  std::optional<gboolean> systemPrefersDark_;
   BuildOptions options_;
   std::function<void()> setupStep_;
   std::function<EventResponse(std::string_view, WindowEvent)> windowEventHandler_;
@@ -74,6 +94,10 @@ class GtkPlatform final : public Platform {
   bool acceleratedCompositing_ = false;
   std::string testSocketPath_;
   std::unique_ptr<GtkTestHooks> testHooks_;
+  std::unique_ptr<SaveDialog> saveDialog_;
+  std::unique_ptr<GlobalHotkeys> hotkeys_;
+  std::unique_ptr<TrayIcon> tray_;
+  std::unique_ptr<UrlOpener> opener_;
 };
 
 }  // namespace brambix::host

@@ -1,6 +1,6 @@
 // Starts the desktop host with its test hooks and talks to it over their socket.
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
 import { connect } from 'node:net';
 import { join } from 'node:path';
 
@@ -45,21 +45,28 @@ class Channel {
   }
 }
 
+/** The environment a host started on `home` runs with: its XDG folders and control socket. */
+export function hostEnv(home, env = {}) {
+  return {
+    ...process.env,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_RUNTIME_DIR: join(home, 'runtime'),
+    BRAMBIX_TEST_HOOKS: '1',
+    BRAMBIX_TEST_SOCKET: join(home, 'hooks.sock'),
+    ...env,
+  };
+}
+
 /**
  * Launches the host. `home` holds its XDG folders and the socket; `env` adds
- * variables. Resolves once the page has been drawn.
+ * variables, `args` are its command-line arguments. Resolves once the page has been drawn.
  */
-export async function startHost({ binary, home, env = {} }) {
+export async function startHost({ binary, home, env = {}, args = [] }) {
   const socketPath = join(home, 'hooks.sock');
-  const child = spawn(binary, [], {
-    env: {
-      ...process.env,
-      XDG_DATA_HOME: join(home, 'data'),
-      XDG_CACHE_HOME: join(home, 'cache'),
-      BRAMBIX_TEST_HOOKS: '1',
-      BRAMBIX_TEST_SOCKET: socketPath,
-      ...env,
-    },
+  mkdirSync(join(home, 'runtime'), { recursive: true, mode: 0o700 });
+  const child = spawn(binary, args, {
+    env: hostEnv(home, env),
     stdio: ['ignore', 'inherit', 'pipe'],
   });
   let stderr = '';

@@ -10,17 +10,23 @@ import { after, before } from 'node:test';
 
 import { startHost } from './hostProcess.mjs';
 
-/** The session's calls go to whichever host process is current; `env` adds variables. */
-export function useHostSession({ env = {} } = {}) {
+/**
+ * The session's calls go to whichever host process is current; `env` adds
+ * variables, `args` are the first host's arguments, `beforeStart` runs first.
+ */
+export function useHostSession({ env = {}, args = [], beforeStart } = {}) {
   let current = null;
   const session = {
     binary: process.env.BRAMBIX_DESKTOP,
     uiDir: process.env.BRAMBIX_UI_DIR,
     shots: process.env.BRAMBIX_SHOTS ?? tmpdir(),
     home: mkdtempSync(join(tmpdir(), 'brambix-host-e2e-')),
-    async start() {
-      current = await startHost({ binary: session.binary, home: session.home, env });
+    async start(startArgs = []) {
+      current = await startHost({ binary: session.binary, home: session.home, env, args: startArgs });
     },
+    /** The host's standard error so far. */
+    stderr: () => current.stderr(),
+    exited: () => current.exited,
     /** Ends the host the normal way (an exit request); resolves with how it ended. */
     async exit() {
       await current.request({ cmd: 'exit', code: 0 });
@@ -33,7 +39,10 @@ export function useHostSession({ env = {} } = {}) {
     isRunning: () => current.isRunning(),
     screenshot: (path) => current.request({ cmd: 'screenshot', path }),
   };
-  before(() => session.start());
+  before(async () => {
+    await beforeStart?.(session);
+    await session.start(args);
+  });
   after(async () => {
     await current?.stop();
     // The web engine's helper processes may still be writing their caches for a moment.

@@ -3,13 +3,19 @@
 # private D-Bus session, then runs the window's tests against the built host.
 #   BRAMBIX_DESKTOP  the host executable (default build/native/brambix-desktop)
 #   BRAMBIX_SHOTS    where screenshots are kept (default: a temporary folder)
+#   BRAMBIX_TRAY_WATCHER  the stand-in tray host (default: beside the host executable)
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/setup.sh"
 
 export BRAMBIX_DESKTOP=${BRAMBIX_DESKTOP:-$PWD/build/native/brambix-desktop}
 export BRAMBIX_UI_DIR=${BRAMBIX_UI_DIR:-$PWD/build/ui}
+export BRAMBIX_TRAY_WATCHER=${BRAMBIX_TRAY_WATCHER:-$(dirname "$BRAMBIX_DESKTOP")/brambix-tray-watcher-stub}
 if [ ! -x "$BRAMBIX_DESKTOP" ]; then
   echo "No desktop host at $BRAMBIX_DESKTOP; build it with: bash scripts/build.sh ui host" >&2
+  exit 1
+fi
+if [ ! -x "$BRAMBIX_TRAY_WATCHER" ]; then
+  echo "No stand-in tray host at $BRAMBIX_TRAY_WATCHER; build it with: bash scripts/build.sh host" >&2
   exit 1
 fi
 
@@ -39,5 +45,7 @@ export DISPLAY=":$(tr -d '\n' <"$work/display")"
 # One file at a time: each starts its own host, which on a shared session bus
 # would hand over to a host still running, and shares the one keyboard focus.
 dbus-run-session -- node --test --test-reporter=spec --test-concurrency=1 \
-  host/tests/e2e/window.test.mjs host/tests/e2e/shell_in_window.test.mjs 2>"$work/session.log" ||
+  host/tests/e2e/window.test.mjs host/tests/e2e/shell_in_window.test.mjs \
+  host/tests/e2e/commands.test.mjs host/tests/e2e/links.test.mjs host/tests/e2e/tray.test.mjs \
+  host/tests/e2e/save_dialog.test.mjs 2>"$work/session.log" ||
   { status=$?; echo "--- session log" >&2; tail -n 40 "$work/session.log" >&2; exit "$status"; }

@@ -2,6 +2,7 @@
 // browser its other end-to-end tests use, driven with key presses and pointer
 // clicks through the X server. The tests run in order on one profile.
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -53,10 +54,23 @@ async function readPageErrors() {
   pageErrors.push(...(await value('$.errors.splice(0)')));
 }
 
+// Whether the interface was built with its desktop bridge: then the shell asks
+// the host for its version (and shows what's new on a first start) and takes
+// the window's tab keys.
+const bridgeBuilt = readdirSync(join(host.uiDir, 'assets'))
+  .filter((name) => name.endsWith('.js'))
+  .some((name) => readFileSync(join(host.uiDir, 'assets', name), 'utf8').includes('deep_link_start_urls'));
+
 async function startShell() {
   await host.eval(PAGE_PROBE);
   await until('the home page', `document.getElementById('workspace-home') !== null`);
   focusWindow((await host.state()).xid);
+  if (bridgeBuilt && (await value(`localStorage.getItem('brambix-whats-new-seen-version')`)) === null) {
+    const whatsNew = `$.find('button', 'Got it') !== null`;
+    await until("what's new", whatsNew);
+    await click('button', 'Got it');
+    await until("what's new to close", `!(${whatsNew})`);
+  }
 }
 
 /**
@@ -128,7 +142,7 @@ describe('the command palette', () => {
     await until('the palette to close', `!(${paletteOpen})`);
   });
 
-  test('Enter opens the first match in a tab, and Ctrl+W does not close it without the host bridge', async () => {
+  test('Enter opens the first match in a tab, and Ctrl+W closes it only with the desktop bridge', async () => {
     pressKeys('ctrl+k');
     await until('the palette', paletteOpen);
     assert.equal(await value('document.activeElement.value'), '', 'the palette opens empty');
@@ -141,10 +155,14 @@ describe('the command palette', () => {
     await until('the JSON Diff tab and panel', jsonDiffShown);
 
     pressKeys('ctrl+w');
-    // Nothing should happen, so a wrong reaction is given time to show.
-    await sleep(300);
-    await nextFrames();
-    assert.equal(await value(jsonDiffShown), true);
+    if (bridgeBuilt) {
+      await until('the tab to close', `document.getElementById('tab-json-diff') === null`);
+    } else {
+      // Nothing should happen, so a wrong reaction is given time to show.
+      await sleep(300);
+      await nextFrames();
+      assert.equal(await value(jsonDiffShown), true);
+    }
     assert.equal((await host.state()).visible, true);
     assert.equal(host.isRunning(), true);
   });

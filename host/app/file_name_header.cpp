@@ -1,0 +1,49 @@
+#include "host/app/file_name_header.h"
+
+#include "host/app/unicode_blank.h"
+
+namespace brambix::host {
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%" followed by two hex digits becomes that byte; any other "%" stays as it is.
+std::string percentDecode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() &&
+        hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+bool isHeaderText(std::string_view value) {
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!(byte == '\t' || (byte >= 0x20 && byte <= 0x7E))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string suggestedFileName(const std::optional<std::string>& header) {
+  static const std::string kFallback = "download";
+  if (!header || !isHeaderText(*header)) return kFallback;
+  std::string decoded = percentDecode(*header);
+  if (!isValidUtf8(decoded) || isBlank(decoded)) return kFallback;
+  return decoded;
+}
+
+}  // namespace brambix::host

@@ -1,0 +1,182 @@
+#include "host/app/host_commands.h"
+
+#include <cctype>
+#include <memory>
+
+#include "host/app/accelerator.h"
+#include "host/app/app_config.h"
+#include "host/app/command_args.h"
+#include "host/app/file_name_header.h"
+#include "host/app/file_write.h"
+#include "host/app/tool_manifest.h"
+#include "host/app/unicode_blank.h"
+
+namespace brambix::host {
+namespace {
+
+using nlohmann::json;
+
+// http, https and mailto only: anything else (file:, a script scheme, another
+// program's scheme) is not the page's to open.
+bool isOpenableUrl(const std::string& url) {
+  const std::size_t colon = url.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  std::string scheme;
+  for (std::size_t i = 0; i < colon; ++i) {
+    const auto c = static_cast<unsigned char>(url[i]);
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    scheme.push_back(static_cast<char>(std::tolower(c)));
+  }
+  return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+CommandOutcome writeToolManifest(const CommandContext& context, const CommandArgs& args) {
+  const auto record = args.object("manifest");
+  if (record.error) return CommandOutcome::failure(*record.error);
+  auto read = readToolManifest(*record.value);
+  if (const auto* problem = std::get_if<std::string>(&read)) {
+    return CommandOutcome::failure(args.error("manifest", *problem));
+  }
+  const ToolManifest& manifest = std::get<ToolManifest>(read);
+  // Every check comes before the file is touched, so a rejected list leaves
+  // the previous file as it was.
+  if (auto rejected = checkToolManifest(manifest)) return CommandOutcome::failure(*rejected);
+  if (auto error = replaceFileAtomically(context.dataDir, "tools.json",
+                                         serializeToolManifest(manifest))) {
+    return CommandOutcome::failure(*error);
+  }
+  return CommandOutcome::success();
+}
+
+CommandOutcome setGlobalShortcut(const CommandContext& context, const CommandArgs& args) {
+  const auto read = args.optionalText("accelerator");
+  if (read.error) return CommandOutcome::failure(*read.error);
+  const std::optional<std::string>& accelerator = read.value;
+  GlobalHotkeys& hotkeys = context.platform.globalHotkeys();
+  if (auto error = hotkeys.unregisterAll()) return CommandOutcome::failure(*error);
+  // Nothing or a blank text switches the shortcut off.
+  if (!accelerator || isBlank(*accelerator)) return CommandOutcome::success();
+  const auto parsed = parseAccelerator(*accelerator);
+  if (!parsed) return CommandOutcome::failure(invalidShortcutMessage(*accelerator));
+  if (auto error = hotkeys.registerShortcut(parsed->toolkitText(), context.onShortcutPressed)) {
+    return CommandOutcome::failure(*error);
+  }
+  return CommandOutcome::success();
+}
+
+CommandOutcome setWindowTheme(const CommandContext& context, const CommandArgs& args,
+                              const std::string& windowLabel) {
+  const auto read = args.optionalText("theme");
+  if (read.error) return CommandOutcome::failure(*read.error);
+  if (windowLabel.empty()) {
+    return CommandOutcome::failure("current webview is not a WebviewWindow");
+  }
+  const std::optional<std::string>& theme = read.value;
+  const WindowTheme choice = theme == "light"  ? WindowTheme::Light
+                             : theme == "dark" ? WindowTheme::Dark
+                                               : WindowTheme::System;
+  if (auto error = context.platform.setWindowTheme(windowLabel, choice)) {
+    return CommandOutcome::failure(*error);
+  }
+  return CommandOutcome::success();
+}
+
+CommandOutcome setUpdateReady(const CommandContext& context, const CommandArgs& args) {
+  const auto read = args.flag("ready");
+  if (read.error) return CommandOutcome::failure(*read.error);
+  context.flags.updateReady.exchange(read.value);
+  return CommandOutcome::success();
+}
+
+CommandOutcome openExternal(const CommandContext& context, const CommandArgs& args) {
+  const auto read = args.text("url");
+  if (read.error) return CommandOutcome::failure(*read.error);
+  const std::string& url = read.value;
+  if (!isOpenableUrl(url)) {
+    return CommandOutcome::failure("Only http, https and mailto addresses can be opened.");
+  }
+  if (auto error = context.platform.urlOpener().open(url)) return CommandOutcome::failure(*error);
+  return CommandOutcome::success();
+}
+
+}  // namespace
+
+void HostCommands::dispatch(const CommandRequest& request, CommandReply reply) {
+  const std::string& name = request.name;
+  if (name == "save_file") {
+    saveFile(request, std::move(reply));
+    return;
+  }
+
+  static const char* const kJsonCommands[] = {
+      "write_tool_manifest", "set_global_shortcut", "set_window_theme", "set_update_ready",
+      "quit_now",            "app_version",         "deep_link_start_urls", "open_external",
+  };
+  bool known = false;
+  for (const char* command : kJsonCommands) known = known || name == command;
+  if (!known) {
+    reply(CommandOutcome::failure(commandNotFound(name)));
+    return;
+  }
+
+  // Named arguments: a JSON object (an absent body counts as no arguments).
+  const json args = request.rawBody ? json(nullptr)
+                    : request.body.empty() ? json::object()
+                                           : json::parse(request.body, nullptr, false);
+  if (!args.is_object()) {
+    reply(CommandOutcome::failure(invalidArguments(name)));
+    return;
+  }
+  const CommandArgs named(name, args);
+
+  if (name == "write_tool_manifest") {
+    reply(writeToolManifest(context_, named));
+  } else if (name == "set_global_shortcut") {
+    reply(setGlobalShortcut(context_, named));
+  } else if (name == "set_window_theme") {
+    reply(setWindowTheme(context_, named, request.windowLabel));
+  } else if (name == "set_update_ready") {
+    reply(setUpdateReady(context_, named));
+  } else if (name == "quit_now") {
+    context_.flags.quitting.exchange(true);
+    // Answered first: the exit may end the run loop before the page hears anything.
+    reply(CommandOutcome::success());
+    context_.platform.requestExit(0);
+  } else if (name == "app_version") {
+    reply(CommandOutcome::success(config::kVersion));
+  } else if (name == "deep_link_start_urls") {
+    const auto links = context_.startLinks ? context_.startLinks() : std::nullopt;
+    reply(CommandOutcome::success(links ? json(*links) : json(nullptr)));
+  } else if (name == "open_external") {
+    reply(openExternal(context_, named));
+  }
+}
+
+void HostCommands::saveFile(const CommandRequest& request, CommandReply reply) {
+  if (!request.rawBody) {
+    reply(CommandOutcome::failure("Expected raw file bytes."));
+    return;
+  }
+  const auto header = request.headers.find("x-file-name");
+  const std::string name = suggestedFileName(
+      header == request.headers.end() ? std::nullopt : std::optional<std::string>(header->second));
+  auto bytes = std::make_shared<const std::string>(request.body);
+  Platform& platform = context_.platform;
+  platform.saveDialog().choosePath(
+      name, [&platform, bytes, reply = std::move(reply)](std::optional<std::string> path) {
+        if (!path) {
+          reply(CommandOutcome::success());
+          return;
+        }
+        // The write runs off the main thread, so a large file or a slow disk
+        // does not stall the window.
+        auto error = std::make_shared<std::optional<std::string>>();
+        platform.runInBackground(
+            [bytes, path = *path, error] { *error = writeWholeFile(path, *bytes); },
+            [reply, path = *path, error] {
+              reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success(path));
+            });
+      });
+}
+
+}  // namespace brambix::host

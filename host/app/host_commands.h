@@ -1,0 +1,49 @@
+// The host's commands, called by name from the page with named JSON arguments
+// (save_file with raw bytes instead). Each answers once with a value or a text.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/app/command_outcome.h"
+#include "host/app/quit_flags.h"
+#include "host/platform/platform.h"
+
+namespace brambix::host {
+
+struct CommandRequest {
+  std::string name;
+  bool rawBody = false;  // the body is file bytes, not a JSON argument object
+  std::string body;
+  std::map<std::string, std::string> headers;  // lower-case names
+  std::string windowLabel;                     // the calling window, empty if none
+};
+
+struct CommandContext {
+  Platform& platform;
+  QuitFlags& flags;
+  std::string dataDir;  // where "tools.json" goes
+  // The links this process was started with, if any.
+  std::function<std::optional<std::vector<std::string>>()> startLinks;
+  // What a press of the registered system-wide shortcut does.
+  std::function<void()> onShortcutPressed;
+};
+
+class HostCommands {
+ public:
+  explicit HostCommands(CommandContext context) : context_(std::move(context)) {}
+
+  // Runs the named command; `reply` is called exactly once, on the main thread
+  // (save_file after its dialog and a write on a worker thread).
+  void dispatch(const CommandRequest& request, CommandReply reply);
+
+ private:
+  void saveFile(const CommandRequest& request, CommandReply reply);
+
+  CommandContext context_;
+};
+
+}  // namespace brambix::host
