@@ -5,9 +5,12 @@ set -euo pipefail
 BRAMBIX_APT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  emscripten chromium hyperfine time ca-certificates
+  emscripten chromium hyperfine time jq ca-certificates
+  # fuzz targets: clang with libFuzzer and the sanitizers
+  clang libclang-rt-14-dev
   # the desktop host, and its window tests under Xvfb with a D-Bus session
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev xvfb x11-utils xdotool dbus
+  libayatana-appindicator3-dev libkeybinder-3.0-dev xdg-utils libglib2.0-bin
 )
 BRAMBIX_NODE_VERSION=20.20.2
 

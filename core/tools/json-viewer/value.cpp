@@ -1,9 +1,10 @@
 #include "core/tools/json-viewer/value.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
+
+#include "core/tools/json-viewer/number_text.h"
 
 namespace brambix::json {
 
@@ -11,24 +12,22 @@ double Document::number(ValueId id) const {
   const Node& node = nodes_[id];
   if (node.kind == Kind::Number) return node.number;
   if (node.kind != Kind::ExactNumber) return 0;
-  const std::string digits(text(id));
-  return std::strtod(digits.c_str(), nullptr);
+  return jsonNumberToDouble(text(id));
 }
 
-std::string_view Document::text(ValueId id) const {
-  const Node& node = nodes_[id];
-  const std::string& source = node.inInput ? input_ : text_;
-  return std::string_view(source).substr(node.start, node.count);
+void Document::reserve(std::size_t nodes) {
+  nodes_.reserve(nodes);
+  // Every member has a key node and a value node; most values sit in objects.
+  members_.reserve(nodes / 2);
+  items_.reserve(nodes / 4);
 }
 
-std::span<const ValueId> Document::items(ValueId id) const {
-  const Node& node = nodes_[id];
-  return std::span<const ValueId>(items_).subspan(node.start, node.count);
-}
-
-std::span<const Member> Document::members(ValueId id) const {
-  const Node& node = nodes_[id];
-  return std::span<const Member>(members_).subspan(node.start, node.count);
+void Document::clearValues() {
+  nodes_.clear();
+  items_.clear();
+  members_.clear();
+  text_.clear();
+  root_ = 0;
 }
 
 ValueId Document::push(Node node) {
@@ -96,43 +95,41 @@ bool isCanonicalArrayIndex(std::string_view key, std::uint32_t* index) {
 
 ValueId Document::addObject(std::span<const Member> members) {
   const std::size_t first = members_.size();
+  bool anyIndex = false;
   // Repeated keys: the first place, the last value. Small objects compare
-  // directly; larger ones index their keys.
+  // directly (lengths first); larger ones index their keys.
   if (members.size() <= 16) {
+    std::string_view kept[16];
+    std::size_t keptCount = 0;
     for (const Member& member : members) {
       const std::string_view key = text(member.key);
-      bool replaced = false;
-      for (std::size_t i = first; i < members_.size(); ++i) {
-        if (text(members_[i].key) == key) {
-          members_[i].value = member.value;
-          replaced = true;
-          break;
-        }
+      std::size_t i = 0;
+      while (i < keptCount && (kept[i].size() != key.size() || kept[i] != key)) ++i;
+      if (i < keptCount) {
+        members_[first + i].value = member.value;
+      } else {
+        kept[keptCount++] = key;
+        members_.push_back(member);
+        anyIndex = anyIndex || (!key.empty() && key[0] >= '0' && key[0] <= '9' && isCanonicalArrayIndex(key));
       }
-      if (!replaced) members_.push_back(member);
     }
   } else {
     std::unordered_map<std::string_view, std::size_t> seen;
     seen.reserve(members.size());
     for (const Member& member : members) {
-      auto [where, inserted] = seen.try_emplace(text(member.key), members_.size());
+      const std::string_view key = text(member.key);
+      auto [where, inserted] = seen.try_emplace(key, members_.size());
       if (inserted) {
         members_.push_back(member);
+        anyIndex = anyIndex || isCanonicalArrayIndex(key);
       } else {
         members_[where->second].value = member.value;
       }
     }
   }
   // Array-index keys go first in ascending order; the rest keep their order.
-  const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(first);
-  bool anyIndex = false;
-  for (auto it = begin; it != members_.end(); ++it) {
-    if (isCanonicalArrayIndex(text(it->key))) {
-      anyIndex = true;
-      break;
-    }
-  }
   if (anyIndex) {
+    const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(first);
     std::stable_partition(begin, members_.end(),
                           [this](const Member& m) { return isCanonicalArrayIndex(text(m.key)); });
     auto indexEnd = std::find_if(begin, members_.end(),

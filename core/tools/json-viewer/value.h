@@ -17,7 +17,7 @@ enum class Kind : std::uint8_t { Null, Boolean, Number, ExactNumber, String, Arr
 using ValueId = std::uint32_t;
 
 struct Member {
-  ValueId key;    // a String node
+  ValueId key;    // a String node; the readers share one node among equal keys
   ValueId value;
 };
 
@@ -37,12 +37,21 @@ class Document {
   // A Number's value; an ExactNumber's nearest double (infinite when out of range).
   double number(ValueId id) const;
   // A String's text, or an ExactNumber's decimal text.
-  std::string_view text(ValueId id) const;
-  std::span<const ValueId> items(ValueId id) const;
+  std::string_view text(ValueId id) const {
+    const Node& node = nodes_[id];
+    return std::string_view((node.inInput ? input_ : text_).data() + node.start, node.count);
+  }
+  std::span<const ValueId> items(ValueId id) const {
+    const Node& node = nodes_[id];
+    return std::span<const ValueId>(items_.data() + node.start, node.count);
+  }
   // In the engine's key order: canonical array-index keys first, ascending, then
   // first appearance; a repeated key keeps its first place and its last value.
-  std::span<const Member> members(ValueId id) const;
-  std::size_t size() const { return nodes_.size(); }
+  std::span<const Member> members(ValueId id) const {
+    const Node& node = nodes_[id];
+    return std::span<const Member>(members_.data() + node.start, node.count);
+  }
+  std::size_t size() const { return nodes_.size(); }  // nodes, shared keys counted once
 
   // Building. Texts are copied; an adopted input can be referred to instead.
   ValueId addNull();
@@ -59,8 +68,13 @@ class Document {
   // Keeps the read text alive for addInputString.
   void adoptInput(std::string input) { input_ = std::move(input); }
   const std::string& input() const { return input_; }
+  // Forgets every value but keeps the adopted input (a reader that gives up
+  // leaves the text for the next one).
+  void clearValues();
 
-  void reserve(std::size_t nodes) { nodes_.reserve(nodes); }
+  // Room for about `nodes` values, so that a large read does not move its arrays
+  // again and again as they grow.
+  void reserve(std::size_t nodes);
 
  private:
   struct Node {

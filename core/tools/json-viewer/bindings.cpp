@@ -1,0 +1,132 @@
+// The JSON Viewer's routines as the interface calls them. A read document stays
+// in a table inside the module, named by a handle, until jsonRelease, so that a
+// change of mode, indentation or query renders again without reading again.
+//
+//   jsonRead(bytes, byteLength)        UTF-8 input -> text {"doc","notice","largeNumbers","stats"} or the read error
+//   jsonRender(doc, mode, indent, indentLength, query, queryLength)
+//                                      mode 0 format, 1 minify, 2 sort, 3 yaml, 4 xml, 5 query; indent and
+//                                      query as UTF-16 (indent "2", "4", a count, "tab" or the string itself)
+//                                      -> the output as UTF-8 bytes, or the message
+//   jsonPaths(doc, limit)              -> text: a JSON array of the first `limit` query paths
+//   jsonRelease(doc)                   frees the document
+//   jsonReads(bytes, byteLength)       -> 1 when the UTF-8 text reads, else 0
+//   jsonErrorContext(text, length, offset, width)
+//                                      UTF-16 input -> text {"text","caret"}: the error's line, cut to a window
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <emscripten/bind.h>
+
+#include "core/lib/js/json_quote_utf8.h"
+#include "core/tools/json-viewer/error_context.h"
+#include "core/tools/json-viewer/json_writer.h"
+#include "core/tools/json-viewer/paths.h"
+#include "core/tools/json-viewer/reader.h"
+#include "core/tools/json-viewer/render.h"
+#include "core/tools/json-viewer/stats.h"
+#include "core/tools/json-viewer/surrogate_utf8.h"
+#include "core/wasm/boundary.h"
+
+namespace brambix::wasm {
+namespace {
+
+// Beyond this the output could not become one JavaScript string (about 2^29 code units).
+constexpr std::size_t kOutputLimit = std::size_t{500} << 20;
+
+std::unordered_map<std::uint32_t, std::unique_ptr<json::ReadSuccess>>& documents() {
+  static std::unordered_map<std::uint32_t, std::unique_ptr<json::ReadSuccess>> table;
+  return table;
+}
+
+const json::ReadSuccess* findDocument(std::uint32_t handle) {
+  const auto found = documents().find(handle);
+  return found == documents().end() ? nullptr : found->second.get();
+}
+
+std::string_view bytesText(Pointer bytes, std::uint32_t length) {
+  return {reinterpret_cast<const char*>(bytes), length};
+}
+
+Pointer jsonRead(Pointer bytes, std::uint32_t length) {
+  auto read = json::readLenientJson(bytesText(bytes, length));
+  if (!read) return errorResult(read.error());
+  static std::uint32_t lastHandle = 0;
+  const std::uint32_t handle = ++lastHandle;
+  auto success = std::make_unique<json::ReadSuccess>(std::move(read.value()));
+  const json::Document& document = success->document;
+  const json::ValueStats stats = json::valueStats(document, document.root());
+  std::string reply = "{\"doc\":" + std::to_string(handle) + ",\"notice\":";
+  if (success->notice.empty()) {
+    reply += "null";
+  } else {
+    js::appendJsonQuotedUtf8(reply, success->notice);
+  }
+  reply += ",\"largeNumbers\":" + std::to_string(success->largeNumbers) + ",\"stats\":{\"type\":\"" +
+           std::string(stats.type) + "\",\"keys\":" + std::to_string(stats.keys) +
+           ",\"depth\":" + std::to_string(stats.depth) + "}}";
+  documents().emplace(handle, std::move(success));
+  return textResult(reply);
+}
+
+Pointer jsonRender(std::uint32_t handle, std::uint32_t mode, Pointer indent, std::uint32_t indentLength, Pointer query,
+                   std::uint32_t queryLength) {
+  const json::ReadSuccess* read = findDocument(handle);
+  if (!read) return errorResult(makeError("Failed to find the read document."));
+  if (mode > static_cast<std::uint32_t>(json::OutputMode::Query)) return errorResult(makeError("Unknown output mode."));
+  const std::string indentText =
+      json::indentFromSetting(json::utf16ToSurrogateUtf8(textArgument(indent, indentLength)));
+  const std::string queryText = json::utf16ToSurrogateUtf8(textArgument(query, queryLength));
+  const json::Document& document = read->document;
+  json::CollectingSink sink(kOutputLimit);
+  // One allocation serves most outputs: indented text is rarely twice its input.
+  // Pages reserved but never written cost no memory.
+  const std::size_t input = document.input().size();
+  const bool compact = mode == static_cast<std::uint32_t>(json::OutputMode::Minify);
+  if (mode != static_cast<std::uint32_t>(json::OutputMode::Query))
+    sink.text.reserve(std::min(kOutputLimit, (compact ? input : 2 * input) + 64));
+  auto kind = json::renderOutput(document, document.root(), static_cast<json::OutputMode>(mode), indentText,
+                                 queryText, sink);
+  if (!kind) return errorResult(kind.error());
+  const auto* data = reinterpret_cast<const std::uint8_t*>(sink.text.data());
+  return bytesResult(std::span<const std::uint8_t>(data, sink.text.size()));
+}
+
+Pointer jsonPaths(std::uint32_t handle, std::uint32_t limit) {
+  const json::ReadSuccess* read = findDocument(handle);
+  if (!read) return errorResult(makeError("Failed to find the read document."));
+  std::string reply = "[";
+  for (const std::string& path : json::listPaths(read->document, read->document.root(), limit)) {
+    if (reply.size() > 1) reply.push_back(',');
+    js::appendJsonQuotedUtf8(reply, path);
+  }
+  reply.push_back(']');
+  return textResult(reply);
+}
+
+void jsonRelease(std::uint32_t handle) { documents().erase(handle); }
+
+int jsonReads(Pointer bytes, std::uint32_t length) {
+  return json::readLenientJson(bytesText(bytes, length)).ok() ? 1 : 0;
+}
+
+Pointer jsonErrorContext(Pointer text, std::uint32_t length, std::uint32_t offset, std::uint32_t width) {
+  const json::ErrorContext context = json::errorContext(textArgument(text, length), offset, width);
+  std::string reply = "{\"text\":";
+  js::appendJsonQuotedUtf8(reply, json::utf16ToSurrogateUtf8(context.text));
+  reply += ",\"caret\":" + std::to_string(context.caret) + "}";
+  return textResult(reply);
+}
+
+EMSCRIPTEN_BINDINGS(brambix_json_viewer) {
+  emscripten::function("jsonRead", &jsonRead);
+  emscripten::function("jsonRender", &jsonRender);
+  emscripten::function("jsonPaths", &jsonPaths);
+  emscripten::function("jsonRelease", &jsonRelease);
+  emscripten::function("jsonReads", &jsonReads);
+  emscripten::function("jsonErrorContext", &jsonErrorContext);
+}
+
+}  // namespace
+}  // namespace brambix::wasm

@@ -1,0 +1,69 @@
+// Any bytes into the lenient reader: it must never crash or hang, a failure must
+// be located inside the text, the fast path must agree with the lenient reader
+// on everything it accepts, and what is read must write out as JSON that reads
+// back to the same value.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/tools/json-viewer/json_writer.h"
+#include "core/tools/json-viewer/lenient_reader.h"
+#include "core/tools/json-viewer/reader.h"
+#include "core/tools/json-viewer/reader_utf8.h"
+#include "core/tools/json-viewer/strict_reader.h"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+long long codeUnits(std::string_view text) {
+  const std::string repaired = brambix::json::toReaderUtf8(text).value_or(std::string(text));
+  long long units = 0;
+  for (unsigned char byte : repaired) {
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace brambix::json;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const brambix::Result<ReadSuccess> result = readLenientJson(text);
+  if (!result.ok()) {
+    const auto& position = result.error().position;
+    check(position.has_value() && !result.error().message.empty());
+    check(position->line >= 1 && position->column >= 1);
+    check(position->offset >= 0 && position->offset <= codeUnits(text));
+    return 0;
+  }
+  const Document& document = result.value().document;
+  const std::string written = formatJson(document, document.root(), "");
+
+  // The output is strict JSON and reads back to itself.
+  Document again;
+  again.adoptInput(written);
+  std::uint32_t exact = 0;
+  check(readStrictJson(again, exact));
+  check(formatJson(again, again.root(), "") == written);
+
+  // Where the fast path reads the text, the lenient reader gives the same document.
+  Document strict;
+  strict.adoptInput(document.input());
+  std::uint32_t strictExact = 0;
+  if (readStrictJson(strict, strictExact)) {
+    Document lenient;
+    lenient.adoptInput(document.input());
+    const brambix::Result<ReadSuccess> slow = readLenientText(std::move(lenient));
+    check(slow.ok());
+    check(slow.value().notice.empty());
+    check(slow.value().largeNumbers == strictExact);
+    check(formatJson(slow.value().document, slow.value().document.root(), "") == written);
+  }
+  return 0;
+}

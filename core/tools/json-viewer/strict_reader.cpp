@@ -1,0 +1,267 @@
+#include "core/tools/json-viewer/strict_reader.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/tools/json-viewer/byte_scan.h"
+#include "core/tools/json-viewer/key_cache.h"
+#include "core/tools/json-viewer/number_text.h"
+#include "core/tools/json-viewer/string_text.h"
+
+namespace brambix::json {
+
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+class StrictReader {
+ public:
+  StrictReader(std::string_view text, Document& document, std::uint32_t& exactNumbers)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), doc_(document),
+        exactNumbers_(exactNumbers) {}
+
+  bool read();
+
+ private:
+  struct Frame {
+    bool object;
+    std::uint32_t start;  // where this container's entries begin in items_ or members_
+  };
+
+  void skipSpace() {
+    while (p_ < end_) {
+      if (*p_ == ' ') {
+        p_ = scan::skipSpaces(p_, end_);
+      } else if (*p_ == '\n' || *p_ == '\r' || *p_ == '\t') {
+        ++p_;
+      } else {
+        break;
+      }
+    }
+  }
+  bool literal(const char* word, std::size_t length) {
+    if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
+    p_ += length;
+    return true;
+  }
+  bool readString(ValueId& out, bool key = false);
+  bool readEscapedString(const char* contentStart, ValueId& out);
+  bool readNumber(ValueId& out);
+  bool scalar(ValueId& out);
+
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+  Document& doc_;
+  std::vector<Frame> stack_;
+  std::vector<ValueId> items_;
+  std::vector<Member> members_;
+  StringText escaped_;
+  KeyCache keys_;
+  std::uint32_t& exactNumbers_;
+};
+
+bool StrictReader::readString(ValueId& out, bool key) {
+  const char* start = ++p_;  // past the opening quote
+  p_ = scan::findStringSpecial(p_, end_, '"');
+  if (p_ == end_ || *p_ != '"') {
+    if (p_ != end_ && *p_ == '\\') return readEscapedString(start, out);
+    return false;  // the end, or a raw control character
+  }
+  const auto offset = static_cast<std::size_t>(start - begin_);
+  const auto length = static_cast<std::size_t>(p_ - start);
+  out = key ? keys_.inputKey(doc_, offset, length) : doc_.addInputString(offset, length);
+  ++p_;
+  return true;
+}
+
+bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
+  escaped_.clear();
+  const char* chunk = contentStart;
+  for (;;) {
+    if (p_ == end_) return false;
+    const auto c = static_cast<unsigned char>(*p_);
+    if (c == '"') break;
+    if (c < 0x20) return false;
+    if (c != '\\') {
+      ++p_;
+      continue;
+    }
+    escaped_.appendRaw(std::string_view(chunk, static_cast<std::size_t>(p_ - chunk)));
+    if (end_ - p_ < 2) return false;
+    const char kind = p_[1];
+    p_ += 2;
+    switch (kind) {
+      case '"': escaped_.appendCodePoint('"'); break;
+      case '\\': escaped_.appendCodePoint('\\'); break;
+      case '/': escaped_.appendCodePoint('/'); break;
+      case 'b': escaped_.appendCodePoint('\b'); break;
+      case 'f': escaped_.appendCodePoint('\f'); break;
+      case 'n': escaped_.appendCodePoint('\n'); break;
+      case 'r': escaped_.appendCodePoint('\r'); break;
+      case 't': escaped_.appendCodePoint('\t'); break;
+      case 'u': {
+        if (end_ - p_ < 4) return false;
+        char32_t unit = 0;
+        for (int i = 0; i < 4; ++i) {
+          const int digit = hexValue(p_[i]);
+          if (digit < 0) return false;
+          unit = (unit << 4) | static_cast<char32_t>(digit);
+        }
+        p_ += 4;
+        escaped_.appendCodePoint(unit);
+        break;
+      }
+      default:
+        return false;
+    }
+    chunk = p_;
+  }
+  escaped_.appendRaw(std::string_view(chunk, static_cast<std::size_t>(p_ - chunk)));
+  ++p_;
+  out = doc_.addString(escaped_.view());
+  return true;
+}
+
+bool StrictReader::readNumber(ValueId& out) {
+  const char* start = p_;
+  if (*p_ == '-') ++p_;
+  if (p_ == end_) return false;
+  if (*p_ == '0') {
+    ++p_;
+  } else if (*p_ >= '1' && *p_ <= '9') {
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+  } else {
+    return false;
+  }
+  if (p_ < end_ && *p_ == '.') {
+    const char* run = ++p_;
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    if (p_ == run) return false;
+  }
+  if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+    ++p_;
+    if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+    const char* run = p_;
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    if (p_ == run) return false;
+  }
+  out = addJsonNumber(doc_, std::string_view(start, static_cast<std::size_t>(p_ - start)), exactNumbers_);
+  return true;
+}
+
+bool StrictReader::scalar(ValueId& out) {
+  switch (*p_) {
+    case '"': return readString(out);
+    case 't':
+      if (!literal("true", 4)) return false;
+      out = doc_.addBoolean(true);
+      return true;
+    case 'f':
+      if (!literal("false", 5)) return false;
+      out = doc_.addBoolean(false);
+      return true;
+    case 'n':
+      if (!literal("null", 4)) return false;
+      out = doc_.addNull();
+      return true;
+    default:
+      return readNumber(out);
+  }
+}
+
+bool StrictReader::read() {
+  // About one value per eight bytes of typical JSON; untouched room costs no memory.
+  doc_.reserve(static_cast<std::size_t>(end_ - p_) / 8 + 16);
+  ValueId value = 0;
+  skipSpace();
+  // Each turn reads one value; containers push a frame, and a finished value is
+  // stored into the innermost open container, closing as many as end here.
+  for (;;) {
+    if (p_ == end_) return false;
+    if (*p_ == '{' || *p_ == '[') {
+      const bool object = *p_ == '{';
+      ++p_;
+      skipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == (object ? '}' : ']')) {
+        ++p_;
+        value = object ? doc_.addObject({}) : doc_.addArray({});
+      } else {
+        if (object) {
+          if (*p_ != '"') return false;
+          ValueId key;
+          if (!readString(key, true)) return false;
+          skipSpace();
+          if (p_ == end_ || *p_ != ':') return false;
+          ++p_;
+          skipSpace();
+          stack_.push_back({true, static_cast<std::uint32_t>(members_.size())});
+          members_.push_back({key, 0});
+        } else {
+          stack_.push_back({false, static_cast<std::uint32_t>(items_.size())});
+        }
+        continue;
+      }
+    } else if (!scalar(value)) {
+      return false;
+    }
+
+    for (;;) {
+      if (stack_.empty()) {
+        skipSpace();
+        if (p_ != end_) return false;
+        doc_.setRoot(value);
+        return true;
+      }
+      Frame& frame = stack_.back();
+      if (frame.object) {
+        members_.back().value = value;
+      } else {
+        items_.push_back(value);
+      }
+      skipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == ',') {
+        ++p_;
+        skipSpace();
+        if (frame.object) {
+          if (p_ == end_ || *p_ != '"') return false;
+          ValueId key;
+          if (!readString(key, true)) return false;
+          skipSpace();
+          if (p_ == end_ || *p_ != ':') return false;
+          ++p_;
+          skipSpace();
+          members_.push_back({key, 0});
+        }
+        break;  // read the next entry's value
+      }
+      if (*p_ != (frame.object ? '}' : ']')) return false;
+      ++p_;
+      if (frame.object) {
+        value = doc_.addObject(std::span<const Member>(members_).subspan(frame.start));
+        members_.resize(frame.start);
+      } else {
+        value = doc_.addArray(std::span<const ValueId>(items_).subspan(frame.start));
+        items_.resize(frame.start);
+      }
+      stack_.pop_back();
+    }
+  }
+}
+
+}  // namespace
+
+bool readStrictJson(Document& document, std::uint32_t& exactNumbers) {
+  StrictReader reader(document.input(), document, exactNumbers);
+  return reader.read();
+}
+
+}  // namespace brambix::json
