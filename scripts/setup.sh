@@ -4,7 +4,7 @@ set -euo pipefail
 
 BRAMBIX_APT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   emscripten chromium hyperfine time jq ca-certificates
   # fuzz targets: clang with libFuzzer and the sanitizers
   clang libclang-rt-14-dev

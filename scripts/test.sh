@@ -10,6 +10,9 @@ bash scripts/build.sh native wasm ui host
 echo "== core, command line and desktop host"
 ctest --test-dir build/native --output-on-failure --parallel 2
 
+echo "== fuzz targets (libFuzzer, briefly)"
+bash scripts/fuzz.sh
+
 echo "== interface type check"
 npx tsc --noEmit -p tsconfig.json
 

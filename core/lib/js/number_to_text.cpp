@@ -1,37 +1,78 @@
 #include "core/lib/js/number_to_text.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
-#if defined(__EMSCRIPTEN__)
-#include <emscripten/emscripten.h>
-
-// In WebAssembly the engine that prints numbers for JavaScript is at hand, and
-// its standard library has no floating-point to_chars: ask it (ASCII only).
-EM_JS(int, brambix_engine_number_text, (double value, char* out), {
-  const text = String(value);
-  for (let i = 0; i < text.length; i++) HEAPU8[out + i] = text.charCodeAt(i);
-  return text.length;
-});
-#endif
+#include <fmt/format.h>
 
 namespace brambix::js {
 
 namespace {
 
-// Long enough for any double: "-2.2250738585072014e-308" has 24 characters.
-constexpr int kNumberTextCapacity = 32;
+// The shortest digits that read back as the same double, the closest of them to
+// the exact value (ties to even): the same choice the engine's Number-to-text
+// makes. fmt's implementation of the algorithm works alike natively and in
+// WebAssembly, where the standard library has no floating-point to_chars.
+struct Digits {
+  char text[20];
+  int count = 0;
+  int exponent = 0;  // value = 0.text × 10^exponent
+};
 
-std::string engineText(double value) {
-  char buffer[kNumberTextCapacity];
-#if defined(__EMSCRIPTEN__)
-  const int length = brambix_engine_number_text(value, buffer);
-  return std::string(buffer, static_cast<std::size_t>(length));
-#else
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  return std::string(buffer, result.ptr);
-#endif
+Digits shortestDigits(double positiveFinite) {
+  const auto decimal = fmt::detail::dragonbox::to_decimal(positiveFinite);
+  Digits out;
+  char reversed[20];
+  std::uint64_t significand = decimal.significand;
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + significand % 10);
+    significand /= 10;
+  } while (significand != 0);
+  int trailingZeros = 0;
+  while (trailingZeros < count - 1 && reversed[trailingZeros] == '0') ++trailingZeros;
+  for (int i = count - 1; i >= trailingZeros; --i) out.text[out.count++] = reversed[i];
+  out.exponent = decimal.exponent + count;
+  return out;
+}
+
+void appendExponent(std::string& out, int e) {
+  out += e < 0 ? "e-" : "e+";
+  char buffer[8];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  unsigned magnitude = static_cast<unsigned>(e < 0 ? -e : e);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// String(x)'s layout of 0.d1..dk × 10^n: plain for n from -5 to 21, else exponent form.
+void appendLayout(std::string& out, bool negative, const char* s, int k, int n) {
+  if (negative) out += '-';
+  if (k <= n && n <= 21) {
+    out.append(s, static_cast<std::size_t>(k));
+    out.append(static_cast<std::size_t>(n - k), '0');
+  } else if (0 < n && n <= 21) {
+    out.append(s, static_cast<std::size_t>(n));
+    out += '.';
+    out.append(s + n, static_cast<std::size_t>(k - n));
+  } else if (-6 < n && n <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-n), '0');
+    out.append(s, static_cast<std::size_t>(k));
+  } else {
+    out += s[0];
+    if (k > 1) {
+      out += '.';
+      out.append(s + 1, static_cast<std::size_t>(k - 1));
+    }
+    appendExponent(out, n - 1);
+  }
 }
 
 }  // namespace
@@ -57,47 +98,35 @@ ShortestDecimal decimalFromText(std::string_view text) {
   return out;
 }
 
-ShortestDecimal shortestDecimal(double x) { return decimalFromText(engineText(x)); }
+ShortestDecimal shortestDecimal(double x) {
+  const Digits digits = shortestDigits(x);
+  return ShortestDecimal{std::string(digits.text, static_cast<std::size_t>(digits.count)), digits.exponent};
+}
 
 std::string layOutJsNumber(bool negative, const ShortestDecimal& decimal) {
-  const std::string& s = decimal.digits;
-  const int k = static_cast<int>(s.size());
-  const int n = decimal.exponent;
-  std::string out = negative ? "-" : "";
-  if (k <= n && n <= 21) {
-    out += s;
-    out.append(static_cast<std::size_t>(n - k), '0');
-  } else if (0 < n && n <= 21) {
-    out.append(s, 0, static_cast<std::size_t>(n));
-    out += '.';
-    out.append(s, static_cast<std::size_t>(n));
-  } else if (-6 < n && n <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-n), '0');
-    out += s;
-  } else {
-    const int e = n - 1;
-    out += s[0];
-    if (k > 1) {
-      out += '.';
-      out.append(s, 1);
-    }
-    out += e < 0 ? "e-" : "e+";
-    out += std::to_string(e < 0 ? -e : e);
-  }
+  std::string out;
+  appendLayout(out, negative, decimal.digits.data(), static_cast<int>(decimal.digits.size()), decimal.exponent);
   return out;
 }
 
+void appendJsNumber(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+  } else if (value == 0) {
+    out += '0';  // also -0
+  } else if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+  } else {
+    const bool negative = value < 0;
+    const Digits digits = shortestDigits(negative ? -value : value);
+    appendLayout(out, negative, digits.text, digits.count, digits.exponent);
+  }
+}
+
 std::string numberToJsString(double value) {
-#if defined(__EMSCRIPTEN__)
-  return engineText(value);
-#else
-  if (std::isnan(value)) return "NaN";
-  if (value == 0) return "0";  // also -0
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  const bool negative = value < 0;
-  return layOutJsNumber(negative, shortestDecimal(negative ? -value : value));
-#endif
+  std::string out;
+  appendJsNumber(out, value);
+  return out;
 }
 
 }  // namespace brambix::js

@@ -18,6 +18,8 @@ struct ShortestDecimal {
 ShortestDecimal shortestDecimal(double positiveFinite);
 
 std::string numberToJsString(double value);
+// The same text appended to `out`, without allocating for the digits.
+void appendJsNumber(std::string& out, double value);
 
 // Plain or exponent notation for chosen digits, laid out as String(x) does.
 std::string layOutJsNumber(bool negative, const ShortestDecimal& decimal);

@@ -1,4 +1,6 @@
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,26 @@ TEST(NumberToText, DecimalFromTextReadsEveryFormTheEnginePrints) {
   const ShortestDecimal fromPrintf = decimalFromText("2.50000e-07");
   EXPECT_EQ(fromPrintf.digits, "25");
   EXPECT_EQ(fromPrintf.exponent, -6);
+}
+
+// The digits come from one routine natively and in WebAssembly; natively the
+// standard library's shortest form is at hand to check it on many doubles.
+TEST(NumberToText, ShortestDigitsAgreeWithTheStandardLibrary) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double value = 0;
+    std::memcpy(&value, &state, sizeof value);
+    if (!std::isfinite(value) || value == 0) continue;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific).ptr;
+    const ShortestDecimal expected = decimalFromText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    const ShortestDecimal actual = shortestDecimal(std::fabs(value));
+    ASSERT_EQ(actual.digits, expected.digits) << value;
+    ASSERT_EQ(actual.exponent, expected.exponent) << value;
+  }
 }
 
 TEST(MathRound, RoundsHalvesUpAndKeepsNegativeZero) {

@@ -30,7 +30,7 @@ void appendJsonNumber(std::string& out, double value) {
     out.append("null", 4);
     return;
   }
-  out += js::numberToJsString(value);
+  js::appendJsNumber(out, value);
 }
 
 }  // namespace brambix::json
