@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { callBinding, readText, writeText } from './boundary';
+import { callBinding, callUtf8Binding, readText, writeText, writeUtf8 } from './boundary';
+import { utf8 } from './coreModule';
 import type { CoreModule } from './coreModule';
 
 // A stand-in module: a growable memory with a bump allocator and bindings that
@@ -64,5 +65,35 @@ describe('the core boundary', () => {
       error: { message: 'Unexpected token', line: 3, column: 7, offset: undefined },
     });
     expect(freed.length).toBe(5); // two arguments and three result blocks
+  });
+
+  it('writes UTF-8 straight into memory, growing it when the text is not ASCII, and keeps lone surrogates', () => {
+    const { core } = fakeModule({});
+    const bytesOf = (text: string) => {
+      const { pointer, length } = writeUtf8(core, text);
+      return Array.from(core.HEAPU8.subarray(pointer, pointer + length));
+    };
+    for (const text of ['plain ascii', 'é'.repeat(40), 'a€😀b'.repeat(30), 'mostly ascii ' + 'é', '']) {
+      expect(bytesOf(text)).toEqual(Array.from(new TextEncoder().encode(text)));
+    }
+    // A lone surrogate is its own 3-byte sequence; a pair stays one 4-byte character.
+    expect(bytesOf('A\uD800B\uDC00')).toEqual([0x41, 0xed, 0xa0, 0x80, 0x42, 0xed, 0xb0, 0x80]);
+    expect(bytesOf('\uD83D\uDE00\uD83D')).toEqual([0xf0, 0x9f, 0x98, 0x80, 0xed, 0xa0, 0xbd]);
+  });
+
+  it('passes UTF-8 arguments and reads a bytes result as UTF-8 text with its size', () => {
+    const { core, freed } = fakeModule({
+      echo: (c, pointer, length) => {
+        const bytes = c.HEAPU8.slice(pointer, pointer + length);
+        const data = c.allocate(bytes.length);
+        c.HEAPU8.set(bytes, data);
+        const handle = c.allocate(28);
+        c.HEAP32.set([0, 1, data, bytes.length, 0, 0, -1], handle >>> 2);
+        return handle;
+      },
+    });
+    const text = 'größe 😀 ' + '東京'.repeat(20); // more than the first block's room
+    expect(callUtf8Binding(core, 'echo', [utf8(text)])).toEqual({ ok: true, value: { text, byteLength: 133 } });
+    expect(freed.length).toBe(3); // the first, too small block, the argument and the result
   });
 });

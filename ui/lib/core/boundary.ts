@@ -1,7 +1,8 @@
 // Moving values through the core module's memory. Text goes in and out as UTF-16
 // code units, so a lone surrogate survives; large data is copied once with typed
 // arrays instead of through embind's string conversions.
-import type { CoreArgument, CoreModule, CoreResult } from './coreModule';
+import type { CoreArgument, CoreModule, CoreResult, Utf8Output } from './coreModule';
+import { encodeGeneralisedUtf8, generalisedUtf8Length, isWellFormedText } from './utf8';
 
 const RESULT_WORDS = 7; // status, kind, data, length, line, column, offset (core/wasm/boundary.h)
 const KIND_BYTES = 1;
@@ -24,6 +25,39 @@ export function writeBytes(core: CoreModule, bytes: Uint8Array): number {
   return pointer;
 }
 
+const utf8Encoder = new TextEncoder();
+const utf8Decoder = new TextDecoder();
+
+// Encodes straight into the module's memory, without a second copy of the bytes. Most
+// text is ASCII with a little else, so the first try reserves an eighth more bytes than
+// code units; what does not fit then gets the most it can need (three bytes per code
+// unit) in a bigger block.
+export function writeUtf8(core: CoreModule, text: string): { pointer: number; length: number } {
+  if (!isWellFormedText(text)) {
+    const length = generalisedUtf8Length(text);
+    const pointer = core.allocate(length) >>> 0;
+    encodeGeneralisedUtf8(text, core.HEAPU8.subarray(pointer, pointer + length));
+    return { pointer, length };
+  }
+  const capacity = text.length + (text.length >>> 3) + 16;
+  const first = core.allocate(capacity) >>> 0;
+  const { read, written } = utf8Encoder.encodeInto(text, core.HEAPU8.subarray(first, first + capacity));
+  if (read === text.length) return { pointer: first, length: written };
+  const room = written + (text.length - read) * 3;
+  let pointer: number;
+  try {
+    pointer = core.allocate(room) >>> 0;
+  } catch (error) {
+    core.deallocate(first);
+    throw error;
+  }
+  const memory = core.HEAPU8; // re-read: the allocation may have grown the memory
+  memory.copyWithin(pointer, first, first + written);
+  core.deallocate(first);
+  const rest = utf8Encoder.encodeInto(text.slice(read), memory.subarray(pointer + written, pointer + room));
+  return { pointer, length: written + rest.written };
+}
+
 export function readText(core: CoreModule, pointer: number, length: number): string {
   const start = pointer >>> 0;
   const bytes = core.HEAPU8.subarray(start, start + length * 2);
@@ -39,7 +73,13 @@ export function readText(core: CoreModule, pointer: number, length: number): str
   }
 }
 
-export function readResult(core: CoreModule, handle: number): CoreResult {
+export type ResultReading = 'plain' | 'utf8';
+
+export function readResult(core: CoreModule, handle: number): CoreResult;
+export function readResult(core: CoreModule, handle: number, reading: 'utf8'): CoreResult<Utf8Output>;
+export function readResult(core: CoreModule, handle: number, reading?: ResultReading): CoreResult<string | Uint8Array | Utf8Output>;
+// With 'utf8', a bytes result is decoded as UTF-8 text where it lies, before the block is freed.
+export function readResult(core: CoreModule, handle: number, reading: ResultReading = 'plain'): CoreResult<string | Uint8Array | Utf8Output> {
   const words = core.HEAP32.subarray((handle >>> 0) >>> 2, ((handle >>> 0) >>> 2) + RESULT_WORDS);
   const [status, kind, data, length, line, column, offset] = Array.from(words);
   try {
@@ -50,9 +90,13 @@ export function readResult(core: CoreModule, handle: number): CoreResult {
     }
     if (kind === KIND_BYTES) {
       const start = data >>> 0;
-      return { ok: true, value: core.HEAPU8.slice(start, start + (length >>> 0)) };
+      const bytes = core.HEAPU8.subarray(start, start + (length >>> 0));
+      if (reading === 'utf8') return { ok: true, value: { text: utf8Decoder.decode(bytes), byteLength: bytes.length } };
+      return { ok: true, value: bytes.slice() };
     }
-    return { ok: true, value: readText(core, data, length >>> 0) };
+    const text = readText(core, data, length >>> 0);
+    if (reading === 'utf8') return { ok: true, value: { text, byteLength: utf8Encoder.encode(text).length } };
+    return { ok: true, value: text };
   } finally {
     core.releaseResult(handle);
   }
@@ -69,6 +113,10 @@ function withArguments<T>(core: CoreModule, binding: Binding, args: readonly Cor
     for (const arg of args) {
       if (typeof arg === 'number') {
         wired.push(arg);
+      } else if (typeof arg === 'object' && 'utf8' in arg) {
+        const { pointer, length } = writeUtf8(core, arg.utf8);
+        owned.push(pointer);
+        wired.push(pointer, length);
       } else {
         const pointer = typeof arg === 'string' ? writeText(core, arg) : writeBytes(core, arg);
         owned.push(pointer);
@@ -90,6 +138,11 @@ function findBinding(core: CoreModule, name: string): Binding {
 // A binding that answers with a result block: a value or the core's error.
 export function callBinding(core: CoreModule, name: string, args: readonly CoreArgument[]): CoreResult {
   return withArguments(core, findBinding(core, name), args, (handle) => readResult(core, handle as number));
+}
+
+// The same, for a binding whose result is UTF-8 text (bytes) or UTF-16 text.
+export function callUtf8Binding(core: CoreModule, name: string, args: readonly CoreArgument[]): CoreResult<Utf8Output> {
+  return withArguments(core, findBinding(core, name), args, (handle) => readResult(core, handle as number, 'utf8'));
 }
 
 // A binding that answers with a plain number.

@@ -12,7 +12,20 @@ export interface CoreModule {
   [binding: string]: unknown;
 }
 
-export type CoreArgument = string | number | Uint8Array;
+/** Text that crosses as UTF-8 bytes (pointer and byte length) instead of UTF-16 code units. */
+export interface Utf8Text {
+  utf8: string;
+}
+
+export const utf8 = (text: string): Utf8Text => ({ utf8: text });
+
+export type CoreArgument = string | number | Uint8Array | Utf8Text;
+
+/** A bytes result read as UTF-8 text, with its size in bytes. */
+export interface Utf8Output {
+  text: string;
+  byteLength: number;
+}
 
 export interface CoreError {
   message: string;

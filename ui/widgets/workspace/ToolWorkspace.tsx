@@ -8,6 +8,8 @@ import '../widgets.css';
 export interface ToolWorkspaceProps {
   /** The tool's catalog id; keys the stored result layout. */
   id: string;
+  /** The storage key of the result layout, for a tool that keeps an older key than its id gives. */
+  layoutStorageKey?: string;
   toolbar?: ReactNode;
   wrapToolbar?: boolean;
   secondaryToolbar?: ReactNode;
@@ -33,6 +35,7 @@ const LAYOUTS: { layout: ResultLayout; label: string; icon: typeof Columns2 }[] 
 /** The frame of an editor-panel tool: bars, the resizable input/result split, help and status. */
 export function ToolWorkspace({
   id,
+  layoutStorageKey,
   toolbar,
   wrapToolbar = false,
   secondaryToolbar,
@@ -43,13 +46,13 @@ export function ToolWorkspace({
   help,
   onFileDrop,
 }: ToolWorkspaceProps) {
-  const [layout, setLayout] = useState<ResultLayout>(() => readResultLayout(id));
+  const [layout, setLayout] = useState<ResultLayout>(() => readResultLayout(id, layoutStorageKey));
   const { dragging, dropHandlers } = useFileDrop(onFileDrop);
   // Panel ids become element ids; several workspaces can be on the page at once.
   const splitId = useId();
 
   const choose = (next: ResultLayout) => {
-    writeResultLayout(id, next);
+    writeResultLayout(id, next, layoutStorageKey);
     setLayout(next);
   };
 

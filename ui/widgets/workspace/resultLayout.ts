@@ -7,10 +7,10 @@ export function layoutKey(toolId: string): string {
 }
 
 /** Anything but a stored "below" reads as "side". */
-export function readResultLayout(toolId: string): ResultLayout {
-  return readStored(layoutKey(toolId)) === 'below' ? 'below' : 'side';
+export function readResultLayout(toolId: string, key = layoutKey(toolId)): ResultLayout {
+  return readStored(key) === 'below' ? 'below' : 'side';
 }
 
-export function writeResultLayout(toolId: string, layout: ResultLayout): void {
-  writeStored(layoutKey(toolId), layout, 'Failed to store the result layout:');
+export function writeResultLayout(toolId: string, layout: ResultLayout, key = layoutKey(toolId)): void {
+  writeStored(key, layout, 'Failed to store the result layout:');
 }

@@ -1,0 +1,168 @@
+// The JSON Viewer in headless Chromium:
+//  1. reading and formatting a 50 MB document (bench/json_document.py, the same kind
+//     of document as the native benchmark) through the core, with the text moved in
+//     and out (encode, jsonRead, jsonRender, decode), against JSON.parse +
+//     JSON.stringify(…, null, 2) of the same text, median of several alternating runs
+//     (the two outputs are also checked to be equal);
+//  2. typing into a 200,000-character document in the built view, with the page's
+//     long tasks and the keystrokes' input-to-paint times recorded.
+//   BRAMBIX_WASM_DIR=… BRAMBIX_UI_OUT=… node bench/json_ui.mjs   (after building both)
+// Ports: BRAMBIX_BENCH_PORT (default 4290) and the one after it.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { chromium } from '@playwright/test';
+import { createServer, preview } from 'vite';
+
+const root = resolve(import.meta.dirname, '..');
+const devPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4290);
+const previewPort = devPort + 1;
+const RUNS = Number(process.env.BRAMBIX_BENCH_RUNS ?? 5);
+const MEGABYTES = Number(process.env.BRAMBIX_BENCH_MB ?? 50);
+// BRAMBIX_BENCH_ASCII=1 replaces the document's non-ASCII characters with "?", to show what
+// the browser's text encoder and decoder cost on text outside ASCII.
+const ASCII = process.env.BRAMBIX_BENCH_ASCII === '1';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The development server serves the glue from source; it may also read a core built outside the tree.
+const configFile = resolve(root, 'vite.config.ts');
+const scratch = mkdtempSync(join(tmpdir(), 'brambix-json-ui-'));
+const documentPath = join(scratch, 'document.json');
+execFileSync('python3', [resolve(root, 'bench/json_document.py'), documentPath, String(MEGABYTES)]);
+const wasmDir = process.env.BRAMBIX_WASM_DIR ? resolve(process.env.BRAMBIX_WASM_DIR) : resolve(root, 'build/wasm');
+const dev = await createServer({
+  configFile,
+  logLevel: 'error',
+  server: { port: devPort, strictPort: true, fs: { allow: [root, wasmDir, scratch] } },
+});
+await dev.listen();
+const built = await preview({ configFile, logLevel: 'error', preview: { port: previewPort, strictPort: true } });
+try {
+  const browser = await chromium.launch({
+    executablePath: process.env.BRAMBIX_CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+  });
+
+  // 1. The core path against the engine's own JSON, on the same text.
+  const page = await browser.newPage();
+  await page.goto(`http://127.0.0.1:${devPort}/dev/core-check.html`);
+  const core = await page.evaluate(
+    async ({ root, runs, documentPath, ascii }) => {
+      const { loadCore } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
+      const { readJson, renderJson, releaseJson } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
+      const core = await loadCore();
+      const fetched = await (await fetch(`/@fs${documentPath}`)).text();
+      const text = ascii ? fetched.replace(/[^\x00-\x7f]/g, '?') : fetched;
+      const engine = () => JSON.stringify(JSON.parse(text), null, 2);
+      const stages = { read: [], render: [] };
+      const viaCore = () => {
+        const start = performance.now();
+        const read = readJson(core, text);
+        const readEnd = performance.now();
+        if (!read.ok) throw new Error('the core did not read the document');
+        try {
+          const output = renderJson(core, read.doc, 'format', '  ', '');
+          stages.read.push(readEnd - start);
+          stages.render.push(performance.now() - readEnd);
+          if (!output.ok) throw new Error('the core did not format the document');
+          return output.text;
+        } finally {
+          releaseJson(core, read.doc);
+        }
+      };
+      const same = engine() === viaCore(); // also warms both up
+      const time = (run) => {
+        const start = performance.now();
+        run();
+        return performance.now() - start;
+      };
+      const engineTimes = [];
+      const coreTimes = [];
+      for (let i = 0; i < runs; i++) {
+        engineTimes.push(time(engine));
+        coreTimes.push(time(viaCore));
+      }
+      stages.read.shift(); // the warm-up run
+      stages.render.shift();
+      return { characters: text.length, same, engineTimes, coreTimes, stages };
+    },
+    { root, runs: RUNS, documentPath, ascii: ASCII },
+  );
+  await page.close();
+
+  // 2. Typing into a 200,000-character document in the built view.
+  const view = await browser.newPage();
+  await view.goto(`http://127.0.0.1:${previewPort}/`);
+  await view.getByRole('button', { name: 'Development Tools', exact: true }).click();
+  await view.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'JSON Viewer', exact: true }).click();
+  const input = view.getByRole('textbox', { name: 'JSON Input' });
+  await input.waitFor();
+  // Just under the 200,000 characters up to which every keystroke reads the input again.
+  const documentText = await view.evaluate(() => {
+    const rows = [];
+    let text = '';
+    for (let i = 0; ; i++) {
+      rows.push(JSON.stringify({ id: i, name: `item ${i}`, tags: ['a', 'b'], price: i / 4, on: i % 2 === 0 }));
+      const longer = `{"note": "type here: ", "rows": [\n${rows.join(',\n')}\n]}`;
+      if (longer.length > 199_950) return text;
+      text = longer;
+    }
+  });
+  // Set as a paste would, in one change (typing it in would take minutes).
+  await input.evaluate((element, text) => {
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(element, text);
+    element.dispatchEvent(new Event('input', { bubbles: true }));
+  }, documentText);
+  await view.getByText('Valid JSON').waitFor();
+  const at = documentText.indexOf('here: ') + 6;
+  await input.evaluate((element, at) => {
+    element.focus();
+    element.setSelectionRange(at, at);
+    window.__tasks = [];
+    window.__events = [];
+    new PerformanceObserver((list) => window.__tasks.push(...list.getEntries().map((e) => e.duration))).observe({ type: 'longtask' });
+    new PerformanceObserver((list) =>
+      window.__events.push(
+        ...list
+          .getEntries()
+          .filter((e) => e.name === 'keydown' || e.name === 'keypress' || e.name === 'input')
+          .map((e) => ({ name: e.name, duration: e.duration, handling: e.processingEnd - e.processingStart })),
+      ),
+    ).observe({ type: 'event', durationThreshold: 16 });
+    // A known 120 ms task first, to show that the observer sees long tasks at all.
+    setTimeout(() => {
+      const end = performance.now() + 120;
+      while (performance.now() < end);
+    }, 0);
+  }, at);
+  await view.waitForTimeout(300);
+  const calibration = await view.evaluate(() => window.__tasks.splice(0));
+  const typed = 'abcdefghijklmnopqrst';
+  await view.keyboard.type(typed, { delay: 60 });
+  await view.waitForTimeout(500);
+  const typing = await view.evaluate(() => ({ tasks: window.__tasks, events: window.__events }));
+  const finalLength = await input.evaluate((element) => element.value.length);
+  await browser.close();
+
+  const engineMedian = median(core.engineTimes);
+  const coreMedian = median(core.coreTimes);
+  const mb = (core.characters / 1e6).toFixed(1);
+  console.log(`format a ${mb} MB document${ASCII ? ' (ASCII only)' : ''} (${RUNS} runs, medians):`);
+  console.log(`  JSON.parse + JSON.stringify(…, null, 2): ${engineMedian.toFixed(0)} ms (${core.engineTimes.map((t) => t.toFixed(0)).join(', ')})`);
+  console.log(`  core (encode, read, format, decode):     ${coreMedian.toFixed(0)} ms (${core.coreTimes.map((t) => t.toFixed(0)).join(', ')})`);
+  console.log(`    of which encode + jsonRead ${median(core.stages.read).toFixed(0)} ms, jsonRender + decode ${median(core.stages.render).toFixed(0)} ms`);
+  console.log(`  ratio ${(engineMedian / coreMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
+  console.log(`typing ${typed.length} characters into a ${documentText.length.toLocaleString('en')}-character document (now ${finalLength.toLocaleString('en')}):`);
+  const longest = typing.tasks.length ? Math.max(...typing.tasks) : 0;
+  console.log(`  long tasks (over 50 ms): ${typing.tasks.length}, longest ${longest.toFixed(0)} ms (target: none over 100 ms)`);
+  console.log(`    (the observer saw the 120 ms test task as: ${calibration.map((t) => `${t.toFixed(0)} ms`).join(', ') || 'nothing'})`);
+  const slowest = Math.max(0, ...typing.events.map((e) => e.duration));
+  const handling = Math.max(0, ...typing.events.map((e) => e.handling));
+  console.log(`  key and input events slower than 16 ms to paint: ${typing.events.length}, slowest ${slowest.toFixed(0)} ms; longest handler ${handling.toFixed(0)} ms`);
+} finally {
+  await dev.close();
+  rmSync(scratch, { recursive: true, force: true });
+  await new Promise((done) => built.httpServer.close(done));
+}

@@ -1,0 +1,214 @@
+import { Braces, Check, ClipboardPaste, FileJson } from 'lucide-react';
+import { useEffect, useMemo, useRef, useState } from 'react';
+import {
+  CopyButton,
+  EditorPane,
+  EmptyState,
+  NoticeBanner,
+  ToolbarTextButton,
+  ToolFaq,
+  ToolWorkspace,
+  notifications,
+  useDebouncedValue,
+  type CodeTextareaHandle,
+} from '../../widgets';
+import { JSON_VIEWER_FAQ } from './faq';
+import { INPUT_ID, JsonInput } from './JsonInput';
+import { listPaths, readErrorContext, renderJson, type JsonOutput } from './jsonCore';
+import {
+  COMPLETION_LIMIT,
+  INDENTATIONS,
+  LARGE_INPUT,
+  LARGE_INPUT_DELAY_MS,
+  TOOLBAR_MODES,
+  indentText,
+  type Indentation,
+  type OutputMode,
+} from './options';
+import { countLines } from './lines';
+import { LINE_HEIGHT } from './outputWindow';
+import { OutputLines } from './OutputLines';
+import { QueryBar } from './QueryBar';
+import { ReadErrorAlert, characterRange } from './ReadErrorAlert';
+import { largeNumbersSentence, outputSizeText, readStatus, statsText } from './statusTexts';
+import { useJsonDocument } from './useJsonDocument';
+import './jsonViewer.css';
+
+const CLIPBOARD_UNAVAILABLE = 'Clipboard unavailable. Paste directly into the input instead.';
+const OUTPUT_TITLE_ID = 'json-viewer-output-title';
+
+export function JsonViewer() {
+  const [input, setInput] = useState('');
+  const [mode, setMode] = useState<OutputMode>('format');
+  const [indentation, setIndentation] = useState<Indentation>('2');
+  const [query, setQuery] = useState('');
+  const editor = useRef<CodeTextareaHandle>(null);
+
+  // Long inputs are read once typing pauses; shorter ones on every change.
+  const settled = useDebouncedValue(input, LARGE_INPUT_DELAY_MS);
+  const source = input.length > LARGE_INPUT ? settled : input;
+  const large = source.length > LARGE_INPUT;
+  const { document, reportCrash } = useJsonDocument(source);
+
+  const activeQuery = mode === 'query' ? query : '';
+  const output = useMemo<JsonOutput | null>(() => {
+    if (document.kind !== 'read') return null;
+    return renderJson(document.core, document.doc, mode, indentText(indentation), activeQuery);
+  }, [document, mode, indentation, activeQuery]);
+
+  useEffect(() => {
+    if (output && !output.ok && 'crashed' in output) reportCrash(output.crashed);
+  }, [output, reportCrash]);
+
+  const context = useMemo(
+    () => (document.kind === 'failed' ? readErrorContext(document.core, source, document.error.offset) : null),
+    [document, source],
+  );
+
+  const completions = useMemo(() => {
+    if (document.kind !== 'read' || large) return [];
+    return listPaths(document.core, document.doc, COMPLETION_LIMIT).filter((path) => path !== '');
+  }, [document, large]);
+
+  const paste = async () => {
+    try {
+      if (!navigator.clipboard?.readText) throw new Error('The clipboard cannot be read here');
+      setInput(await navigator.clipboard.readText());
+    } catch (error) {
+      console.error('Failed to read the clipboard:', error);
+      notifications.error(CLIPBOARD_UNAVAILABLE);
+    }
+  };
+
+  const showError = (offset: number, line: number) => {
+    const element = editor.current?.element;
+    if (!element) return;
+    const [start, end] = characterRange(element.value, offset);
+    element.focus();
+    element.setSelectionRange(start, end);
+    // Bring the line into view; the engine does not always scroll to a selection it did not make.
+    const top = (line - 1) * LINE_HEIGHT;
+    if (top < element.scrollTop || top + LINE_HEIGHT > element.scrollTop + element.clientHeight) {
+      element.scrollTop = Math.max(0, top - element.clientHeight / 2);
+    }
+  };
+
+  const toolbar = (
+    <>
+      <div className="json-modes" role="group" aria-label="Output">
+        {TOOLBAR_MODES.map(({ mode: option, label }) => (
+          <button
+            key={option}
+            type="button"
+            className="json-mode"
+            aria-pressed={mode === option}
+            onClick={() => setMode(option)}
+          >
+            {option === 'format' && <Braces size={13} aria-hidden="true" />}
+            {label}
+          </button>
+        ))}
+      </div>
+      <label className="json-indent">
+        {'Indent '}
+        <select
+          aria-label="Indentation"
+          value={indentation}
+          onChange={(event) => setIndentation(event.target.value as Indentation)}
+        >
+          {INDENTATIONS.map((choice) => (
+            <option key={choice.value} value={choice.value}>
+              {choice.label}
+            </option>
+          ))}
+        </select>
+      </label>
+    </>
+  );
+
+  const notices = (
+    <>
+      {document.kind === 'read' && document.notice && <NoticeBanner>{document.notice}</NoticeBanner>}
+      {document.kind === 'read' && largeNumbersSentence(document.largeNumbers) && (
+        <NoticeBanner>{largeNumbersSentence(document.largeNumbers)}</NoticeBanner>
+      )}
+      {output && !output.ok && 'message' in output && <NoticeBanner tone="error">{output.message}</NoticeBanner>}
+      {document.kind === 'unavailable' && <NoticeBanner tone="error">{document.message}</NoticeBanner>}
+      {document.kind === 'failed' && (
+        <ReadErrorAlert
+          error={document.error}
+          context={context}
+          onShow={() => showError(document.error.offset, document.error.line)}
+        />
+      )}
+    </>
+  );
+
+  const shown = output?.ok ? output : null;
+  const outputLines = useMemo(() => (shown ? countLines(shown.text) : 0), [shown]);
+  const status = (
+    <span className="json-status">
+      <span className="json-status-read">
+        {document.kind === 'read' && <Check size={12} className="json-status-valid" aria-hidden="true" />}
+        {readStatus(
+          document.kind === 'read' ? 'read' : document.kind === 'failed' ? 'failed' : 'blank',
+          document.kind === 'read' ? document.notice : null,
+        )}
+      </span>
+      {document.kind === 'read' && <span>{statsText(document.stats)}</span>}
+      {shown && <span>{outputSizeText(outputLines, shown.byteLength)}</span>}
+    </span>
+  );
+
+  return (
+    <ToolWorkspace
+      id="json-viewer"
+      layoutStorageKey="brambix-json-layout"
+      toolbar={toolbar}
+      notice={notices}
+      first={
+        <EditorPane
+          title="JSON Input"
+          labelFor={INPUT_ID}
+          scroll={false}
+          actions={
+            <ToolbarTextButton icon={ClipboardPaste} onClick={paste}>
+              Paste
+            </ToolbarTextButton>
+          }
+        >
+          <JsonInput ref={editor} value={input} onChange={setInput} />
+        </EditorPane>
+      }
+      second={
+        <EditorPane
+          title="Output"
+          titleId={OUTPUT_TITLE_ID}
+          scroll={false}
+          actions={<CopyButton value={shown?.text ?? ''} />}
+        >
+          <QueryBar
+            query={query}
+            onQueryChange={setQuery}
+            active={mode === 'query'}
+            onRun={() => setMode('query')}
+            completions={completions}
+          />
+          {shown ? (
+            <OutputLines text={shown.text} highlight={shown.kind === 'json'} labelledBy={OUTPUT_TITLE_ID} />
+          ) : document.kind === 'loading' ? (
+            <EmptyState icon={FileJson} title="Loading…" />
+          ) : (
+            <EmptyState
+              icon={FileJson}
+              title="Results appear here."
+              hint="Paste JSON or a data literal. The output updates as you type."
+            />
+          )}
+        </EditorPane>
+      }
+      status={status}
+      help={<ToolFaq items={JSON_VIEWER_FAQ} />}
+    />
+  );
+}

@@ -1,0 +1,3 @@
+import { JsonViewer } from './JsonViewer';
+
+export default JsonViewer;
