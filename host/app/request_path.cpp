@@ -1,14 +1,9 @@
 #include "host/app/request_path.h"
 
+#include "core/lib/text/hex.h"
+
 namespace brambix::host {
 namespace {
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string_view pathPart(std::string_view uri) {
   if (const size_t scheme = uri.find("://"); scheme != std::string_view::npos) {
@@ -40,8 +35,8 @@ std::optional<std::string> assetPathFromRequest(std::string_view uriOrPath) {
     char c = raw[i];
     if (c == '%') {
       if (i + 2 >= raw.size()) return std::nullopt;
-      const int high = hexValue(raw[i + 1]);
-      const int low = hexValue(raw[i + 2]);
+      const int high = text::hexDigitValue(raw[i + 1]);
+      const int low = text::hexDigitValue(raw[i + 2]);
       if (high < 0 || low < 0) return std::nullopt;
       c = static_cast<char>(high * 16 + low);
       i += 2;

@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "core/lib/js/json_quote.h"
-#include "core/lib/text/utf16.h"
+#include "core/lib/js/json_quote_utf8.h"
 #include "host/app/unicode_blank.h"
 
 namespace brambix::host {
@@ -70,7 +69,7 @@ std::optional<std::string> readEntry(const json& record, const std::string& wher
 void appendQuoted(std::string& out, const std::string& text) {
   // The input came through a JSON parser, so it is valid UTF-8; the shared
   // routine quotes exactly as JSON.stringify does.
-  out += text::utf16ToUtf8(js::quoteJsonString(text::utf8ToUtf16(text)));
+  js::appendJsonQuotedUtf8(out, text);
 }
 
 void appendField(std::string& out, const char* indent, const char* key) {

@@ -14,6 +14,10 @@ std::u16string utf8ToUtf16(std::string_view utf8);
 // Lone surrogates become U+FFFD, as TextEncoder does.
 std::string utf16ToUtf8(std::u16string_view utf16);
 
+// Appends one code point as UTF-8; a surrogate code point becomes its own
+// three-byte sequence (callers that must refuse those check first).
+void appendUtf8(std::string& out, char32_t codePoint);
+
 inline bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 inline bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 

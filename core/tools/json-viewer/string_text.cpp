@@ -2,29 +2,10 @@
 
 #include <cstdint>
 
+#include "core/lib/text/utf16.h"
+
 namespace brambix::json {
 
-namespace {
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-}  // namespace
 
 bool StringText::joinWithTrailingHigh(char32_t low) {
   const std::size_t n = text_.size();
@@ -35,13 +16,13 @@ bool StringText::joinWithTrailingHigh(char32_t low) {
   if (b0 != 0xED || b1 < 0xA0 || b1 > 0xAF) return false;
   const char32_t high = 0xD800 + (static_cast<char32_t>(b1 & 0x0F) << 6) + (b2 & 0x3F);
   text_.resize(n - 3);
-  appendUtf8(text_, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
+  text::appendUtf8(text_, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
   return true;
 }
 
 void StringText::appendCodePoint(char32_t cp) {
   if (cp >= 0xDC00 && cp <= 0xDFFF && joinWithTrailingHigh(cp)) return;
-  appendUtf8(text_, cp);
+  text::appendUtf8(text_, cp);
 }
 
 void StringText::appendRaw(std::string_view bytes) {

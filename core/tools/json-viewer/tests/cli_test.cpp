@@ -4,22 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "cli/registry.h"
+#include "cli/tests/run_command.h"
 
 namespace brambix::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome run(std::vector<std::string> words, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = runCommandLine(words, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::run;
 
 TEST(JsonCommand, WritesEachOutputFromStandardInput) {
   const std::string input = R"({"b": [1, 2], "a": {"x": null}})";
