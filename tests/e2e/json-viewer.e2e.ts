@@ -145,3 +145,35 @@ test('large numbers stay exact and are pointed out; the layout is kept under its
     'true',
   );
 });
+
+test('a large output is drawn a screen at a time, scrolls to its last line, and copies whole', async ({ page, context }) => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const panel = await openViewer(page);
+  const input = panel.getByRole('textbox', { name: 'JSON Input' });
+  // 500,000 numbers, one line each once formatted, with a non-ASCII string at each end.
+  const expected = await input.evaluate((element: HTMLTextAreaElement) => {
+    const value = ['zürich 😀', ...Array.from({ length: 500_000 }, (_, i) => i), '東京 end'];
+    const text = JSON.stringify(value);
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(element, text);
+    element.dispatchEvent(new Event('input', { bubbles: true }));
+    return JSON.stringify(value, null, 2);
+  });
+  const status = panel.getByRole('status');
+  await expect(status).toContainText('500,004 lines · ');
+  await expect(status).toContainText(`${new TextEncoder().encode(expected).length.toLocaleString('en')} bytes`);
+  await expect.poll(async () => (await outputLines(page)).slice(0, 3)).toEqual(['[', '  "zürich 😀",', '  0,']);
+  // Only about a screenful of lines is on the page.
+  expect(await page.locator('.json-output-line').count()).toBeLessThan(100);
+
+  const scroller = page.locator('.json-output');
+  await scroller.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+  await expect.poll(async () => (await outputLines(page)).slice(-3)).toEqual(['  499999,', '  "東京 end"', ']']);
+  const box = (await scroller.boundingBox())!;
+  const last = (await page.locator('.json-output-line').last().boundingBox())!;
+  expect(last.y + last.height).toBeLessThanOrEqual(box.y + box.height);
+  await expect(page.locator('.json-output-line').last().locator('.json-output-number')).toHaveText('500004');
+
+  await panel.getByRole('region', { name: 'Output' }).getByRole('button', { name: 'Copy' }).click();
+  await expect(panel.getByRole('region', { name: 'Output' }).getByRole('button', { name: 'Copied' })).toBeVisible();
+  expect(await page.evaluate(() => navigator.clipboard.readText()) === expected).toBe(true);
+});

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { callBinding, callUtf8Binding, readText, writeText, writeUtf8 } from './boundary';
+import { callBinding, callHeldBinding, readText, writeText, writeUtf8 } from './boundary';
 import { utf8 } from './coreModule';
 import type { CoreModule } from './coreModule';
 
@@ -81,7 +81,7 @@ describe('the core boundary', () => {
     expect(bytesOf('\uD83D\uDE00\uD83D')).toEqual([0xf0, 0x9f, 0x98, 0x80, 0xed, 0xa0, 0xbd]);
   });
 
-  it('passes UTF-8 arguments and reads a bytes result as UTF-8 text with its size', () => {
+  it('passes UTF-8 arguments, and holds a bytes result in memory until it is released', () => {
     const { core, freed } = fakeModule({
       echo: (c, pointer, length) => {
         const bytes = c.HEAPU8.slice(pointer, pointer + length);
@@ -91,9 +91,21 @@ describe('the core boundary', () => {
         c.HEAP32.set([0, 1, data, bytes.length, 0, 0, -1], handle >>> 2);
         return handle;
       },
+      fail: (c) => textBlock(c, 'No match for this query.', 1),
     });
     const text = 'größe 😀 ' + '東京'.repeat(20); // more than the first block's room
-    expect(callUtf8Binding(core, 'echo', [utf8(text)])).toEqual({ ok: true, value: { text, byteLength: 133 } });
-    expect(freed.length).toBe(3); // the first, too small block, the argument and the result
+    const result = callHeldBinding(core, 'echo', [utf8(text)]);
+    if (!result.ok || typeof result.value === 'string') throw new Error('expected held bytes');
+    const held = result.value;
+    expect(freed.length).toBe(2); // the first, too small block and the argument; not the result
+    core.allocate(4096); // grows the memory, which replaces every view taken before
+    expect(new TextDecoder().decode(held.bytes)).toBe(text);
+    held.release();
+    held.release();
+    expect(freed.length).toBe(3);
+    expect(() => held.bytes).toThrow();
+    // Failures are read and freed at once.
+    expect(callHeldBinding(core, 'fail', [])).toEqual({ ok: false, error: { message: 'No match for this query.' } });
+    expect(freed.length).toBe(4);
   });
 });

@@ -1,7 +1,7 @@
 // Moving values through the core module's memory. Text goes in and out as UTF-16
 // code units, so a lone surrogate survives; large data is copied once with typed
 // arrays instead of through embind's string conversions.
-import type { CoreArgument, CoreModule, CoreResult, Utf8Output } from './coreModule';
+import type { CoreArgument, CoreModule, CoreResult, HeldBytes } from './coreModule';
 import { encodeGeneralisedUtf8, generalisedUtf8Length, isWellFormedText } from './utf8';
 
 const RESULT_WORDS = 7; // status, kind, data, length, line, column, offset (core/wasm/boundary.h)
@@ -26,7 +26,6 @@ export function writeBytes(core: CoreModule, bytes: Uint8Array): number {
 }
 
 const utf8Encoder = new TextEncoder();
-const utf8Decoder = new TextDecoder();
 
 // Encodes straight into the module's memory, without a second copy of the bytes. Most
 // text is ASCII with a little else, so the first try reserves an eighth more bytes than
@@ -73,33 +72,58 @@ export function readText(core: CoreModule, pointer: number, length: number): str
   }
 }
 
-export type ResultReading = 'plain' | 'utf8';
-
-export function readResult(core: CoreModule, handle: number): CoreResult;
-export function readResult(core: CoreModule, handle: number, reading: 'utf8'): CoreResult<Utf8Output>;
-export function readResult(core: CoreModule, handle: number, reading?: ResultReading): CoreResult<string | Uint8Array | Utf8Output>;
-// With 'utf8', a bytes result is decoded as UTF-8 text where it lies, before the block is freed.
-export function readResult(core: CoreModule, handle: number, reading: ResultReading = 'plain'): CoreResult<string | Uint8Array | Utf8Output> {
-  const words = core.HEAP32.subarray((handle >>> 0) >>> 2, ((handle >>> 0) >>> 2) + RESULT_WORDS);
-  const [status, kind, data, length, line, column, offset] = Array.from(words);
+export function readResult(core: CoreModule, handle: number): CoreResult<string | Uint8Array> {
   try {
-    if (status !== 0) {
-      const message = readText(core, data, length >>> 0);
-      if (line <= 0) return { ok: false, error: { message } };
-      return { ok: false, error: { message, line, column, offset: offset >= 0 ? offset : undefined } };
-    }
-    if (kind === KIND_BYTES) {
-      const start = data >>> 0;
-      const bytes = core.HEAPU8.subarray(start, start + (length >>> 0));
-      if (reading === 'utf8') return { ok: true, value: { text: utf8Decoder.decode(bytes), byteLength: bytes.length } };
-      return { ok: true, value: bytes.slice() };
-    }
-    const text = readText(core, data, length >>> 0);
-    if (reading === 'utf8') return { ok: true, value: { text, byteLength: utf8Encoder.encode(text).length } };
-    return { ok: true, value: text };
+    return readBlock(core, handle, (start, length) => core.HEAPU8.slice(start, start + length));
   } finally {
     core.releaseResult(handle);
   }
+}
+
+// A bytes result stays in the module (no copy) until the caller releases it; any other
+// result is read and freed at once.
+function holdResult(core: CoreModule, handle: number): CoreResult<string | HeldBytes> {
+  let held = false;
+  try {
+    return readBlock(core, handle, (start, length) => {
+      held = true;
+      return heldBytes(core, handle, start, length);
+    });
+  } finally {
+    if (!held) core.releaseResult(handle);
+  }
+}
+
+function heldBytes(core: CoreModule, handle: number, start: number, length: number): HeldBytes {
+  let released = false;
+  return {
+    get bytes() {
+      if (released) throw new Error('Failed to read a result that was already released');
+      return core.HEAPU8.subarray(start, start + length);
+    },
+    release() {
+      if (released) return;
+      released = true;
+      try {
+        core.releaseResult(handle);
+      } catch (error) {
+        // An instance that stopped cannot free anything; its memory goes with it.
+        console.error('Failed to release a core result', error);
+      }
+    },
+  };
+}
+
+function readBlock<T>(core: CoreModule, handle: number, readBytes: (start: number, length: number) => T): CoreResult<string | T> {
+  const words = core.HEAP32.subarray((handle >>> 0) >>> 2, ((handle >>> 0) >>> 2) + RESULT_WORDS);
+  const [status, kind, data, length, line, column, offset] = Array.from(words);
+  if (status !== 0) {
+    const message = readText(core, data, length >>> 0);
+    if (line <= 0) return { ok: false, error: { message } };
+    return { ok: false, error: { message, line, column, offset: offset >= 0 ? offset : undefined } };
+  }
+  if (kind === KIND_BYTES) return { ok: true, value: readBytes(data >>> 0, length >>> 0) };
+  return { ok: true, value: readText(core, data, length >>> 0) };
 }
 
 type Binding = (...wired: number[]) => unknown;
@@ -140,9 +164,9 @@ export function callBinding(core: CoreModule, name: string, args: readonly CoreA
   return withArguments(core, findBinding(core, name), args, (handle) => readResult(core, handle as number));
 }
 
-// The same, for a binding whose result is UTF-8 text (bytes) or UTF-16 text.
-export function callUtf8Binding(core: CoreModule, name: string, args: readonly CoreArgument[]): CoreResult<Utf8Output> {
-  return withArguments(core, findBinding(core, name), args, (handle) => readResult(core, handle as number, 'utf8'));
+// The same, keeping a bytes result in the module until the caller releases it.
+export function callHeldBinding(core: CoreModule, name: string, args: readonly CoreArgument[]): CoreResult<string | HeldBytes> {
+  return withArguments(core, findBinding(core, name), args, (handle) => holdResult(core, handle as number));
 }
 
 // A binding that answers with a plain number.

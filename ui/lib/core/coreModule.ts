@@ -21,10 +21,13 @@ export const utf8 = (text: string): Utf8Text => ({ utf8: text });
 
 export type CoreArgument = string | number | Uint8Array | Utf8Text;
 
-/** A bytes result read as UTF-8 text, with its size in bytes. */
-export interface Utf8Output {
-  text: string;
-  byteLength: number;
+/**
+ * A bytes result left where the core wrote it, until released. `bytes` is a fresh view
+ * on every read, since growing the module's memory replaces the old views.
+ */
+export interface HeldBytes {
+  readonly bytes: Uint8Array;
+  release(): void;
 }
 
 export interface CoreError {

@@ -1,15 +1,15 @@
 // Loads the core's WebAssembly module on first use, in the page or in a worker.
 // A failed load is forgotten so that the next use tries again; an instance that
 // aborts (out of memory, a trap) is dropped and the next use gets a fresh one.
-import { callBinding, callNumberBinding, callUtf8Binding } from './boundary';
-import type { CoreArgument, CoreModule, CoreResult, Utf8Output } from './coreModule';
+import { callBinding, callHeldBinding, callNumberBinding } from './boundary';
+import type { CoreArgument, CoreModule, CoreResult, HeldBytes } from './coreModule';
 
 export interface Core {
   // A routine that answers with text or bytes, or with the core's error.
   call(name: string, ...args: CoreArgument[]): CoreResult;
   callText(name: string, ...args: CoreArgument[]): CoreResult<string>;
-  // A routine that answers with UTF-8 bytes, read as text where they lie (no copy of the bytes).
-  callUtf8(name: string, ...args: CoreArgument[]): CoreResult<Utf8Output>;
+  // A routine that answers with bytes, left in the module (no copy) until released.
+  callHeld(name: string, ...args: CoreArgument[]): CoreResult<HeldBytes>;
   // A routine that answers with a number; NaN when the instance has failed.
   callNumber(name: string, ...args: CoreArgument[]): number;
 }
@@ -41,8 +41,12 @@ class LoadedCore implements Core {
     return result as CoreResult<string>;
   }
 
-  callUtf8(name: string, ...args: CoreArgument[]): CoreResult<Utf8Output> {
-    return this.guard(name, CRASHED, () => callUtf8Binding(this.module, name, args));
+  callHeld(name: string, ...args: CoreArgument[]): CoreResult<HeldBytes> {
+    const result = this.guard<CoreResult<string | HeldBytes>>(name, CRASHED, () => callHeldBinding(this.module, name, args));
+    if (result.ok && typeof result.value === 'string') {
+      return { ok: false, error: { message: `Failed to read bytes from ${name}`, failure: 'unavailable' } };
+    }
+    return result as CoreResult<HeldBytes>;
   }
 
   callNumber(name: string, ...args: CoreArgument[]): number {

@@ -1,19 +1,16 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { CoreArgument, CoreResult, Utf8Output } from '../../lib/core/coreModule';
+import type { CoreArgument, CoreResult, HeldBytes } from '../../lib/core/coreModule';
 import type { Core } from '../../lib/core/loadCore';
 
 // A stand-in core that reads with JSON.parse (single quotes count as a repair) and keeps
-// its documents in a table, so the test can see which ones are still held.
+// its documents and outputs in tables, so the test can see which ones are still held.
 class FakeCore implements Core {
   documents = new Map<number, unknown>();
+  outputs = new Set<Uint8Array>();
   reads: string[] = [];
   private next = 1;
-
-  call(): CoreResult {
-    throw new Error('not used');
-  }
 
   callText(name: string, ...args: CoreArgument[]): CoreResult<string> {
     if (name === 'jsonRead') {
@@ -48,7 +45,11 @@ class FakeCore implements Core {
     throw new Error(name);
   }
 
-  callUtf8(name: string, ...args: CoreArgument[]): CoreResult<Utf8Output> {
+  call(): CoreResult {
+    throw new Error('not used');
+  }
+
+  callHeld(name: string, ...args: CoreArgument[]): CoreResult<HeldBytes> {
     const [doc, mode, indent, query] = args as [number, number, string, string];
     if (name !== 'jsonRender' || !this.documents.has(doc)) throw new Error('rendered a released document');
     const value = this.documents.get(doc) as Record<string, unknown>;
@@ -60,7 +61,17 @@ class FakeCore implements Core {
     } else {
       text = JSON.stringify(value, null, mode === 1 ? undefined : indent);
     }
-    return { ok: true, value: { text, byteLength: new TextEncoder().encode(text).length } };
+    const bytes = new TextEncoder().encode(text);
+    const outputs = this.outputs;
+    outputs.add(bytes);
+    const held = {
+      get bytes() {
+        if (!outputs.has(bytes)) throw new Error('read a released output');
+        return bytes;
+      },
+      release: () => outputs.delete(bytes),
+    };
+    return { ok: true, value: held };
   }
 
   callNumber(name: string, doc: CoreArgument): number {
@@ -119,6 +130,7 @@ describe('JsonViewer', () => {
     expect(screen.queryByText(/^Repaired/)).toBeNull();
     expect(statusText()).toMatch(/^Valid JSON/);
     expect(core.documents.size).toBe(1);
+    expect(core.outputs.size).toBe(1);
 
     fireEvent.click(screen.getByRole('button', { name: 'Minify' }));
     expect(screen.getByRole('button', { name: 'Minify' }).getAttribute('aria-pressed')).toBe('true');
@@ -128,8 +140,17 @@ describe('JsonViewer', () => {
     expect(outputText()).toBe('{\n\t"a": [\n\t\t1\n\t],\n\t"b": 2\n}');
     expect(core.reads).toHaveLength(2); // modes and indentation reuse the read document
 
+    // Copy takes the whole output, decoded from its bytes on the click.
+    const writeText = vi.fn(() => Promise.resolve());
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
+    await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Copy' })));
+    expect(writeText).toHaveBeenCalledWith('{\n\t"a": [\n\t\t1\n\t],\n\t"b": 2\n}');
+
+    expect(core.outputs.size).toBe(1);
+
     view.unmount();
     expect(core.documents.size).toBe(0);
+    expect(core.outputs.size).toBe(0);
   });
 
   it('runs a query on Enter, re-runs it on change, and shows its failures', async () => {

@@ -14,7 +14,7 @@ import {
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
-import { listPaths, readErrorContext, renderJson, type JsonOutput } from './jsonCore';
+import { listPaths, readErrorContext } from './jsonCore';
 import {
   COMPLETION_LIMIT,
   INDENTATIONS,
@@ -25,13 +25,14 @@ import {
   type Indentation,
   type OutputMode,
 } from './options';
-import { countLines } from './lines';
 import { LINE_HEIGHT } from './outputWindow';
 import { OutputLines } from './OutputLines';
 import { QueryBar } from './QueryBar';
 import { ReadErrorAlert, characterRange } from './ReadErrorAlert';
 import { largeNumbersSentence, outputSizeText, readStatus, statsText } from './statusTexts';
 import { useJsonDocument } from './useJsonDocument';
+import { useJsonOutput } from './useJsonOutput';
+import { decodeAll, lineCount } from './utf8Lines';
 import './jsonViewer.css';
 
 const CLIPBOARD_UNAVAILABLE = 'Clipboard unavailable. Paste directly into the input instead.';
@@ -51,10 +52,7 @@ export function JsonViewer() {
   const { document, reportCrash } = useJsonDocument(source);
 
   const activeQuery = mode === 'query' ? query : '';
-  const output = useMemo<JsonOutput | null>(() => {
-    if (document.kind !== 'read') return null;
-    return renderJson(document.core, document.doc, mode, indentText(indentation), activeQuery);
-  }, [document, mode, indentation, activeQuery]);
+  const output = useJsonOutput(document, mode, indentText(indentation), activeQuery);
 
   useEffect(() => {
     if (output && !output.ok && 'crashed' in output) reportCrash(output.crashed);
@@ -145,7 +143,6 @@ export function JsonViewer() {
   );
 
   const shown = output?.ok ? output : null;
-  const outputLines = useMemo(() => (shown ? countLines(shown.text) : 0), [shown]);
   const status = (
     <span className="json-status">
       <span className="json-status-read">
@@ -156,7 +153,7 @@ export function JsonViewer() {
         )}
       </span>
       {document.kind === 'read' && <span>{statsText(document.stats)}</span>}
-      {shown && <span>{outputSizeText(outputLines, shown.byteLength)}</span>}
+      {shown && <span>{outputSizeText(lineCount(shown.lines), shown.lines.bytes.length)}</span>}
     </span>
   );
 
@@ -185,7 +182,8 @@ export function JsonViewer() {
           title="Output"
           titleId={OUTPUT_TITLE_ID}
           scroll={false}
-          actions={<CopyButton value={shown?.text ?? ''} />}
+          // The whole text is decoded only when it is copied.
+          actions={<CopyButton value={shown && shown.lines.bytes.length > 0 ? () => decodeAll(shown.lines) : ''} />}
         >
           <QueryBar
             query={query}
@@ -195,7 +193,7 @@ export function JsonViewer() {
             completions={completions}
           />
           {shown ? (
-            <OutputLines text={shown.text} highlight={shown.kind === 'json'} labelledBy={OUTPUT_TITLE_ID} />
+            <OutputLines lines={shown.lines} highlight={shown.kind === 'json'} labelledBy={OUTPUT_TITLE_ID} />
           ) : document.kind === 'loading' ? (
             <EmptyState icon={FileJson} title="Loading…" />
           ) : (

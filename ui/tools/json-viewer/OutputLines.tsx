@@ -1,7 +1,8 @@
-import { memo, useMemo, useRef, useState, type CSSProperties, type UIEvent } from 'react';
+import { memo, useRef, useState, type CSSProperties, type UIEvent } from 'react';
 import { highlightJsonLine } from './highlightJson';
-import { LINE_HEIGHT, OUTPUT_PADDING, lineAt, lineStarts, scrollHeight, visibleLines } from './outputWindow';
+import { LINE_HEIGHT, OUTPUT_PADDING, scrollHeight, visibleLines } from './outputWindow';
 import { useElementHeight } from './useElementHeight';
+import { decodeLine, lineCount, type Utf8Lines } from './utf8Lines';
 
 // A line longer than this shows its start only (the copy button gives all of it), and
 // only the start of a long line is coloured: one minified megabyte is one line.
@@ -9,25 +10,26 @@ const SHOWN_CHARACTERS = 100_000;
 const COLOURED_CHARACTERS = 10_000;
 
 export interface OutputLinesProps {
-  text: string;
+  lines: Utf8Lines;
   highlight: boolean;
   labelledBy: string;
 }
 
 /** The numbered lines of the output, drawn only where they are in view. */
-export function OutputLines({ text, highlight, labelledBy }: OutputLinesProps) {
+export function OutputLines({ lines, highlight, labelledBy }: OutputLinesProps) {
   const scroller = useRef<HTMLDivElement>(null);
   const [scrollTop, setScrollTop] = useState(0);
   const viewport = useElementHeight(scroller);
-  const starts = useMemo(() => lineStarts(text), [text]);
-  const widest = useMemo(() => longestLine(text, starts), [text, starts]);
-  const lineCount = starts.length;
-  const { first, end, top } = visibleLines(scrollTop, viewport || 600, lineCount);
-  const digits = String(lineCount).length;
+  const count = lineCount(lines);
+  const { first, end, top } = visibleLines(scrollTop, viewport || 600, count);
+  const digits = String(count).length;
+  // Counted in bytes, never fewer than the characters: at worst a little too wide.
+  const width = Math.min(lines.widest, SHOWN_CHARACTERS);
 
   const rows = [];
   for (let index = first; index < end; index++) {
-    rows.push(<OutputLine key={index} number={index + 1} line={lineAt(text, starts, index)} highlight={highlight} />);
+    const { text, cut } = decodeLine(lines, index, SHOWN_CHARACTERS);
+    rows.push(<OutputLine key={index} number={index + 1} line={text} cut={cut} highlight={highlight} />);
   }
 
   return (
@@ -42,7 +44,7 @@ export function OutputLines({ text, highlight, labelledBy }: OutputLinesProps) {
     >
       <div
         className="json-output-content"
-        style={{ height: scrollHeight(lineCount) + 2 * OUTPUT_PADDING, minWidth: `calc(${Math.min(widest, SHOWN_CHARACTERS)}ch + ${digits + 5}ch)` }}
+        style={{ height: scrollHeight(count) + 2 * OUTPUT_PADDING, minWidth: `calc(${width}ch + ${digits + 5}ch)` }}
       >
         <div className="json-output-rows" style={{ transform: `translateY(${top}px)` }}>
           {rows}
@@ -52,19 +54,17 @@ export function OutputLines({ text, highlight, labelledBy }: OutputLinesProps) {
   );
 }
 
-function longestLine(text: string, starts: Uint32Array): number {
-  let widest = 0;
-  for (let i = 0; i < starts.length; i++) {
-    const end = i + 1 < starts.length ? starts[i + 1] - 1 : text.length;
-    widest = Math.max(widest, end - starts[i]);
-  }
-  return widest;
+interface OutputLineProps {
+  number: number;
+  line: string;
+  /** Whether the line goes on past what is shown. */
+  cut: boolean;
+  highlight: boolean;
 }
 
-const OutputLine = memo(function OutputLine({ number, line, highlight }: { number: number; line: string; highlight: boolean }) {
-  const shown = line.length > SHOWN_CHARACTERS ? line.slice(0, SHOWN_CHARACTERS) : line;
-  const coloured = highlight ? shown.slice(0, COLOURED_CHARACTERS) : '';
-  const rest = highlight ? shown.slice(COLOURED_CHARACTERS) : shown;
+const OutputLine = memo(function OutputLine({ number, line, cut, highlight }: OutputLineProps) {
+  const coloured = highlight ? line.slice(0, COLOURED_CHARACTERS) : '';
+  const rest = highlight ? line.slice(COLOURED_CHARACTERS) : line;
   return (
     <div className="json-output-line" style={{ height: LINE_HEIGHT }}>
       <span className="json-output-number" aria-hidden="true">
@@ -80,7 +80,7 @@ const OutputLine = memo(function OutputLine({ number, line, highlight }: { numbe
             ),
           )}
         {rest}
-        {shown.length < line.length && <span className="json-output-cut">…</span>}
+        {cut && <span className="json-output-cut">…</span>}
       </span>
     </div>
   );

@@ -1,11 +1,13 @@
 // The JSON Viewer's calls into the core. A read keeps its document inside the module
 // (a handle), so switching modes or running queries does not read the text again;
 // the caller releases a document it no longer needs. Text goes in as UTF-8 written
-// straight into the module's memory, and outputs come back as UTF-8 read in place.
-import { utf8 } from '../../lib/core/coreModule';
+// straight into the module's memory. An output stays in the module's memory as UTF-8
+// bytes, with a line index, until released; the view decodes only the lines it draws.
+import { utf8, type HeldBytes } from '../../lib/core/coreModule';
 import type { Core } from '../../lib/core/loadCore';
 import { outputKind, type OutputKind, type OutputMode } from './options';
 import type { JsonStats } from './statusTexts';
+import { indexUtf8Lines, type Utf8Lines } from './utf8Lines';
 
 export interface ReadError {
   message: string;
@@ -20,7 +22,7 @@ export type JsonRead =
   | { ok: false; crashed: string };
 
 export type JsonOutput =
-  | { ok: true; text: string; byteLength: number; kind: OutputKind }
+  | { ok: true; lines: Utf8Lines; kind: OutputKind; held: HeldBytes }
   | { ok: false; message: string }
   | { ok: false; crashed: string };
 
@@ -45,11 +47,15 @@ export function readJson(core: Core, text: string): JsonRead {
 }
 
 export function renderJson(core: Core, doc: number, mode: OutputMode, indent: string, query: string): JsonOutput {
-  const result = core.callUtf8('jsonRender', doc, MODE_NUMBERS[mode], indent, query);
+  const result = core.callHeld('jsonRender', doc, MODE_NUMBERS[mode], indent, query);
   if (!result.ok) {
     return result.error.failure ? { ok: false, crashed: result.error.message } : { ok: false, message: result.error.message };
   }
-  return { ok: true, text: result.value.text, byteLength: result.value.byteLength, kind: outputKind(mode) };
+  return { ok: true, lines: indexUtf8Lines(result.value), kind: outputKind(mode), held: result.value };
+}
+
+export function releaseOutput(output: JsonOutput): void {
+  if (output.ok) output.held.release();
 }
 
 /** The first `limit` query paths of the document, depth first; none when the core cannot answer. */

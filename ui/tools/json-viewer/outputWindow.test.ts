@@ -1,16 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { LINE_HEIGHT, MAX_SCROLL_HEIGHT, OUTPUT_PADDING, lineAt, lineStarts, scrollHeight, visibleLines } from './outputWindow';
-
-describe('lineStarts', () => {
-  it('indexes every line, including an empty last one, past its first growth', () => {
-    const text = Array.from({ length: 3000 }, (_, i) => `line ${i}`).join('\n') + '\n';
-    const starts = lineStarts(text);
-    expect(starts.length).toBe(3001);
-    expect(lineAt(text, starts, 0)).toBe('line 0');
-    expect(lineAt(text, starts, 2999)).toBe('line 2999');
-    expect(lineAt(text, starts, 3000)).toBe('');
-  });
-});
+import { LINE_HEIGHT, MAX_SCROLL_HEIGHT, OUTPUT_PADDING, scrollHeight, visibleLines } from './outputWindow';
 
 describe('visibleLines', () => {
   it('draws the lines in view and a few around them', () => {

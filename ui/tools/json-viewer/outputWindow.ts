@@ -9,26 +9,6 @@ export const MAX_SCROLL_HEIGHT = 8_000_000;
 export const OUTPUT_PADDING = 12;
 const OVERSCAN = 8;
 
-/** Start offsets of the lines of `text` (the first is 0); the number of lines is the length. */
-export function lineStarts(text: string): Uint32Array {
-  let starts = new Uint32Array(1024);
-  let count = 1;
-  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
-    if (count === starts.length) {
-      const grown = new Uint32Array(starts.length * 2);
-      grown.set(starts);
-      starts = grown;
-    }
-    starts[count++] = at + 1;
-  }
-  return starts.subarray(0, count);
-}
-
-export function lineAt(text: string, starts: Uint32Array, index: number): string {
-  const end = index + 1 < starts.length ? starts[index + 1] - 1 : text.length;
-  return text.slice(starts[index], end);
-}
-
 export function scrollHeight(lineCount: number): number {
   return Math.min(lineCount * LINE_HEIGHT, MAX_SCROLL_HEIGHT);
 }

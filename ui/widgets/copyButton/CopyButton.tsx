@@ -7,7 +7,8 @@ export const COPIED_MS = 1500;
 export const COPY_FAILED = 'Could not copy. Select the text and copy it manually.';
 
 export interface CopyButtonProps {
-  value: string;
+  /** The text, or a function that makes it on click (for text too long to build on every change). */
+  value: string | (() => string);
   label?: string;
   /** The button's accessible name; an icon-only button is named by its label otherwise. */
   accessibleName?: string;
@@ -28,7 +29,7 @@ export function CopyButton({ value, label = 'Copy', accessibleName, iconOnly = f
 
   const copy = async () => {
     try {
-      await writeClipboard(value);
+      await writeClipboard(typeof value === 'function' ? value() : value);
     } catch (error) {
       console.error('Failed to copy to the clipboard:', error);
       notifications.error(COPY_FAILED);
