@@ -1,9 +1,12 @@
 // The JSON Viewer in headless Chromium:
 //  1. reading and formatting a 50 MB document (bench/json_document.py, the same kind
-//     of document as the native benchmark) through the core, with the text moved in
-//     and out (encode, jsonRead, jsonRender, decode), against JSON.parse +
-//     JSON.stringify(…, null, 2) of the same text, median of several alternating runs
-//     (the two outputs are also checked to be equal);
+//     of document as the native benchmark) through the core, along the path the view
+//     takes: encode into the module, jsonRead, jsonRender, the line index of the output
+//     (left in the module's memory), and the first screen of lines decoded. Against
+//     JSON.parse + JSON.stringify(…, null, 2) of the same text, median of several
+//     alternating runs. The same runs also time decoding the whole output into one
+//     string (what copying it costs, and what the view used to do on every change),
+//     and the decoded output is checked to equal the engine's;
 //  2. typing into a 200,000-character document in the built view, with the page's
 //     long tasks and the keystrokes' input-to-paint times recorded.
 //   BRAMBIX_WASM_DIR=… BRAMBIX_UI_OUT=… node bench/json_ui.mjs   (after building both)
@@ -23,6 +26,8 @@ const MEGABYTES = Number(process.env.BRAMBIX_BENCH_MB ?? 50);
 // BRAMBIX_BENCH_ASCII=1 replaces the document's non-ASCII characters with "?", to show what
 // the browser's text encoder and decoder cost on text outside ASCII.
 const ASCII = process.env.BRAMBIX_BENCH_ASCII === '1';
+// A tall output pane shows about this many lines (with the lines drawn around them).
+const SCREEN_LINES = 60;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -49,14 +54,16 @@ try {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${devPort}/dev/core-check.html`);
   const core = await page.evaluate(
-    async ({ root, runs, documentPath, ascii }) => {
+    async ({ root, runs, documentPath, ascii, screenLines }) => {
       const { loadCore } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
-      const { readJson, renderJson, releaseJson } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
+      const { readJson, releaseJson, releaseOutput, renderJson } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
+      const { decodeAll, decodeLine, indexUtf8Lines, lineCount } = await import(`/@fs${root}/ui/tools/json-viewer/utf8Lines.ts`);
       const core = await loadCore();
       const fetched = await (await fetch(`/@fs${documentPath}`)).text();
       const text = ascii ? fetched.replace(/[^\x00-\x7f]/g, '?') : fetched;
       const engine = () => JSON.stringify(JSON.parse(text), null, 2);
-      const stages = { read: [], render: [] };
+      const stages = { read: [], render: [], index: [], screen: [], decodeAll: [] };
+      // The view's path; answers the output's lines and how long each step took.
       const viaCore = () => {
         const start = performance.now();
         const read = readJson(core, text);
@@ -64,31 +71,49 @@ try {
         if (!read.ok) throw new Error('the core did not read the document');
         try {
           const output = renderJson(core, read.doc, 'format', '  ', '');
-          stages.read.push(readEnd - start);
-          stages.render.push(performance.now() - readEnd);
+          const renderEnd = performance.now();
           if (!output.ok) throw new Error('the core did not format the document');
-          return output.text;
+          const shown = [];
+          for (let i = 0; i < Math.min(screenLines, lineCount(output.lines)); i++) shown.push(decodeLine(output.lines, i, 100_000).text);
+          const end = performance.now();
+          return { output, lines: output.lines, shown, times: { read: readEnd - start, render: renderEnd - readEnd, screen: end - renderEnd, total: end - start } };
         } finally {
           releaseJson(core, read.doc);
         }
       };
-      const same = engine() === viaCore(); // also warms both up
       const time = (run) => {
         const start = performance.now();
         run();
         return performance.now() - start;
       };
+      // Warm-up, and the check that both give the same text.
+      const expected = engine();
+      const first = viaCore();
+      const same = decodeAll(first.lines) === expected && first.shown.join('\n') === expected.split('\n', screenLines).join('\n');
+      const outputBytes = first.lines.bytes.length;
+      const lineTotal = lineCount(first.lines);
+      releaseOutput(first.output);
       const engineTimes = [];
-      const coreTimes = [];
+      const viewTimes = [];
+      const wholeTimes = [];
       for (let i = 0; i < runs; i++) {
         engineTimes.push(time(engine));
-        coreTimes.push(time(viaCore));
+        const { output, lines, times } = viaCore();
+        // Apart from the view's path: the index alone again, and the whole output decoded.
+        const index = time(() => indexUtf8Lines(lines));
+        const whole = time(() => decodeAll(lines));
+        releaseOutput(output);
+        viewTimes.push(times.total);
+        wholeTimes.push(times.read + times.render - index + whole); // the old path: no index
+        stages.read.push(times.read);
+        stages.render.push(times.render - index);
+        stages.index.push(index);
+        stages.screen.push(times.screen);
+        stages.decodeAll.push(whole);
       }
-      stages.read.shift(); // the warm-up run
-      stages.render.shift();
-      return { characters: text.length, same, engineTimes, coreTimes, stages };
+      return { characters: text.length, outputBytes, lines: lineTotal, same, engineTimes, viewTimes, wholeTimes, stages };
     },
-    { root, runs: RUNS, documentPath, ascii: ASCII },
+    { root, runs: RUNS, documentPath, ascii: ASCII, screenLines: SCREEN_LINES },
   );
   await page.close();
 
@@ -147,13 +172,17 @@ try {
   await browser.close();
 
   const engineMedian = median(core.engineTimes);
-  const coreMedian = median(core.coreTimes);
+  const viewMedian = median(core.viewTimes);
+  const wholeMedian = median(core.wholeTimes);
+  const list = (times) => times.map((t) => t.toFixed(0)).join(', ');
+  const stage = (name) => median(core.stages[name]).toFixed(0);
   const mb = (core.characters / 1e6).toFixed(1);
-  console.log(`format a ${mb} MB document${ASCII ? ' (ASCII only)' : ''} (${RUNS} runs, medians):`);
-  console.log(`  JSON.parse + JSON.stringify(…, null, 2): ${engineMedian.toFixed(0)} ms (${core.engineTimes.map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`  core (encode, read, format, decode):     ${coreMedian.toFixed(0)} ms (${core.coreTimes.map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`    of which encode + jsonRead ${median(core.stages.read).toFixed(0)} ms, jsonRender + decode ${median(core.stages.render).toFixed(0)} ms`);
-  console.log(`  ratio ${(engineMedian / coreMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
+  console.log(`format a ${mb} MB document${ASCII ? ' (ASCII only)' : ''} into ${(core.outputBytes / 1e6).toFixed(1)} MB, ${core.lines.toLocaleString('en')} lines (${RUNS} runs, medians):`);
+  console.log(`  JSON.parse + JSON.stringify(…, null, 2):        ${engineMedian.toFixed(0)} ms (${list(core.engineTimes)})`);
+  console.log(`  core, the view's path (first ${SCREEN_LINES} lines decoded): ${viewMedian.toFixed(0)} ms (${list(core.viewTimes)})`);
+  console.log(`    encode + jsonRead ${stage('read')} ms, jsonRender ${stage('render')} ms, line index ${stage('index')} ms, first screen ${stage('screen')} ms`);
+  console.log(`  core, with the whole output decoded instead:    ${wholeMedian.toFixed(0)} ms (${list(core.wholeTimes)}); decoding alone ${stage('decodeAll')} ms`);
+  console.log(`  ratio, view's path ${(engineMedian / viewMedian).toFixed(2)}x; whole output decoded ${(engineMedian / wholeMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
   console.log(`typing ${typed.length} characters into a ${documentText.length.toLocaleString('en')}-character document (now ${finalLength.toLocaleString('en')}):`);
   const longest = typing.tasks.length ? Math.max(...typing.tasks) : 0;
   console.log(`  long tasks (over 50 ms): ${typing.tasks.length}, longest ${longest.toFixed(0)} ms (target: none over 100 ms)`);

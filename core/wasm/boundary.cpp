@@ -1,7 +1,7 @@
 #include "core/wasm/boundary.h"
 
+#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 
 #include <emscripten/bind.h>
 
@@ -15,21 +15,28 @@ Pointer allocate(std::uint32_t bytes) { return reinterpret_cast<Pointer>(std::ma
 
 void deallocate(Pointer block) { std::free(reinterpret_cast<void*>(block)); }
 
-void releaseResult(Pointer handle) {
-  auto* block = reinterpret_cast<ResultBlock*>(handle);
-  if (!block) return;
-  std::free(reinterpret_cast<void*>(static_cast<Pointer>(block->data)));
-  std::free(block);
+// A result as the core keeps it: the block JavaScript reads, first, and the
+// storage its data points into. A large output is moved in, not copied.
+struct StoredResult {
+  ResultBlock block;
+  std::string bytes;
+  std::u16string units;
+};
+static_assert(offsetof(StoredResult, block) == 0);
+
+void releaseResult(Pointer handle) { delete reinterpret_cast<StoredResult*>(handle); }
+
+Pointer storeResult(StoredResult* stored, std::uint32_t status, std::uint32_t kind, const void* data,
+                    std::size_t length) {
+  stored->block = ResultBlock{status, kind, static_cast<std::uint32_t>(reinterpret_cast<Pointer>(data)),
+                              static_cast<std::uint32_t>(length), 0, 0, -1};
+  return reinterpret_cast<Pointer>(stored);
 }
 
-Pointer makeBlock(std::uint32_t status, std::uint32_t kind, const void* data, std::size_t bytes,
-                  std::size_t length) {
-  auto* copy = static_cast<std::uint8_t*>(std::malloc(bytes == 0 ? 1 : bytes));
-  if (bytes) std::memcpy(copy, data, bytes);
-  auto* block = static_cast<ResultBlock*>(std::malloc(sizeof(ResultBlock)));
-  *block = ResultBlock{status, kind, static_cast<std::uint32_t>(reinterpret_cast<Pointer>(copy)),
-                       static_cast<std::uint32_t>(length), 0, 0, -1};
-  return reinterpret_cast<Pointer>(block);
+Pointer unitsResult(std::uint32_t status, std::u16string units) {
+  auto* stored = new StoredResult{};
+  stored->units = std::move(units);
+  return storeResult(stored, status, 0, stored->units.data(), stored->units.size());
 }
 
 }  // namespace
@@ -42,19 +49,22 @@ std::span<const std::uint8_t> bytesArgument(Pointer data, std::uint32_t length) 
   return {reinterpret_cast<const std::uint8_t*>(data), length};
 }
 
-Pointer textResult(std::u16string_view text) {
-  return makeBlock(0, 0, text.data(), text.size() * sizeof(char16_t), text.size());
-}
+Pointer textResult(std::u16string_view text) { return unitsResult(0, std::u16string(text)); }
 
-Pointer textResult(const std::string& utf8) { return textResult(text::utf8ToUtf16(utf8)); }
+Pointer textResult(const std::string& utf8) { return unitsResult(0, text::utf8ToUtf16(utf8)); }
 
 Pointer bytesResult(std::span<const std::uint8_t> bytes) {
-  return makeBlock(0, 1, bytes.data(), bytes.size(), bytes.size());
+  return bytesResult(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Pointer bytesResult(std::string&& bytes) {
+  auto* stored = new StoredResult{};
+  stored->bytes = std::move(bytes);
+  return storeResult(stored, 0, 1, stored->bytes.data(), stored->bytes.size());
 }
 
 Pointer errorResult(const Error& error) {
-  const std::u16string message = text::utf8ToUtf16(error.message);
-  const Pointer handle = makeBlock(1, 0, message.data(), message.size() * sizeof(char16_t), message.size());
+  const Pointer handle = unitsResult(1, text::utf8ToUtf16(error.message));
   if (error.position) {
     auto* block = reinterpret_cast<ResultBlock*>(handle);
     block->line = error.position->line;

@@ -34,6 +34,8 @@ std::span<const std::uint8_t> bytesArgument(Pointer data, std::uint32_t length);
 Pointer textResult(std::u16string_view text);
 Pointer textResult(const std::string& utf8);
 Pointer bytesResult(std::span<const std::uint8_t> bytes);
+// Takes the bytes over without copying them (a large output).
+Pointer bytesResult(std::string&& bytes);
 Pointer errorResult(const Error& error);
 
 template <class T>

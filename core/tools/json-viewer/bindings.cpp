@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include <emscripten/bind.h>
 
@@ -89,8 +90,7 @@ Pointer jsonRender(std::uint32_t handle, std::uint32_t mode, Pointer indent, std
   auto kind = json::renderOutput(document, document.root(), static_cast<json::OutputMode>(mode), indentText,
                                  queryText, sink);
   if (!kind) return errorResult(kind.error());
-  const auto* data = reinterpret_cast<const std::uint8_t*>(sink.text.data());
-  return bytesResult(std::span<const std::uint8_t>(data, sink.text.size()));
+  return bytesResult(std::move(sink.text));  // handed over, not copied
 }
 
 Pointer jsonPaths(std::uint32_t handle, std::uint32_t limit) {

@@ -1,10 +1,13 @@
 #include "core/tools/json-viewer/json_writer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/lib/js/json_quote_utf8.h"
+#include "core/tools/json-viewer/byte_scan.h"
 #include "core/tools/json-viewer/number_output.h"
+#include "core/tools/json-viewer/output_buffer.h"
 #include "core/tools/json-viewer/sort_keys.h"
 
 namespace brambix::json {
@@ -26,18 +29,18 @@ struct Frame {
 class JsonWriter {
  public:
   JsonWriter(const Document& document, const JsonLayout& layout, TextSink& sink)
-      : document_(document), layout_(layout), sink_(sink), out_(sink.text) {
+      : document_(document), layout_(layout), out_(sink) {
     newline_.push_back('\n');
   }
 
   bool run(const Frame& root) {
-    out_.push_back(root.object ? '{' : '[');
+    out_.put(root.object ? '{' : '[');
     stack_.push_back(root);
     return drain();
   }
 
   bool run(ValueId value) {
-    if (!open(value)) return sink_.pulse();
+    if (!open(value)) return out_.flush();
     return drain();
   }
 
@@ -45,18 +48,18 @@ class JsonWriter {
   // Writes a scalar or an empty container whole; opens anything else. True when opened.
   bool open(ValueId value) {
     switch (document_.kind(value)) {
-      case Kind::Null: out_.append("null", 4); return false;
-      case Kind::Boolean: document_.boolean(value) ? out_.append("true", 4) : out_.append("false", 5); return false;
-      case Kind::Number: appendJsonNumber(out_, document_.number(value)); return false;
-      case Kind::ExactNumber: out_.append(document_.text(value)); return false;
-      case Kind::String: js::appendJsonQuotedUtf8(out_, document_.text(value)); return false;
+      case Kind::Null: out_.put("null", 4); return false;
+      case Kind::Boolean: document_.boolean(value) ? out_.put("true", 4) : out_.put("false", 5); return false;
+      case Kind::Number: putNumber(document_.number(value)); return false;
+      case Kind::ExactNumber: out_.put(document_.text(value)); return false;
+      case Kind::String: putString(value); return false;
       case Kind::Array: {
         const auto items = document_.items(value);
         if (items.empty()) {
-          out_.append("[]", 2);
+          out_.put("[]", 2);
           return false;
         }
-        out_.push_back('[');
+        out_.put('[');
         Frame frame;
         frame.items = items.data();
         frame.count = static_cast<std::uint32_t>(items.size());
@@ -66,10 +69,10 @@ class JsonWriter {
       case Kind::Object: {
         const auto members = document_.members(value);
         if (members.empty()) {
-          out_.append("{}", 2);
+          out_.put("{}", 2);
           return false;
         }
-        out_.push_back('{');
+        out_.put('{');
         Frame frame;
         frame.object = true;
         frame.count = static_cast<std::uint32_t>(members.size());
@@ -87,10 +90,43 @@ class JsonWriter {
     return false;
   }
 
+  void putNumber(double value) {
+    if (char* end = writeSafeInteger(out_.room(kIntegerRoom), value)) {
+      out_.commit(end);
+    } else {
+      piece_.clear();
+      appendJsonNumber(piece_, value);
+      out_.put(piece_);
+    }
+  }
+
+  // Most strings need no escape: they are copied between quotes as they are, and
+  // only the others go through the quoting routine. The reader marks many strings
+  // plain already; the rest are looked at here.
+  void putString(ValueId id) {
+    const std::string_view text = document_.text(id);
+    if (!document_.plainString(id) && scan::needsJsonEscape(text.data(), text.data() + text.size())) {
+      piece_.clear();
+      js::appendJsonQuotedUtf8(piece_, text);
+      out_.put(piece_);
+    } else if (text.size() <= kShortString) {
+      char* at = out_.room(text.size() + 2);
+      *at++ = '"';
+      std::memcpy(at, text.data(), text.size());
+      at += text.size();
+      *at++ = '"';
+      out_.commit(at);
+    } else {
+      out_.put('"');
+      out_.put(text);
+      out_.put('"');
+    }
+  }
+
   void lineBreak(std::size_t depth) {
     const std::size_t length = 1 + depth * layout_.indent.size();
     while (newline_.size() < length) newline_.append(layout_.indent);
-    out_.append(newline_.data(), length);
+    out_.put(newline_.data(), length);
   }
 
   bool drain() {
@@ -102,19 +138,20 @@ class JsonWriter {
         if (frame.sorted) scratch_.resize(frame.sortedAt);
         stack_.pop_back();
         if (pretty) lineBreak(stack_.size());
-        out_.push_back(object ? '}' : ']');
+        out_.put(object ? '}' : ']');
         continue;
       }
-      if (frame.index != 0) out_.push_back(',');
+      if (out_.stopped()) return false;
+      if (frame.index != 0) out_.put(',');
       if (pretty) lineBreak(stack_.size());
       ValueId value;
       if (frame.object) {
         const Member& member = frame.sorted ? scratch_[frame.sortedAt + frame.index] : frame.members[frame.index];
-        js::appendJsonQuotedUtf8(out_, document_.text(member.key));
+        putString(member.key);
         if (pretty) {
-          out_.append(": ", 2);
+          out_.put(": ", 2);
         } else {
-          out_.push_back(':');
+          out_.put(':');
         }
         value = member.value;
       } else {
@@ -122,15 +159,16 @@ class JsonWriter {
       }
       ++frame.index;  // before open(), which may move the stack
       open(value);
-      if (!sink_.pulse()) return false;
     }
-    return sink_.pulse();
+    return out_.flush();
   }
+
+  static constexpr std::size_t kShortString = 4096;
 
   const Document& document_;
   const JsonLayout& layout_;
-  TextSink& sink_;
-  std::string& out_;
+  OutputBuffer out_;
+  std::string piece_;  // a number or an escaped string on its way to out_
   std::string newline_;
   std::vector<Frame> stack_;
   std::vector<Member> scratch_;

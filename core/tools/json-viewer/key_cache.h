@@ -14,9 +14,10 @@ namespace brambix::json {
 
 class KeyCache {
  public:
-  // The node of a key that is the input slice [offset, offset + length).
-  ValueId inputKey(Document& document, std::size_t offset, std::size_t length) {
-    if (length > kLongestCached) return document.addInputString(offset, length);
+  // The node of a key that is the input slice [offset, offset + length);
+  // `plain` as Document::addInputString takes it.
+  ValueId inputKey(Document& document, std::size_t offset, std::size_t length, bool plain = false) {
+    if (length > kLongestCached) return document.addInputString(offset, length, plain);
     // Up to 16 bytes are known by their length and their first and last eight.
     const char* key = document.input().data() + offset;
     std::uint64_t head = 0, tail = 0;
@@ -27,7 +28,7 @@ class KeyCache {
     if (slot.idPlusOne != 0 && slot.length == length && slot.head == head && slot.tail == tail) {
       return slot.idPlusOne - 1;
     }
-    const ValueId id = document.addInputString(offset, length);
+    const ValueId id = document.addInputString(offset, length, plain);
     slot = Slot{head, tail, static_cast<std::uint32_t>(length), id + 1};
     return id;
   }

@@ -2,9 +2,17 @@
 // path for the integers that make up most documents.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace brambix::json {
+
+// The most bytes writeSafeInteger writes ("-9007199254740991").
+inline constexpr std::size_t kIntegerRoom = 20;
+
+// The digits of a value that is an integer of magnitude below 2^53, written at
+// `out` (at most kIntegerRoom bytes); their end, or nullptr for any other value.
+char* writeSafeInteger(char* out, double value);
 
 // String(value) for finite values (-0 gives "0"); "null" for NaN and the
 // infinities, as JSON.stringify writes them.

@@ -69,14 +69,18 @@ class StrictReader {
 
 bool StrictReader::readString(ValueId& out, bool key) {
   const char* start = ++p_;  // past the opening quote
-  p_ = scan::findStringSpecial(p_, end_, '"');
+  // The scan also stops at 0xED, which may start a surrogate: such a string is
+  // not plain for the writers, who then look at it closer.
+  p_ = scan::findSpecial<true>(p_, end_, '"');
+  const bool plain = p_ == end_ || static_cast<unsigned char>(*p_) != 0xED;
+  if (!plain) p_ = scan::findStringSpecial(p_ + 1, end_, '"');
   if (p_ == end_ || *p_ != '"') {
     if (p_ != end_ && *p_ == '\\') return readEscapedString(start, out);
     return false;  // the end, or a raw control character
   }
   const auto offset = static_cast<std::size_t>(start - begin_);
   const auto length = static_cast<std::size_t>(p_ - start);
-  out = key ? keys_.inputKey(doc_, offset, length) : doc_.addInputString(offset, length);
+  out = key ? keys_.inputKey(doc_, offset, length, plain) : doc_.addInputString(offset, length, plain);
   ++p_;
   return true;
 }
@@ -131,15 +135,18 @@ bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
 
 bool StrictReader::readNumber(ValueId& out) {
   const char* start = p_;
-  if (*p_ == '-') ++p_;
+  const bool negative = *p_ == '-';
+  if (negative) ++p_;
   if (p_ == end_) return false;
+  std::uint64_t magnitude = 0;
   if (*p_ == '0') {
     ++p_;
   } else if (*p_ >= '1' && *p_ <= '9') {
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') magnitude = magnitude * 10 + static_cast<unsigned>(*p_++ - '0');
   } else {
     return false;
   }
+  const char* integerEnd = p_;
   if (p_ < end_ && *p_ == '.') {
     const char* run = ++p_;
     while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
@@ -151,6 +158,13 @@ bool StrictReader::readNumber(ValueId& out) {
     const char* run = p_;
     while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
     if (p_ == run) return false;
+  }
+  // A plain integer of up to 15 digits is exact in a double and needs no further
+  // look (the digits were summed above, and overflow of the sum needs 20).
+  if (p_ == integerEnd && integerEnd - start - (negative ? 1 : 0) <= 15) {
+    const double value = static_cast<double>(magnitude);
+    out = doc_.addNumber(negative ? -value : value);
+    return true;
   }
   out = addJsonNumber(doc_, std::string_view(start, static_cast<std::size_t>(p_ - start)), exactNumbers_);
   return true;

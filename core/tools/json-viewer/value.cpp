@@ -27,7 +27,38 @@ void Document::clearValues() {
   items_.clear();
   members_.clear();
   text_.clear();
+  shapes_.clear();  // node numbers are given out again
   root_ = 0;
+}
+
+namespace {
+
+constexpr std::size_t kShapeSlots = 16;
+
+std::size_t shapeSlot(std::span<const Member> members) {
+  const std::uint32_t mixed = (static_cast<std::uint32_t>(members.size()) * 0x9E3779B1u) ^
+                              (members.front().key * 0x85EBCA6Bu) ^ (members.back().key * 0xC2B2AE35u);
+  return (mixed >> 16) % kShapeSlots;
+}
+
+}  // namespace
+
+bool Document::repeatsKnownShape(std::span<const Member> members) const {
+  if (shapes_.empty() || members.size() < 2 || members.size() > kShapeKeys) return false;
+  const Shape& shape = shapes_[shapeSlot(members)];
+  if (shape.count != members.size()) return false;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (shape.keys[i] != members[i].key) return false;
+  }
+  return true;
+}
+
+void Document::rememberShape(std::span<const Member> members) {
+  if (members.size() < 2 || members.size() > kShapeKeys) return;
+  if (shapes_.empty()) shapes_.resize(kShapeSlots);
+  Shape& shape = shapes_[shapeSlot(members)];
+  shape.count = static_cast<std::uint32_t>(members.size());
+  for (std::size_t i = 0; i < members.size(); ++i) shape.keys[i] = members[i].key;
 }
 
 ValueId Document::push(Node node) {
@@ -67,8 +98,9 @@ ValueId Document::addString(std::string_view utf8) {
   return push(node);
 }
 
-ValueId Document::addInputString(std::size_t offset, std::size_t length) {
-  Node node{Kind::String, 1, static_cast<std::uint32_t>(length), {}};
+ValueId Document::addInputString(std::size_t offset, std::size_t length, bool plain) {
+  Node node{Kind::String, static_cast<std::uint8_t>(kInInput | (plain ? kPlain : 0)),
+            static_cast<std::uint32_t>(length), {}};
   node.start = offset;
   return push(node);
 }
@@ -95,6 +127,12 @@ bool isCanonicalArrayIndex(std::string_view key, std::uint32_t* index) {
 
 ValueId Document::addObject(std::span<const Member> members) {
   const std::size_t first = members_.size();
+  if (repeatsKnownShape(members)) {
+    members_.insert(members_.end(), members.begin(), members.end());
+    Node node{Kind::Object, 0, static_cast<std::uint32_t>(members.size()), {}};
+    node.start = first;
+    return push(node);
+  }
   bool anyIndex = false;
   // Repeated keys: the first place, the last value. Small objects compare
   // directly (lengths first); larger ones index their keys.
@@ -140,6 +178,8 @@ ValueId Document::addObject(std::span<const Member> members) {
       isCanonicalArrayIndex(text(b.key), &y);
       return x < y;
     });
+  } else if (members_.size() - first == members.size()) {
+    rememberShape(members);
   }
   Node node{Kind::Object, 0, static_cast<std::uint32_t>(members_.size() - first), {}};
   node.start = first;

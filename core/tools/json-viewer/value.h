@@ -22,6 +22,8 @@ struct Member {
 };
 
 class Document {
+  static constexpr std::size_t kShapeKeys = 24;
+
  public:
   Document() = default;
   Document(Document&&) noexcept = default;
@@ -39,8 +41,11 @@ class Document {
   // A String's text, or an ExactNumber's decimal text.
   std::string_view text(ValueId id) const {
     const Node& node = nodes_[id];
-    return std::string_view((node.inInput ? input_ : text_).data() + node.start, node.count);
+    return std::string_view((node.flags & kInInput ? input_ : text_).data() + node.start, node.count);
   }
+  // Whether a String is known to hold nothing that JSON quoting changes (no '"',
+  // backslash, control character or surrogate), so that writers can copy it as it is.
+  bool plainString(ValueId id) const { return (nodes_[id].flags & kPlain) != 0; }
   std::span<const ValueId> items(ValueId id) const {
     const Node& node = nodes_[id];
     return std::span<const ValueId>(items_.data() + node.start, node.count);
@@ -59,8 +64,8 @@ class Document {
   ValueId addNumber(double value);
   ValueId addExactNumber(std::string_view decimalText);
   ValueId addString(std::string_view utf8);
-  // A string that is a slice of the adopted input (no copy).
-  ValueId addInputString(std::size_t offset, std::size_t length);
+  // A string that is a slice of the adopted input (no copy); `plain` as plainString() answers.
+  ValueId addInputString(std::size_t offset, std::size_t length, bool plain = false);
   ValueId addArray(std::span<const ValueId> items);
   // Applies the key order and repeated-key rules above.
   ValueId addObject(std::span<const Member> members);
@@ -79,7 +84,7 @@ class Document {
  private:
   struct Node {
     Kind kind;
-    std::uint8_t inInput;  // String: the text is a slice of input_, not of text_
+    std::uint8_t flags;    // String: kInInput (the text is a slice of input_, not of text_), kPlain
     std::uint32_t count;   // Boolean: the value; String/ExactNumber: byte length; containers: entries
     union {
       double number;
@@ -87,8 +92,22 @@ class Document {
     };
   };
   static_assert(sizeof(Node) == 16);
+  static constexpr std::uint8_t kInInput = 1;
+  static constexpr std::uint8_t kPlain = 2;
 
   ValueId push(Node node);
+  bool repeatsKnownShape(std::span<const Member> members) const;
+  void rememberShape(std::span<const Member> members);
+
+  // The records of a document mostly repeat a few shapes: the same key nodes
+  // (shared by the readers) in the same order. An object whose key nodes match
+  // a remembered shape with no repeated and no array-index key needs neither
+  // check again.
+  struct Shape {
+    std::uint32_t count = 0;
+    ValueId keys[kShapeKeys];
+  };
+  std::vector<Shape> shapes_;
 
   std::vector<Node> nodes_;
   std::vector<ValueId> items_;
