@@ -1,7 +1,7 @@
 // The JSON Viewer's core path alone, stage by stage, in headless Chromium: the
 // WebAssembly module is loaded as it is built (no interface), and a generated
 // document (bench/json_document.py) is encoded into its memory, read (jsonRead),
-// formatted with two spaces (jsonRender) and decoded, each stage timed on its own;
+// formatted with two spaces (jsonRender, with its line index) and decoded, each stage timed on its own;
 // JSON.parse + JSON.stringify(…, null, 2) of the same text is timed beside it.
 //   BRAMBIX_WASM_DIR=/tmp/wasm-… node bench/json_core_wasm.mjs
 // Environment: BRAMBIX_BENCH_PORT (default 4292), BRAMBIX_BENCH_RUNS (7), BRAMBIX_BENCH_MB (50).
@@ -89,7 +89,9 @@ try {
       const [renderStatus, , data, length] = words(renderHandle);
       if (renderStatus !== 0) throw new Error('the core did not format the document');
       const t3 = performance.now();
-      const output = decoder.decode(core.HEAPU8.subarray(data >>> 0, (data >>> 0) + (length >>> 0)));
+      // The text comes first; the line index after it ends with the text's byte length.
+      const textLength = new DataView(core.HEAPU8.buffer, (data >>> 0) + (length >>> 0) - 4, 4).getUint32(0, true);
+      const output = decoder.decode(core.HEAPU8.subarray(data >>> 0, (data >>> 0) + textLength));
       core.releaseResult(renderHandle);
       core.jsonRelease(summary.doc);
       const t4 = performance.now();

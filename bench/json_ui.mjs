@@ -57,7 +57,7 @@ try {
     async ({ root, runs, documentPath, ascii, screenLines }) => {
       const { loadCore } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
       const { readJson, releaseJson, releaseOutput, renderJson } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
-      const { decodeAll, decodeLine, indexUtf8Lines, lineCount } = await import(`/@fs${root}/ui/tools/json-viewer/utf8Lines.ts`);
+      const { decodeAll, decodeLine, indexedLines, lineCount } = await import(`/@fs${root}/ui/tools/json-viewer/utf8Lines.ts`);
       const core = await loadCore();
       const fetched = await (await fetch(`/@fs${documentPath}`)).text();
       const text = ascii ? fetched.replace(/[^\x00-\x7f]/g, '?') : fetched;
@@ -99,8 +99,8 @@ try {
       for (let i = 0; i < runs; i++) {
         engineTimes.push(time(engine));
         const { output, lines, times } = viaCore();
-        // Apart from the view's path: the index alone again, and the whole output decoded.
-        const index = time(() => indexUtf8Lines(lines));
+        // Apart from the view's path: reading the core's line index alone again, and the whole output decoded.
+        const index = time(() => indexedLines(output.held));
         const whole = time(() => decodeAll(lines));
         releaseOutput(output);
         viewTimes.push(times.total);
@@ -116,8 +116,29 @@ try {
     { root, runs: RUNS, documentPath, ascii: ASCII, screenLines: SCREEN_LINES },
   );
   await page.close();
+  const engineMedian = median(core.engineTimes);
+  const viewMedian = median(core.viewTimes);
+  const wholeMedian = median(core.wholeTimes);
+  const list = (times) => times.map((t) => t.toFixed(0)).join(', ');
+  const stage = (name) => median(core.stages[name]).toFixed(0);
+  const mb = (core.characters / 1e6).toFixed(1);
+  console.log(`format a ${mb} MB document${ASCII ? ' (ASCII only)' : ''} into ${(core.outputBytes / 1e6).toFixed(1)} MB, ${core.lines.toLocaleString('en')} lines (${RUNS} runs, medians):`);
+  console.log(`  JSON.parse + JSON.stringify(…, null, 2):        ${engineMedian.toFixed(0)} ms (${list(core.engineTimes)})`);
+  console.log(`  core, the view's path (first ${SCREEN_LINES} lines decoded): ${viewMedian.toFixed(0)} ms (${list(core.viewTimes)})`);
+  console.log(`    encode + jsonRead ${stage('read')} ms, jsonRender ${stage('render')} ms, line index ${stage('index')} ms, first screen ${stage('screen')} ms`);
+  console.log(`  core, with the whole output decoded instead:    ${wholeMedian.toFixed(0)} ms (${list(core.wholeTimes)}); decoding alone ${stage('decodeAll')} ms`);
+  console.log(`  ratio, view's path ${(engineMedian / viewMedian).toFixed(2)}x; whole output decoded ${(engineMedian / wholeMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
 
-  // 2. Typing into a 200,000-character document in the built view.
+  // 2. Typing into a 200,000-character document in the built view (BRAMBIX_BENCH_TYPING=0 skips it).
+  if (process.env.BRAMBIX_BENCH_TYPING !== '0') await measureTyping(browser);
+  await browser.close();
+} finally {
+  await dev.close();
+  rmSync(scratch, { recursive: true, force: true });
+  await new Promise((done) => built.httpServer.close(done));
+}
+
+async function measureTyping(browser) {
   const view = await browser.newPage();
   await view.goto(`http://127.0.0.1:${previewPort}/`);
   await view.getByRole('button', { name: 'Development Tools', exact: true }).click();
@@ -169,20 +190,8 @@ try {
   await view.waitForTimeout(500);
   const typing = await view.evaluate(() => ({ tasks: window.__tasks, events: window.__events }));
   const finalLength = await input.evaluate((element) => element.value.length);
-  await browser.close();
+  await view.close();
 
-  const engineMedian = median(core.engineTimes);
-  const viewMedian = median(core.viewTimes);
-  const wholeMedian = median(core.wholeTimes);
-  const list = (times) => times.map((t) => t.toFixed(0)).join(', ');
-  const stage = (name) => median(core.stages[name]).toFixed(0);
-  const mb = (core.characters / 1e6).toFixed(1);
-  console.log(`format a ${mb} MB document${ASCII ? ' (ASCII only)' : ''} into ${(core.outputBytes / 1e6).toFixed(1)} MB, ${core.lines.toLocaleString('en')} lines (${RUNS} runs, medians):`);
-  console.log(`  JSON.parse + JSON.stringify(…, null, 2):        ${engineMedian.toFixed(0)} ms (${list(core.engineTimes)})`);
-  console.log(`  core, the view's path (first ${SCREEN_LINES} lines decoded): ${viewMedian.toFixed(0)} ms (${list(core.viewTimes)})`);
-  console.log(`    encode + jsonRead ${stage('read')} ms, jsonRender ${stage('render')} ms, line index ${stage('index')} ms, first screen ${stage('screen')} ms`);
-  console.log(`  core, with the whole output decoded instead:    ${wholeMedian.toFixed(0)} ms (${list(core.wholeTimes)}); decoding alone ${stage('decodeAll')} ms`);
-  console.log(`  ratio, view's path ${(engineMedian / viewMedian).toFixed(2)}x; whole output decoded ${(engineMedian / wholeMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
   console.log(`typing ${typed.length} characters into a ${documentText.length.toLocaleString('en')}-character document (now ${finalLength.toLocaleString('en')}):`);
   const longest = typing.tasks.length ? Math.max(...typing.tasks) : 0;
   console.log(`  long tasks (over 50 ms): ${typing.tasks.length}, longest ${longest.toFixed(0)} ms (target: none over 100 ms)`);
@@ -190,8 +199,4 @@ try {
   const slowest = Math.max(0, ...typing.events.map((e) => e.duration));
   const handling = Math.max(0, ...typing.events.map((e) => e.handling));
   console.log(`  key and input events slower than 16 ms to paint: ${typing.events.length}, slowest ${slowest.toFixed(0)} ms; longest handler ${handling.toFixed(0)} ms`);
-} finally {
-  await dev.close();
-  rmSync(scratch, { recursive: true, force: true });
-  await new Promise((done) => built.httpServer.close(done));
 }

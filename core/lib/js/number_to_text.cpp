@@ -38,8 +38,9 @@ Digits shortestDigits(double positiveFinite) {
   return out;
 }
 
-void appendExponent(std::string& out, int e) {
-  out += e < 0 ? "e-" : "e+";
+char* writeExponent(char* out, int e) {
+  *out++ = 'e';
+  *out++ = e < 0 ? '-' : '+';
   char buffer[8];
   char* end = buffer + sizeof buffer;
   char* p = end;
@@ -48,31 +49,44 @@ void appendExponent(std::string& out, int e) {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  out.append(p, static_cast<std::size_t>(end - p));
+  std::memcpy(out, p, static_cast<std::size_t>(end - p));
+  return out + (end - p);
 }
 
+// The most bytes writeLayout writes for k digits and exponent n.
+std::size_t layoutRoom(int k, int n) { return static_cast<std::size_t>(k + (n < 0 ? -n : n)) + 16; }
+
 // String(x)'s layout of 0.d1..dk × 10^n: plain for n from -5 to 21, else exponent form.
-void appendLayout(std::string& out, bool negative, const char* s, int k, int n) {
-  if (negative) out += '-';
+char* writeLayout(char* out, bool negative, const char* s, int k, int n) {
+  if (negative) *out++ = '-';
   if (k <= n && n <= 21) {
-    out.append(s, static_cast<std::size_t>(k));
-    out.append(static_cast<std::size_t>(n - k), '0');
+    std::memcpy(out, s, static_cast<std::size_t>(k));
+    out += k;
+    std::memset(out, '0', static_cast<std::size_t>(n - k));
+    out += n - k;
   } else if (0 < n && n <= 21) {
-    out.append(s, static_cast<std::size_t>(n));
-    out += '.';
-    out.append(s + n, static_cast<std::size_t>(k - n));
+    std::memcpy(out, s, static_cast<std::size_t>(n));
+    out += n;
+    *out++ = '.';
+    std::memcpy(out, s + n, static_cast<std::size_t>(k - n));
+    out += k - n;
   } else if (-6 < n && n <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-n), '0');
-    out.append(s, static_cast<std::size_t>(k));
+    *out++ = '0';
+    *out++ = '.';
+    std::memset(out, '0', static_cast<std::size_t>(-n));
+    out += -n;
+    std::memcpy(out, s, static_cast<std::size_t>(k));
+    out += k;
   } else {
-    out += s[0];
+    *out++ = s[0];
     if (k > 1) {
-      out += '.';
-      out.append(s + 1, static_cast<std::size_t>(k - 1));
+      *out++ = '.';
+      std::memcpy(out, s + 1, static_cast<std::size_t>(k - 1));
+      out += k - 1;
     }
-    appendExponent(out, n - 1);
+    out = writeExponent(out, n - 1);
   }
+  return out;
 }
 
 }  // namespace
@@ -104,23 +118,35 @@ ShortestDecimal shortestDecimal(double x) {
 }
 
 std::string layOutJsNumber(bool negative, const ShortestDecimal& decimal) {
-  std::string out;
-  appendLayout(out, negative, decimal.digits.data(), static_cast<int>(decimal.digits.size()), decimal.exponent);
+  const int k = static_cast<int>(decimal.digits.size());
+  std::string out(layoutRoom(k, decimal.exponent), '\0');
+  out.resize(static_cast<std::size_t>(writeLayout(out.data(), negative, decimal.digits.data(), k, decimal.exponent) -
+                                      out.data()));
   return out;
 }
 
-void appendJsNumber(std::string& out, double value) {
+char* writeJsNumber(char* out, double value) {
   if (std::isnan(value)) {
-    out += "NaN";
-  } else if (value == 0) {
-    out += '0';  // also -0
-  } else if (std::isinf(value)) {
-    out += value < 0 ? "-Infinity" : "Infinity";
-  } else {
-    const bool negative = value < 0;
-    const Digits digits = shortestDigits(negative ? -value : value);
-    appendLayout(out, negative, digits.text, digits.count, digits.exponent);
+    std::memcpy(out, "NaN", 3);
+    return out + 3;
   }
+  if (value == 0) {
+    *out = '0';  // also -0
+    return out + 1;
+  }
+  if (std::isinf(value)) {
+    const std::size_t length = value < 0 ? 9 : 8;
+    std::memcpy(out, value < 0 ? "-Infinity" : "Infinity", length);
+    return out + length;
+  }
+  const bool negative = value < 0;
+  const Digits digits = shortestDigits(negative ? -value : value);
+  return writeLayout(out, negative, digits.text, digits.count, digits.exponent);
+}
+
+void appendJsNumber(std::string& out, double value) {
+  char text[kJsNumberRoom];
+  out.append(text, static_cast<std::size_t>(writeJsNumber(text, value) - text));
 }
 
 std::string numberToJsString(double value) {

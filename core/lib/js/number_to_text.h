@@ -3,6 +3,7 @@
 // exponents from -6 to 20 and in "1.5e+21" / "1e-7" form outside that range.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ ShortestDecimal shortestDecimal(double positiveFinite);
 std::string numberToJsString(double value);
 // The same text appended to `out`, without allocating for the digits.
 void appendJsNumber(std::string& out, double value);
+// The most bytes writeJsNumber writes ("-0.000001234567890123456" is 25).
+inline constexpr std::size_t kJsNumberRoom = 32;
+// The same text written at `out`, which has room for kJsNumberRoom bytes; answers its end.
+char* writeJsNumber(char* out, double value);
 
 // Plain or exponent notation for chosen digits, laid out as String(x) does.
 std::string layOutJsNumber(bool negative, const ShortestDecimal& decimal);

@@ -6,7 +6,8 @@
 //   jsonRender(doc, mode, indent, indentLength, query, queryLength)
 //                                      mode 0 format, 1 minify, 2 sort, 3 yaml, 4 xml, 5 query; indent and
 //                                      query as UTF-16 (indent "2", "4", a count, "tab" or the string itself)
-//                                      -> the output as UTF-8 bytes, or the message
+//                                      -> the output as UTF-8 bytes followed by its line index
+//                                      (laid out as line_index.h says), or the message
 //   jsonPaths(doc, limit)              -> text: a JSON array of the first `limit` query paths
 //   jsonRelease(doc)                   frees the document
 //   jsonReads(bytes, byteLength)       -> 1 when the UTF-8 text reads, else 0
@@ -23,6 +24,7 @@
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/tools/json-viewer/error_context.h"
 #include "core/tools/json-viewer/json_writer.h"
+#include "core/tools/json-viewer/line_index.h"
 #include "core/tools/json-viewer/paths.h"
 #include "core/tools/json-viewer/reader.h"
 #include "core/tools/json-viewer/render.h"
@@ -56,8 +58,7 @@ Pointer jsonRead(Pointer bytes, std::uint32_t length) {
   static std::uint32_t lastHandle = 0;
   const std::uint32_t handle = ++lastHandle;
   auto success = std::make_unique<json::ReadSuccess>(std::move(read.value()));
-  const json::Document& document = success->document;
-  const json::ValueStats stats = json::valueStats(document, document.root());
+  const json::ValueStats& stats = success->stats;
   std::string reply = "{\"doc\":" + std::to_string(handle) + ",\"notice\":";
   if (success->notice.empty()) {
     reply += "null";
@@ -81,15 +82,18 @@ Pointer jsonRender(std::uint32_t handle, std::uint32_t mode, Pointer indent, std
   const std::string queryText = json::utf16ToSurrogateUtf8(textArgument(query, queryLength));
   const json::Document& document = read->document;
   json::CollectingSink sink(kOutputLimit);
-  // One allocation serves most outputs: indented text is rarely twice its input.
-  // Pages reserved but never written cost no memory.
+  // One allocation serves most outputs, line index included: indented text with its
+  // index is rarely twice its input, and the index first takes room for a line per 16
+  // bytes (a quarter more) before it shrinks to its lines. Pages reserved but never
+  // written cost no memory.
   const std::size_t input = document.input().size();
   const bool compact = mode == static_cast<std::uint32_t>(json::OutputMode::Minify);
   if (mode != static_cast<std::uint32_t>(json::OutputMode::Query))
-    sink.text.reserve(std::min(kOutputLimit, (compact ? input : 2 * input) + 64));
+    sink.text.reserve(std::min(kOutputLimit, (compact ? input + input / 4 : 2 * input) + 256));
   auto kind = json::renderOutput(document, document.root(), static_cast<json::OutputMode>(mode), indentText,
                                  queryText, sink);
   if (!kind) return errorResult(kind.error());
+  json::appendLineIndex(sink.text);
   return bytesResult(std::move(sink.text));  // handed over, not copied
 }
 

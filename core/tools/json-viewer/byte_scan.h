@@ -113,6 +113,55 @@ inline const char* findStringSpecial(const char* at, const char* end, char quote
 // quoting routine looks closer).
 inline bool needsJsonEscape(const char* at, const char* end) { return findSpecial<true>(at, end, '"') != end; }
 
+// One bit per byte of the sixty-four at `at` (bit i for byte i) that is a line feed.
+inline std::uint64_t lineFeeds64(const char* at) {
+#if defined(__wasm_simd128__)
+  const v128_t feed = wasm_i8x16_splat('\n');
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 4; ++i)
+    mask |= static_cast<std::uint64_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(wasm_v128_load(at + 16 * i), feed))) << (16 * i);
+  return mask;
+#elif defined(__SSE2__)
+  const __m128i feed = _mm_set1_epi8('\n');
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+    mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)))) << (16 * i);
+  }
+  return mask;
+#else
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(at[i] == '\n') << i;
+  return mask;
+#endif
+}
+
+// From `at`, past a run of ASCII bytes: thirty-two at a time with vector
+// instructions, eight at a time in a word otherwise and for the rest.
+inline const char* skipAscii(const char* at, const char* end) {
+#if defined(__wasm_simd128__)
+  while (end - at >= 32) {
+    const v128_t both = wasm_v128_or(wasm_v128_load(at), wasm_v128_load(at + 16));
+    if (wasm_i8x16_bitmask(both) != 0) break;
+    at += 32;
+  }
+#elif defined(__SSE2__)
+  while (end - at >= 32) {
+    const __m128i both = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16)));
+    if (_mm_movemask_epi8(both) != 0) break;
+    at += 32;
+  }
+#endif
+  while (end - at >= 8) {
+    const std::uint64_t high = load(at) & kHighBits;
+    if (high) return at + firstFlagged(high);
+    at += 8;
+  }
+  while (at < end && static_cast<unsigned char>(*at) < 0x80) ++at;
+  return at;
+}
+
 // From `at`, past a run of spaces (indentation), eight at a time.
 inline const char* skipSpaces(const char* at, const char* end) {
   while (end - at >= 8) {

@@ -178,7 +178,7 @@ int stats(Invocation& call) {
   if (!options) return status;
   const auto read = readDocument(call, *options, status);
   if (!read) return status;
-  const json::ValueStats figures = json::valueStats(read->document, read->document.root());
+  const json::ValueStats& figures = read->stats;
   call.out << figures.type << " \xC2\xB7 " << figures.keys << (figures.keys == 1 ? " key" : " keys")
            << " \xC2\xB7 depth " << figures.depth << "\n";
   return kExitOk;

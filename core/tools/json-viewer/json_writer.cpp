@@ -90,15 +90,7 @@ class JsonWriter {
     return false;
   }
 
-  void putNumber(double value) {
-    if (char* end = writeSafeInteger(out_.room(kIntegerRoom), value)) {
-      out_.commit(end);
-    } else {
-      piece_.clear();
-      appendJsonNumber(piece_, value);
-      out_.put(piece_);
-    }
-  }
+  void putNumber(double value) { out_.commit(writeJsonNumber(out_.room(kNumberRoom), value)); }
 
   // Most strings need no escape: they are copied between quotes as they are, and
   // only the others go through the quoting routine. The reader marks many strings
@@ -168,7 +160,7 @@ class JsonWriter {
   const Document& document_;
   const JsonLayout& layout_;
   OutputBuffer out_;
-  std::string piece_;  // a number or an escaped string on its way to out_
+  std::string piece_;  // an escaped string on its way to out_
   std::string newline_;
   std::vector<Frame> stack_;
   std::vector<Member> scratch_;

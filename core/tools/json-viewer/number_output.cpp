@@ -28,6 +28,15 @@ char* writeSafeInteger(char* out, double value) {
   return out + length;
 }
 
+char* writeJsonNumber(char* out, double value) {
+  if (char* end = writeSafeInteger(out, value)) return end;
+  if (!std::isfinite(value)) {
+    std::memcpy(out, "null", 4);
+    return out + 4;
+  }
+  return js::writeJsNumber(out, value);
+}
+
 void appendJsonNumber(std::string& out, double value) {
   char digits[kIntegerRoom];
   if (const char* end = writeSafeInteger(digits, value)) {

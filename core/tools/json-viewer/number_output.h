@@ -14,6 +14,11 @@ inline constexpr std::size_t kIntegerRoom = 20;
 // `out` (at most kIntegerRoom bytes); their end, or nullptr for any other value.
 char* writeSafeInteger(char* out, double value);
 
+// The most bytes writeJsonNumber writes.
+inline constexpr std::size_t kNumberRoom = 32;
+// String(value) as appendJsonNumber gives it, written at `out` (kNumberRoom bytes); answers its end.
+char* writeJsonNumber(char* out, double value);
+
 // String(value) for finite values (-0 gives "0"); "null" for NaN and the
 // infinities, as JSON.stringify writes them.
 void appendJsonNumber(std::string& out, double value);

@@ -18,10 +18,12 @@ Result<ReadSuccess> readLenientJsonOwned(std::string text) {
   // digit runs first.)
   ReadSuccess success;
   success.document.adoptInput(std::move(text));
-  if (readStrictJson(success.document, success.largeNumbers)) return success;
+  if (readStrictJson(success.document, success.largeNumbers, &success.stats)) return success;
   success.document.clearValues();
   success.largeNumbers = 0;
-  return readLenientText(std::move(success.document));
+  Result<ReadSuccess> lenient = readLenientText(std::move(success.document));
+  if (lenient) lenient.value().stats = valueStats(lenient.value().document, lenient.value().document.root());
+  return lenient;
 }
 
 Result<ReadSuccess> readLenientJson(std::string_view text) { return readLenientJsonOwned(std::string(text)); }

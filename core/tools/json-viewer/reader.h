@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/lib/result.h"
+#include "core/tools/json-viewer/stats.h"
 #include "core/tools/json-viewer/value.h"
 
 namespace brambix::json {
@@ -16,6 +17,7 @@ struct ReadSuccess {
   Document document;
   std::string notice;              // empty when nothing was repaired
   std::uint32_t largeNumbers = 0;  // ExactNumbers made: integers beyond 2^53 - 1, numbers beyond a double
+  ValueStats stats;                // of the whole document (readLenientJson fills it in)
 };
 
 // `text` is UTF-8 (a lone surrogate may appear as its own three-byte sequence).

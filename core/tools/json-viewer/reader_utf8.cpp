@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/tools/json-viewer/byte_scan.h"
+
 namespace brambix::json {
 
 namespace {
-
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
 // The length of the well-formed sequence at `at`, or 0 with `bad` set to the
 // length of the maximal subpart to replace. Surrogates (ED A0..BF) are accepted.
@@ -63,19 +63,9 @@ std::optional<std::string> toReaderUtf8(std::string_view text) {
     out.append(text.data() + copiedUpTo, upTo - copiedUpTo);
   };
   while (i < size) {
-    // Plain ASCII eight bytes at a time: the common case by far.
-    if (i + 8 <= size) {
-      std::uint64_t word;
-      std::memcpy(&word, s + i, 8);
-      if ((word & kHighBits) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    if (s[i] < 0x80) {
-      ++i;
-      continue;
-    }
+    // Plain ASCII in runs: the common case by far.
+    i = static_cast<std::size_t>(scan::skipAscii(text.data() + i, text.data() + size) - text.data());
+    if (i == size) break;
     std::size_t bad = 0;
     const std::size_t length = sequenceAt(s, size, i, bad);
     if (length == 0) {

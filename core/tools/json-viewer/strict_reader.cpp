@@ -1,5 +1,6 @@
 #include "core/tools/json-viewer/strict_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -27,6 +28,7 @@ class StrictReader {
         exactNumbers_(exactNumbers) {}
 
   bool read();
+  ValueStats stats() const;
 
  private:
   struct Frame {
@@ -65,6 +67,11 @@ class StrictReader {
   StringText escaped_;
   KeyCache keys_;
   std::uint32_t& exactNumbers_;
+  // For the status line's figures: members read, members kept once repeated keys
+  // are merged, and the deepest non-empty container.
+  std::uint64_t membersRead_ = 0;
+  std::uint64_t membersKept_ = 0;
+  std::uint32_t depth_ = 0;
 };
 
 bool StrictReader::readString(ValueId& out, bool key) {
@@ -218,9 +225,11 @@ bool StrictReader::read() {
           skipSpace();
           stack_.push_back({true, static_cast<std::uint32_t>(members_.size())});
           members_.push_back({key, 0});
+          ++membersRead_;
         } else {
           stack_.push_back({false, static_cast<std::uint32_t>(items_.size())});
         }
+        depth_ = std::max(depth_, static_cast<std::uint32_t>(stack_.size()));
         continue;
       }
     } else if (!scalar(value)) {
@@ -254,6 +263,7 @@ bool StrictReader::read() {
           ++p_;
           skipSpace();
           members_.push_back({key, 0});
+          ++membersRead_;
         }
         break;  // read the next entry's value
       }
@@ -261,6 +271,7 @@ bool StrictReader::read() {
       ++p_;
       if (frame.object) {
         value = doc_.addObject(std::span<const Member>(members_).subspan(frame.start));
+        membersKept_ += doc_.members(value).size();
         members_.resize(frame.start);
       } else {
         value = doc_.addArray(std::span<const ValueId>(items_).subspan(frame.start));
@@ -273,9 +284,18 @@ bool StrictReader::read() {
 
 }  // namespace
 
-bool readStrictJson(Document& document, std::uint32_t& exactNumbers) {
+ValueStats StrictReader::stats() const {
+  // A repeated key drops the earlier value, and with it whatever nested there:
+  // only a walk of what was kept can tell the depth then. That is rare.
+  if (membersKept_ != membersRead_) return valueStats(doc_, doc_.root());
+  return {typeName(doc_.kind(doc_.root())), membersKept_, depth_};
+}
+
+bool readStrictJson(Document& document, std::uint32_t& exactNumbers, ValueStats* stats) {
   StrictReader reader(document.input(), document, exactNumbers);
-  return reader.read();
+  if (!reader.read()) return false;
+  if (stats) *stats = reader.stats();
+  return true;
 }
 
 }  // namespace brambix::json

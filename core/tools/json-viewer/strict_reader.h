@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/tools/json-viewer/stats.h"
 #include "core/tools/json-viewer/value.h"
 
 namespace brambix::json {
@@ -13,7 +14,9 @@ namespace brambix::json {
 // document then holds partial values (clearValues() them). Numbers are converted
 // as the lenient reader converts them (an integer beyond 2^53 - 1 or a number
 // beyond a double's range is kept as an ExactNumber, counted in `exactNumbers`),
-// so both readers give the same document for strict JSON. Any depth.
-bool readStrictJson(Document& document, std::uint32_t& exactNumbers);
+// so both readers give the same document for strict JSON. Any depth. With
+// `stats`, a successful read also answers what valueStats would, counted on the
+// way instead of in a second walk of a large document.
+bool readStrictJson(Document& document, std::uint32_t& exactNumbers, ValueStats* stats = nullptr);
 
 }  // namespace brambix::json

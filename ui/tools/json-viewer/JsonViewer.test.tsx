@@ -3,6 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { CoreArgument, CoreResult, HeldBytes } from '../../lib/core/coreModule';
 import type { Core } from '../../lib/core/loadCore';
+import { indexedOutputBytes } from './testOutputs';
 
 // A stand-in core that reads with JSON.parse (single quotes count as a repair) and keeps
 // its documents and outputs in tables, so the test can see which ones are still held.
@@ -61,7 +62,7 @@ class FakeCore implements Core {
     } else {
       text = JSON.stringify(value, null, mode === 1 ? undefined : indent);
     }
-    const bytes = new TextEncoder().encode(text);
+    const bytes = indexedOutputBytes(text);
     const outputs = this.outputs;
     outputs.add(bytes);
     const held = {

@@ -7,7 +7,7 @@ import { utf8, type HeldBytes } from '../../lib/core/coreModule';
 import type { Core } from '../../lib/core/loadCore';
 import { outputKind, type OutputKind, type OutputMode } from './options';
 import type { JsonStats } from './statusTexts';
-import { indexUtf8Lines, type Utf8Lines } from './utf8Lines';
+import { indexedLines, type Utf8Lines } from './utf8Lines';
 
 export interface ReadError {
   message: string;
@@ -51,7 +51,7 @@ export function renderJson(core: Core, doc: number, mode: OutputMode, indent: st
   if (!result.ok) {
     return result.error.failure ? { ok: false, crashed: result.error.message } : { ok: false, message: result.error.message };
   }
-  return { ok: true, lines: indexUtf8Lines(result.value), kind: outputKind(mode), held: result.value };
+  return { ok: true, lines: indexedLines(result.value), kind: outputKind(mode), held: result.value };
 }
 
 export function releaseOutput(output: JsonOutput): void {

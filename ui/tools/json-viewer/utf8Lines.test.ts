@@ -1,17 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { decodeAll, decodeLine, indexUtf8Lines, lineCount } from './utf8Lines';
+import { indexedOutputBytes } from './testOutputs';
+import { decodeAll, decodeLine, indexedLines, lineCount } from './utf8Lines';
 
 const encoder = new TextEncoder();
 
-// The bytes of `text`, `shift` bytes into a larger buffer.
-function bytesAt(text: string, shift: number): Uint8Array {
-  const encoded = encoder.encode(text);
-  const buffer = new Uint8Array(encoded.length + shift + 3).fill(0x0a); // line feeds around it must not count
-  buffer.set(encoded, shift);
-  return buffer.subarray(shift, shift + encoded.length);
-}
-
-describe('the line index of UTF-8 output', () => {
+describe('the lines of an output as the core hands it over', () => {
   const texts: [string, string][] = [
     ['empty output', ''],
     ['a lone line feed', '\n'],
@@ -24,21 +17,22 @@ describe('the line index of UTF-8 output', () => {
     ['many lines of mixed width', Array.from({ length: 3000 }, (_, i) => `  "line ${i}": "${'ü'.repeat(i % 7)}"`).join('\n')],
   ];
 
-  // Starting 0 to 3 bytes into its buffer, as a view of the module's memory can: the
-  // word-wise scan must not assume alignment.
-  it.each(texts)('splits %s as the text splits at line feeds, wherever the bytes start', (_, text) => {
+  // Text lengths of every remainder by four, so the padding before the index varies; the
+  // block sits some way into the module's memory.
+  it.each(texts)('splits %s as the text splits at line feeds', (_, text) => {
     const expected = text.split('\n');
-    for (const shift of [0, 1, 2, 3]) {
-      const lines = indexUtf8Lines({ bytes: bytesAt(text, shift) });
+    for (const [padding, offset] of [['', 0], ['x', 8], ['xy', 16], ['xyz', 24]] as const) {
+      const lines = indexedLines({ bytes: indexedOutputBytes(padding + text, offset) });
+      expected[0] = padding + text.split('\n')[0];
       expect(lineCount(lines)).toBe(expected.length);
       expect(expected.map((_, i) => decodeLine(lines, i))).toEqual(expected.map((line) => ({ text: line, cut: false })));
-      expect(decodeAll(lines)).toBe(text);
+      expect(decodeAll(lines)).toBe(padding + text);
       expect(lines.widest).toBe(Math.max(...expected.map((line) => encoder.encode(line).length)));
     }
   });
 
   it('decodes only the start of a long line, never half a character', () => {
-    const lines = indexUtf8Lines({ bytes: bytesAt('short\n' + 'a😀東é'.repeat(1000) + '\nnext', 1) });
+    const lines = indexedLines({ bytes: indexedOutputBytes('short\n' + 'a😀東é'.repeat(1000) + '\nnext', 8) });
     for (const limit of [1, 2, 3, 4, 5, 6, 7, 100, 101]) {
       const { text, cut } = decodeLine(lines, 1, limit);
       expect(cut).toBe(true);
@@ -49,5 +43,10 @@ describe('the line index of UTF-8 output', () => {
     }
     expect(decodeLine(lines, 0, 5)).toEqual({ text: 'short', cut: false });
     expect(decodeLine(lines, 2, 4)).toEqual({ text: 'next', cut: false });
+  });
+
+  it('refuses bytes whose trailer does not describe them', () => {
+    const block = indexedOutputBytes('a\nb');
+    expect(() => indexedLines({ bytes: block.subarray(4) })).toThrow('Failed to read the line index of an output');
   });
 });

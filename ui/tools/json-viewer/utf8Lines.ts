@@ -4,77 +4,47 @@
 // decoded; the whole text is decoded when it is copied.
 
 export interface Utf8Lines {
-  /** Read it afresh for each use: it may be a view of the core's memory, which growth replaces. */
+  /** Read it afresh for each use: it is a view of the core's memory, which growth replaces. */
   readonly bytes: Uint8Array;
-  /** Where each line starts; the first is 0, so even empty output has one line. */
+  /** Where each line starts; the first is 0, so even empty output has one line. Read it afresh too. */
   readonly starts: Uint32Array;
+  readonly count: number;
   /** The number of bytes of the longest line, a bound on its width in characters. */
   readonly widest: number;
 }
 
-const LINE_FEED = 0x0a;
+const TRAILER_WORDS = 3; // line count, longest line, text length
 const decoder = new TextDecoder();
 
-export function indexUtf8Lines(source: { readonly bytes: Uint8Array }): Utf8Lines {
-  const bytes = source.bytes;
-  const index = new LineIndex(bytes.length);
-  // Four bytes at a time: one check tells whether a word holds a line feed at all, and
-  // its bits say which of its bytes do. Far quicker than a call or a test per byte
-  // where lines are short, as formatted JSON's are.
-  const aligned = (4 - (bytes.byteOffset & 3)) & 3;
-  const head = Math.min(aligned, bytes.length);
-  for (let i = 0; i < head; i++) if (bytes[i] === LINE_FEED) index.add(i + 1);
-  const words = head === aligned ? new Int32Array(bytes.buffer, bytes.byteOffset + head, (bytes.length - head) >>> 2) : new Int32Array(0);
-  for (let w = 0; w < words.length; w++) {
-    const v = words[w] ^ 0x0a0a0a0a; // a line feed becomes a zero byte
-    // The high bit of each zero byte, exactly (no false hits from borrows).
-    let zeros = ~(((v & 0x7f7f7f7f) + 0x7f7f7f7f) | v | 0x7f7f7f7f);
-    while (zeros !== 0) {
-      const lowest = zeros & -zeros;
-      index.add(head + (w << 2) + ((31 - Math.clz32(lowest)) >>> 3) + 1);
-      zeros ^= lowest;
-    }
-  }
-  for (let i = head + (words.length << 2); i < bytes.length; i++) if (bytes[i] === LINE_FEED) index.add(i + 1);
-  const starts = index.done();
-  let widest = 0;
-  for (let i = 0; i < starts.length; i++) widest = Math.max(widest, lineEnd(starts, bytes.length, i) - starts[i]);
+/**
+ * The lines of an output as the core hands it over: the text's bytes, zero bytes up to
+ * a multiple of four, the 32-bit line starts, then the line count, the longest line's
+ * byte length and the text's byte length (core/tools/json-viewer/line_index.h). The
+ * core writes the index while the output is in its cache, far quicker than a scan here.
+ */
+export function indexedLines(source: { readonly bytes: Uint8Array }): Utf8Lines {
+  const block = source.bytes;
+  const trailer = new DataView(block.buffer, block.byteOffset + block.length - TRAILER_WORDS * 4, TRAILER_WORDS * 4);
+  const count = trailer.getUint32(0, true);
+  const widest = trailer.getUint32(4, true);
+  const length = trailer.getUint32(8, true);
+  const startsAt = (length + 3) & ~3;
+  if (startsAt + (count + TRAILER_WORDS) * 4 !== block.length) throw new Error('Failed to read the line index of an output');
   return {
     get bytes() {
-      return source.bytes;
+      return source.bytes.subarray(0, length);
     },
-    starts,
+    get starts() {
+      const bytes = source.bytes;
+      return new Uint32Array(bytes.buffer, bytes.byteOffset + startsAt, count);
+    },
+    count,
     widest,
   };
 }
 
-class LineIndex {
-  private starts: Uint32Array;
-  private count = 1; // starts[0] = 0
-
-  constructor(byteLength: number) {
-    // Formatted JSON runs about 20 bytes a line; growth covers the rest.
-    this.starts = new Uint32Array(Math.max(256, Math.ceil(byteLength / 16)));
-  }
-
-  add(start: number): void {
-    if (this.count === this.starts.length) {
-      const grown = new Uint32Array(this.starts.length * 2);
-      grown.set(this.starts);
-      this.starts = grown;
-    }
-    this.starts[this.count++] = start;
-  }
-
-  done(): Uint32Array {
-    // A minified output is a line or two: do not keep room for millions.
-    if (this.count < this.starts.length / 2) return this.starts.slice(0, this.count);
-    return this.starts.subarray(0, this.count);
-  }
-}
-
 export function lineCount(lines: Utf8Lines): number {
-  return lines.starts.length;
+  return lines.count;
 }
 
 /** Where line `index` ends: before its line feed, or at the end of the bytes. */
@@ -94,8 +64,9 @@ export interface DecodedLine {
  */
 export function decodeLine(lines: Utf8Lines, index: number, limit = Infinity): DecodedLine {
   const bytes = lines.bytes;
-  const start = lines.starts[index];
-  const end = lineEnd(lines.starts, bytes.length, index);
+  const starts = lines.starts;
+  const start = starts[index];
+  const end = lineEnd(starts, bytes.length, index);
   // No character takes more than three bytes per code unit, so this many bytes are enough.
   let stop = end;
   if (end - start > limit * 3) {

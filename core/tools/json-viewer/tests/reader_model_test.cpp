@@ -5,6 +5,8 @@
 
 #include "core/tools/json-viewer/json_writer.h"
 #include "core/tools/json-viewer/lenient_reader.h"
+#include "core/tools/json-viewer/reader.h"
+#include "core/tools/json-viewer/stats.h"
 #include "core/tools/json-viewer/strict_reader.h"
 #include "core/tools/json-viewer/tests/reader_test_support.h"
 
@@ -124,6 +126,34 @@ TEST(ReadLenientJson, BringsAnyBytesIntoWellFormedText) {
   EXPECT_EQ(readOutcome("\"\xED\xA0\xBD\"").json, R"("\ud83d")");
   EXPECT_EQ(readOutcome("\"\\ud83d\xED\xB8\x80\"").json, "\"😀\"");
   EXPECT_EQ(readOutcome("['\xED\xA0\xBD\\u{DE00}']").json, "[\"😀\"]");
+}
+
+TEST(ReadLenientJson, CountsTheStatusFiguresAsAWalkOfTheDocumentDoes) {
+  const char* texts[] = {
+      "1", "[]", "{}", R"([[],{}])", R"({"a":{"b":[1,{"c":2}]},"d":[]})", R"([{"a":1},{"a":2,"b":[[3]]}])",
+      // Repeated keys: the dropped values, however deep, no longer count.
+      R"({"a":[[[1]]],"a":1})", R"({"a":1,"b":2,"a":{"c":3}})",
+      // The lenient reader's way in.
+      "{a: [1, {b: 2}], c: 3,}", "[1, 2] // note",
+  };
+  for (const char* text : texts) {
+    const auto read = readLenientJson(text);
+    ASSERT_TRUE(read.ok()) << text;
+    const ValueStats walked = valueStats(read.value().document, read.value().document.root());
+    EXPECT_EQ(read.value().stats.type, walked.type) << text;
+    EXPECT_EQ(read.value().stats.keys, walked.keys) << text;
+    EXPECT_EQ(read.value().stats.depth, walked.depth) << text;
+  }
+}
+
+TEST(ReadLenientJson, FindsMalformedBytesAnywhereInLongAsciiRuns) {
+  // Around the steps of the scan that skips ASCII many bytes at a time.
+  for (const std::size_t at : {0, 7, 8, 15, 16, 31, 32, 33, 63, 64, 70}) {
+    const std::string before(at, 'a');
+    const std::string after(80 - at, 'z');
+    EXPECT_EQ(readOutcome("\"" + before + "\xFF" + after + "\"").json, "\"" + before + "\xEF\xBF\xBD" + after + "\"") << at;
+    EXPECT_EQ(readOutcome("\"" + before + "é\xE2\x82" + after + "\"").json, "\"" + before + "é\xEF\xBF\xBD" + after + "\"") << at;
+  }
 }
 
 }  // namespace
