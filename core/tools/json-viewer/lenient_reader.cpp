@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lib/text/hex.h"
 #include "core/tools/json-viewer/byte_scan.h"
 #include "core/tools/json-viewer/code_wrapper.h"
 #include "core/tools/json-viewer/key_cache.h"
@@ -28,13 +29,6 @@ std::string around(std::string_view prefix, std::string_view name, std::string_v
   text.reserve(prefix.size() + name.size() + suffix.size());
   text.append(prefix).append(name).append(suffix);
   return text;
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // -?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?
@@ -65,7 +59,7 @@ bool isStrictJsonNumber(std::string_view text) {
 }
 
 bool isRadixDigit(char c, unsigned radix) {
-  if (radix == 16) return hexValue(c) >= 0;
+  if (radix == 16) return text::hexDigitValue(c) >= 0;
   return c >= '0' && c < static_cast<char>('0' + radix);
 }
 
@@ -229,7 +223,7 @@ bool LenientReader::readEscape(std::size_t backslash) {
     if (from + static_cast<std::size_t>(count) > size) return false;
     value = 0;
     for (int i = 0; i < count; ++i) {
-      const int digit = hexValue(text_[from + static_cast<std::size_t>(i)]);
+      const int digit = text::hexDigitValue(text_[from + static_cast<std::size_t>(i)]);
       if (digit < 0) return false;
       value = (value << 4) | static_cast<char32_t>(digit);
     }
@@ -257,8 +251,8 @@ bool LenientReader::readEscape(std::size_t backslash) {
       }
       if (pos_ < size && text_[pos_] == '{') {
         std::size_t i = pos_ + 1;
-        while (i < size && i - pos_ <= 7 && hexValue(text_[i]) >= 0) {
-          cp = (cp << 4) | static_cast<char32_t>(hexValue(text_[i++]));
+        while (i < size && i - pos_ <= 7 && text::hexDigitValue(text_[i]) >= 0) {
+          cp = (cp << 4) | static_cast<char32_t>(text::hexDigitValue(text_[i++]));
         }
         const std::size_t digits = i - pos_ - 1;
         if (digits >= 1 && digits <= 6 && i < size && text_[i] == '}' && cp <= 0x10FFFF) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tools/json-viewer/byte_scan.h"
+#include "core/lib/text/hex.h"
 #include "core/tools/json-viewer/key_cache.h"
 #include "core/tools/json-viewer/number_text.h"
 #include "core/tools/json-viewer/string_text.h"
@@ -13,13 +14,6 @@
 namespace brambix::json {
 
 namespace {
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 class StrictReader {
  public:
@@ -121,7 +115,7 @@ bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
         if (end_ - p_ < 4) return false;
         char32_t unit = 0;
         for (int i = 0; i < 4; ++i) {
-          const int digit = hexValue(p_[i]);
+          const int digit = text::hexDigitValue(p_[i]);
           if (digit < 0) return false;
           unit = (unit << 4) | static_cast<char32_t>(digit);
         }
