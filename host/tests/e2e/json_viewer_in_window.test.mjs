@@ -26,10 +26,12 @@ const clickMode = (name) =>
 
 test('the start-up link opens the JSON Viewer, which converts a Python literal in every mode', async () => {
   await waitFor('the JSON Viewer from the start-up link', () => host.eval(`return document.getElementById('json-viewer-input') !== null`), 20_000);
-  // What's new opens by itself on a first start; its "Got it" puts it away.
-  await waitFor('What\'s new on the first start', () =>
-    host.eval(`const gotIt = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Got it');
-      gotIt?.click(); return gotIt !== undefined;`), 10_000);
+  // What's new opens by itself on a first start, unless the link's navigation has
+  // already closed it; either way it must not cover the tool.
+  const gotIt = `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Got it')`;
+  await new Promise((resolve) => setTimeout(resolve, 1_000));
+  await host.eval(`${gotIt}?.click(); return true;`);
+  await waitFor('no dialog over the tool', () => host.eval(`return ${gotIt} === undefined`), 5_000);
   await typeInput(`{'a': True, "b": None, 'c': (1, 2), "big": 12345678901234567890}`);
   const expected = ['{', '  "a": true,', '  "b": null,', '  "c": [', '    1,', '    2', '  ],', '  "big": 12345678901234567890', '}'];
   await waitFor('the formatted output', async () => (await outputLines()).length === expected.length, 15_000);
