@@ -266,6 +266,8 @@ test.describe('narrow window', () => {
     await expect(toggle).toHaveAttribute('aria-expanded', 'false');
 
     await toggle.click();
+    // The sliding sidebar must have finished opening before its own close button is pressed.
+    await expect(page.getByRole('complementary', { name: 'Sidebar' })).toHaveJSProperty('offsetWidth', 224);
     await page.getByRole('button', { name: 'Close sidebar' }).click();
     await expect(toggle).toHaveAttribute('aria-expanded', 'false');
 
