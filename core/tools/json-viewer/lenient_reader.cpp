@@ -114,6 +114,10 @@ class LenientReader {
   bool readEscape(std::size_t backslash);
   bool readSymbol(ValueId& out);
   bool readName(Scalar& out);
+  // A u/U right before a quote is a string prefix (read the string); b/B there is
+  // a Python bytes literal (fail). False in `handled` when the name is neither.
+  bool readPrefixedString(std::string_view name, std::size_t start, std::size_t end, ValueId& out, bool key,
+                          bool& handled);
   bool scanNumber(std::string& jsonText, bool asKey);
   bool readKey(ValueId& out);
   bool closeContainer(Scalar& out);
@@ -462,18 +466,27 @@ bool LenientReader::scanNumber(std::string& jsonText, bool asKey) {
   return true;
 }
 
+bool LenientReader::readPrefixedString(std::string_view name, std::size_t start, std::size_t end, ValueId& out,
+                                      bool key, bool& handled) {
+  handled = end < text_.size() && isQuote(text_[end]) && name.size() == 1 &&
+            (name[0] == 'u' || name[0] == 'U' || name[0] == 'b' || name[0] == 'B');
+  if (!handled) return false;
+  if (name[0] == 'b' || name[0] == 'B') return fail("Python bytes have no JSON form.", start);
+  repairs_.add(Repair::stringPrefix);
+  pos_ = end;
+  return readString(out, key);
+}
+
 bool LenientReader::readName(Scalar& out) {
   const std::size_t start = pos_;
   const std::size_t end = nameEnd(start);
   const std::string_view name = text_.substr(start, end - start);
-  const bool quoteFollows = end < text_.size() && isQuote(text_[end]);
-  if ((name == "u" || name == "U") && quoteFollows) {
-    repairs_.add(Repair::stringPrefix);
-    pos_ = end;
+  bool handled = false;
+  const bool read = readPrefixedString(name, start, end, out.id, false, handled);
+  if (handled) {
     out.stringLiteral = true;
-    return readString(out.id);
+    return read;
   }
-  if ((name == "b" || name == "B") && quoteFollows) return fail("Python bytes have no JSON form.", start);
   pos_ = end;
   if (name == "true" || name == "false") {
     out.id = doc_.addBoolean(name == "true");
@@ -531,13 +544,9 @@ bool LenientReader::readKey(ValueId& out) {
   const std::size_t start = pos_;
   const std::size_t end = nameEnd(start);
   const std::string_view name = text_.substr(start, end - start);
-  const bool quoteFollows = end < text_.size() && isQuote(text_[end]);
-  if ((name == "u" || name == "U") && quoteFollows) {
-    repairs_.add(Repair::stringPrefix);
-    pos_ = end;
-    return readString(out, true);
-  }
-  if ((name == "b" || name == "B") && quoteFollows) return fail("Python bytes have no JSON form.", start);
+  bool handled = false;
+  const bool read = readPrefixedString(name, start, end, out, true, handled);
+  if (handled) return read;
   if (name == "True" || name == "False" || name == "None") {
     return fail(around("The key ", name, " is ambiguous. Put it in quotes."), start);
   }

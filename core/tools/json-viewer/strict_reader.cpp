@@ -47,6 +47,8 @@ class StrictReader {
     return true;
   }
   bool readString(ValueId& out, bool key = false);
+  // `"key":` at the cursor; the member then waits for its value.
+  bool readMemberKey();
   bool readEscapedString(const char* contentStart, ValueId& out);
   bool readNumber(ValueId& out);
   bool scalar(ValueId& out);
@@ -67,6 +69,19 @@ class StrictReader {
   std::uint64_t membersKept_ = 0;
   std::uint32_t depth_ = 0;
 };
+
+bool StrictReader::readMemberKey() {
+  if (p_ == end_ || *p_ != '"') return false;
+  ValueId key;
+  if (!readString(key, true)) return false;
+  skipSpace();
+  if (p_ == end_ || *p_ != ':') return false;
+  ++p_;
+  skipSpace();
+  members_.push_back({key, 0});
+  ++membersRead_;
+  return true;
+}
 
 bool StrictReader::readString(ValueId& out, bool key) {
   const char* start = ++p_;  // past the opening quote
@@ -210,16 +225,8 @@ bool StrictReader::read() {
         value = object ? doc_.addObject({}) : doc_.addArray({});
       } else {
         if (object) {
-          if (*p_ != '"') return false;
-          ValueId key;
-          if (!readString(key, true)) return false;
-          skipSpace();
-          if (p_ == end_ || *p_ != ':') return false;
-          ++p_;
-          skipSpace();
           stack_.push_back({true, static_cast<std::uint32_t>(members_.size())});
-          members_.push_back({key, 0});
-          ++membersRead_;
+          if (!readMemberKey()) return false;
         } else {
           stack_.push_back({false, static_cast<std::uint32_t>(items_.size())});
         }
@@ -248,17 +255,7 @@ bool StrictReader::read() {
       if (*p_ == ',') {
         ++p_;
         skipSpace();
-        if (frame.object) {
-          if (p_ == end_ || *p_ != '"') return false;
-          ValueId key;
-          if (!readString(key, true)) return false;
-          skipSpace();
-          if (p_ == end_ || *p_ != ':') return false;
-          ++p_;
-          skipSpace();
-          members_.push_back({key, 0});
-          ++membersRead_;
-        }
+        if (frame.object && !readMemberKey()) return false;
         break;  // read the next entry's value
       }
       if (*p_ != (frame.object ? '}' : ']')) return false;

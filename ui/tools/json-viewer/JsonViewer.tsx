@@ -93,12 +93,11 @@ export function JsonViewer() {
 
   const toolbar = (
     <>
-      <div className="json-modes" role="group" aria-label="Output">
+      <div className="segmented" role="group" aria-label="Output">
         {TOOLBAR_MODES.map(({ mode: option, label }) => (
           <button
             key={option}
             type="button"
-            className="json-mode"
             aria-pressed={mode === option}
             onClick={() => setMode(option)}
           >

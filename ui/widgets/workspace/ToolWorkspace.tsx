@@ -62,7 +62,7 @@ export function ToolWorkspace({
         <div className="workspace-toolbar" data-wrap={wrapToolbar || undefined}>
           {toolbar}
         </div>
-        <div className="layout-switch" role="group" aria-label="Result layout">
+        <div className="segmented" role="group" aria-label="Result layout">
           {LAYOUTS.map(({ layout: option, label, icon: Icon }) => (
             <button key={option} type="button" aria-pressed={layout === option} onClick={() => choose(option)}>
               <Icon size={14} aria-hidden="true" />
