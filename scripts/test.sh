@@ -5,22 +5,27 @@
 # desktop window under Xvfb.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-bash scripts/build.sh native wasm ui host
 
-echo "== core, command line and desktop host"
-ctest --test-dir build/native --output-on-failure --parallel 2
+# Each step has a time limit, so that a test that hangs fails the run with its
+# output instead of holding it until the outer limit ends it silently. timeout
+# signals the step's whole process group (servers, Xvfb, hosts it started).
+step() {
+  local name=$1 limit=$2
+  shift 2
+  echo "== $name ($(date +%T))"
+  local status=0
+  timeout --kill-after=20s "$limit" "$@" || status=$?
+  if ((status == 124 || status == 137)); then
+    echo "== $name did not finish within $limit" >&2
+  fi
+  return "$status"
+}
 
-echo "== fuzz targets (libFuzzer, briefly)"
-bash scripts/fuzz.sh
-
-echo "== interface type check"
-npx tsc --noEmit -p tsconfig.json
-
-echo "== interface unit tests"
-npx vitest run
-
-echo "== end-to-end"
-npx playwright test
-
-echo "== desktop window (Xvfb and a D-Bus session)"
-bash host/tests/e2e/run.sh
+step "build" 45m bash scripts/build.sh native wasm ui host
+step "core, command line and desktop host" 15m ctest --test-dir build/native --output-on-failure --parallel 2 --timeout 600
+step "fuzz targets (libFuzzer, briefly)" 15m bash scripts/fuzz.sh
+step "interface type check" 10m npx tsc --noEmit -p tsconfig.json
+step "interface unit tests" 15m npx vitest run
+step "end-to-end" 25m npx playwright test
+step "desktop window (Xvfb and a D-Bus session)" 20m bash host/tests/e2e/run.sh
+echo "== all tests passed ($(date +%T))"

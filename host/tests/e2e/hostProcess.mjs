@@ -16,6 +16,21 @@ export async function waitFor(what, probe, timeoutMs = 20_000) {
   }
 }
 
+/**
+ * Resolves with a started process's exit code; a process still running after
+ * `timeoutMs` is killed (resolving with null), so a launch that never ends
+ * cannot keep the test run alive.
+ */
+export function exitCodeOf(child, timeoutMs = 30_000) {
+  return new Promise((resolve) => {
+    const killer = setTimeout(() => child.kill('SIGKILL'), timeoutMs);
+    child.on('exit', (code) => {
+      clearTimeout(killer);
+      resolve(code);
+    });
+  });
+}
+
 class Channel {
   constructor(socket) {
     this.socket = socket;
@@ -32,10 +47,21 @@ class Channel {
     });
   }
 
-  /** Sends one request; resolves with its value, rejects with the host's error. */
-  request(request) {
+  /**
+   * Sends one request; resolves with its value, rejects with the host's error,
+   * or after `timeoutMs` without an answer (a stuck host must fail the test, not hang it).
+   */
+  request(request, timeoutMs = 120_000) {
     return new Promise((resolve, reject) => {
-      this.pending.push((answer) => (answer.ok ? resolve(answer.value) : reject(new Error(answer.error))));
+      const timer = setTimeout(
+        () => reject(new Error(`no answer to ${request.cmd} within ${timeoutMs} ms`)),
+        timeoutMs,
+      );
+      this.pending.push((answer) => {
+        clearTimeout(timer);
+        if (answer.ok) resolve(answer.value);
+        else reject(new Error(answer.error));
+      });
       this.socket.write(`${JSON.stringify(request)}\n`);
     });
   }
@@ -94,8 +120,12 @@ export async function startHost({ binary, home, env = {}, args = [] }) {
     isRunning: () => gone === null,
     async stop() {
       channel.close();
-      if (gone === null) child.kill('SIGTERM');
-      return exited;
+      if (gone !== null) return exited;
+      child.kill('SIGTERM');
+      const killer = setTimeout(() => child.kill('SIGKILL'), 10_000);
+      const status = await exited;
+      clearTimeout(killer);
+      return status;
     },
   };
   await waitFor('the first paint', async () => (await host.state()).firstPaintEpochMs > 0);

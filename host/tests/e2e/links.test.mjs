@@ -6,7 +6,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
-import { hostEnv, sleep, waitFor } from './hostProcess.mjs';
+import { exitCodeOf, hostEnv, sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
 
 const START_LINK = 'brambixapp://tool/json-viewer';
@@ -18,7 +18,7 @@ const repo = new URL('../../../', import.meta.url).pathname;
 function launchAgain(args, env = {}) {
   const started = Date.now();
   const child = spawn(host.binary, args, { env: hostEnv(host.home, env), stdio: 'ignore' });
-  return new Promise((resolve) => child.on('exit', (code) => resolve({ code, ms: Date.now() - started })));
+  return exitCodeOf(child).then((code) => ({ code, ms: Date.now() - started }));
 }
 
 const newLinks = () => host.eval('return window.__links');

@@ -44,7 +44,7 @@ export DISPLAY=":$(tr -d '\n' <"$work/display")"
 # services (portals, accessibility) only chatter, so their output is kept aside.
 # One file at a time: each starts its own host, which on a shared session bus
 # would hand over to a host still running, and shares the one keyboard focus.
-dbus-run-session -- node --test --test-reporter=spec --test-concurrency=1 \
+dbus-run-session -- node --test --test-reporter=spec --test-concurrency=1 --test-timeout=300000 \
   host/tests/e2e/window.test.mjs host/tests/e2e/shell_in_window.test.mjs \
   host/tests/e2e/commands.test.mjs host/tests/e2e/links.test.mjs host/tests/e2e/tray.test.mjs \
   host/tests/e2e/save_dialog.test.mjs host/tests/e2e/json_viewer_in_window.test.mjs 2>"$work/session.log" ||

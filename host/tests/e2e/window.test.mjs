@@ -6,7 +6,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
-import { waitFor } from './hostProcess.mjs';
+import { exitCodeOf, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
 import { distinctColours, readPng } from './png.mjs';
 
@@ -94,7 +94,7 @@ describe('the main window', () => {
 
     // The second process hands over to the first over D-Bus and ends at once.
     const second = spawn(binary, ['--ignored-argument'], { stdio: 'ignore' });
-    const status = await new Promise((resolve) => second.on('exit', (code) => resolve(code)));
+    const status = await exitCodeOf(second);
     assert.equal(status, 0);
     await waitFor('the window to come back', async () => (await host.state()).visible === true);
     assert.equal(host.isRunning(), true);
