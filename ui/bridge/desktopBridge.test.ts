@@ -53,6 +53,30 @@ describe('desktop bridge operations', () => {
   });
 });
 
+describe('update operations', () => {
+  it('go to the host through one update manager whose state the subscribers follow', async () => {
+    const host = fakeHostChannel('linux', { confirmAtOnce: true });
+    host.answer('app_version', { value: '2.0.0' });
+    host.answer('update_check', { value: { version: '2.1.0', currentVersion: '2.0.0', date: null, body: null } });
+    const bridge = createDesktopBridge(host);
+    const seen: string[] = [];
+    bridge.onUpdateState((state) => seen.push(state.status));
+    await bridge.setAutoUpdate(false);
+    expect(await bridge.getUpdateState()).toEqual({ status: 'idle', currentVersion: '2.0.0' });
+    expect(await bridge.checkForUpdates()).toEqual({ status: 'available', version: '2.1.0', currentVersion: '2.0.0' });
+    expect(await bridge.downloadUpdate()).toBe(true);
+    expect(await bridge.installUpdate()).toBe(true);
+    expect(seen).toEqual(['checking', 'available', 'downloading', 'downloaded']);
+    expect(host.calls.map((c) => c.command).filter((c) => c !== 'app_version')).toEqual([
+      'update_check',
+      'update_download',
+      'set_update_ready',
+      'update_install',
+      'restart_app',
+    ]);
+  });
+});
+
 describe('host events', () => {
   it('delivers start-up links, then new links, in order', async () => {
     const host = fakeHostChannel();

@@ -6,11 +6,10 @@ import { errorText, invokeOn } from './hostChannel';
 import type { HostBridge, ToolManifest } from './hostBridge';
 import { platformName } from './platformName';
 import { subscribe } from './subscription';
-import { IDLE_UPDATE_STATE, type UpdateState } from './updateState';
+import { createUpdateManager, type UpdateTimers } from './updateManager';
 
 export const HOST_EVENTS = {
   openCommandPalette: 'open-command-palette',
-  installUpdateAndQuit: 'install-update-and-quit',
   newDeepLinks: 'deep-link://new-url',
 } as const;
 
@@ -19,9 +18,10 @@ function eachLink(payload: unknown, callback: (link: string) => void): void {
   for (const link of payload) if (typeof link === 'string') callback(link);
 }
 
-export function createDesktopBridge(host: HostChannel): HostBridge {
+export function createDesktopBridge(host: HostChannel, updateTimers?: UpdateTimers): HostBridge {
   const call = <T>(command: string, args?: Record<string, unknown>) => invokeOn<T>(host, command, args);
   const listenTo = (event: string) => (deliver: (payload: unknown) => void) => host.listen(event, deliver);
+  const updates = createUpdateManager(host, updateTimers);
 
   return {
     platform: platformName(host.platform),
@@ -76,13 +76,11 @@ export function createDesktopBridge(host: HostChannel): HostBridge {
       };
     },
 
-    // The host has no update service yet: the state stays idle and the actions
-    // have nothing to do.
-    getUpdateState: () => Promise.resolve<UpdateState>(IDLE_UPDATE_STATE),
-    onUpdateState: () => () => undefined,
-    checkForUpdates: () => Promise.resolve(),
-    downloadUpdate: () => Promise.resolve(),
-    setAutoUpdate: () => Promise.resolve(),
-    installUpdate: () => Promise.resolve(),
+    getUpdateState: updates.getUpdateState,
+    onUpdateState: updates.onUpdateState,
+    checkForUpdates: updates.checkForUpdates,
+    downloadUpdate: updates.downloadUpdate,
+    setAutoUpdate: updates.setAutoUpdate,
+    installUpdate: updates.installUpdate,
   };
 }

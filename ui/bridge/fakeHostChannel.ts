@@ -2,7 +2,8 @@
 // and lets a test decide when a subscription is confirmed and when events arrive.
 import type { HostChannel, InvokeOptions } from './hostChannel';
 
-type Answer = { value: unknown } | { error: unknown };
+/** A fixed value, a fixed error, or a function of the arguments (may return a promise). */
+type Answer = { value: unknown } | { error: unknown } | { run: (args: unknown) => unknown };
 
 export interface FakeHostChannel extends HostChannel {
   calls: { command: string; args: unknown; options?: InvokeOptions }[];
@@ -14,7 +15,12 @@ export interface FakeHostChannel extends HostChannel {
   listenerCount(event: string): number;
 }
 
-export function fakeHostChannel(platform = 'linux'): FakeHostChannel {
+export interface FakeHostOptions {
+  /** Confirm every subscription at once instead of waiting for confirm(). */
+  confirmAtOnce?: boolean;
+}
+
+export function fakeHostChannel(platform = 'linux', settings: FakeHostOptions = {}): FakeHostChannel {
   const answers = new Map<string, Answer>();
   const handlers = new Map<string, Set<(payload: unknown) => void>>();
   let waiting: { event: string; handler: (payload: unknown) => void; resolve: (stop: () => void) => void; reject: (e: unknown) => void }[] = [];
@@ -25,10 +31,13 @@ export function fakeHostChannel(platform = 'linux'): FakeHostChannel {
     invoke(command, args, options) {
       fake.calls.push({ command, args, options });
       const answer = answers.get(command) ?? { value: null };
+      if ('run' in answer) return Promise.resolve().then(() => answer.run(args));
       return 'error' in answer ? Promise.reject(answer.error) : Promise.resolve(answer.value);
     },
     listen(event, handler) {
-      return new Promise((resolve, reject) => waiting.push({ event, handler, resolve, reject }));
+      const confirmed = new Promise<() => void>((resolve, reject) => waiting.push({ event, handler, resolve, reject }));
+      if (settings.confirmAtOnce) fake.confirm();
+      return confirmed;
     },
     confirm() {
       for (const entry of waiting) {

@@ -16,3 +16,8 @@ export interface UpdateState {
 }
 
 export const IDLE_UPDATE_STATE: UpdateState = { status: 'idle' };
+
+/** The state as getUpdateState and checkForUpdates give it: with the running version. */
+export interface UpdateSnapshot extends UpdateState {
+  currentVersion: string;
+}

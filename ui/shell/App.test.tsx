@@ -38,7 +38,7 @@ function fakeHost(overrides: Partial<FakeHost> = {}): FakeHost {
 const bridge: HostBridge = {
   platform: 'linux',
   getVersion: () => host.version,
-  getUpdateState: () => host.updateState,
+  getUpdateState: () => host.updateState.then((state) => ({ ...state, currentVersion: '2.12.0' })),
   setWindowTheme: async (theme) => void host.themes.push(theme),
   setGlobalShortcut: async () => null,
   writeToolManifest: async (manifest) => void host.manifests.push(manifest),
@@ -55,10 +55,10 @@ const bridge: HostBridge = {
     host.emitUpdate = callback;
     return () => {};
   },
-  checkForUpdates: async () => {},
-  downloadUpdate: async () => {},
+  checkForUpdates: async () => ({ status: 'not-available', currentVersion: '2.12.0' }),
+  downloadUpdate: async () => false,
   setAutoUpdate: async () => {},
-  installUpdate: async () => {},
+  installUpdate: async () => false,
 };
 
 provideDesktopBridge(() => bridge);

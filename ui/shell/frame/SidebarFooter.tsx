@@ -60,9 +60,17 @@ function UpdateGlyph({ state }: { state: UpdateState }) {
   if (state.status === 'downloading') {
     const radius = 7;
     const length = 2 * Math.PI * radius;
-    const share = Math.min(100, Math.max(0, state.progress ?? 0)) / 100;
+    // Without a known size there is nothing to measure: a turning quarter says "busy".
+    const known = typeof state.progress === 'number';
+    const share = known ? Math.min(100, Math.max(0, state.progress ?? 0)) / 100 : 0.25;
     return (
-      <svg width="18" height="18" viewBox="0 0 18 18" aria-hidden="true" className="update-ring">
+      <svg
+        width="18"
+        height="18"
+        viewBox="0 0 18 18"
+        aria-hidden="true"
+        className={known ? 'update-ring' : 'update-ring update-ring--unknown'}
+      >
         <circle cx="9" cy="9" r={radius} className="update-ring-track" />
         <circle
           cx="9"
