@@ -4,12 +4,13 @@
 #     SOURCES  reader.cpp writer.cpp      # logic, into the core library
 #     CLI      cli.cpp                    # command-line verbs (self-registering)
 #     WASM     bindings.cpp               # WebAssembly bindings (self-registering)
-#     TESTS    reader_test.cpp)           # GoogleTest cases
+#     TESTS    reader_test.cpp            # GoogleTest cases
+#     LIBS     PkgConfig::NETTLE)         # libraries the logic needs, linked wherever the core is
 #
 # Self-registering sources are compiled into each final program directly, so the
 # linker cannot drop their registration objects.
 function(brambix_tool name)
-  cmake_parse_arguments(TOOL "" "" "SOURCES;CLI;WASM;TESTS" ${ARGN})
+  cmake_parse_arguments(TOOL "" "" "SOURCES;CLI;WASM;TESTS;LIBS" ${ARGN})
   foreach(kind SOURCES CLI WASM TESTS)
     set(absolute "")
     foreach(file IN LISTS TOOL_${kind})
@@ -17,5 +18,6 @@ function(brambix_tool name)
     endforeach()
     set_property(GLOBAL APPEND PROPERTY BRAMBIX_TOOL_${kind} ${absolute})
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY BRAMBIX_TOOL_LIBS ${TOOL_LIBS})
   set_property(GLOBAL APPEND PROPERTY BRAMBIX_TOOLS ${name})
 endfunction()

@@ -18,9 +18,11 @@ if ((${#targets[@]} == 0)); then
   echo "No fuzz targets."
   exit 0
 fi
-# The core's logic: shared routines and every tool's sources, without the
-# command-line verbs, the WebAssembly bindings and the tests.
-mapfile -t sources < <(find core/lib core/tools -name '*.cpp' \
+# The logic the targets can reach: the shared routines and the sources of the
+# tools that have fuzz targets, without the command-line verbs, the WebAssembly
+# bindings and the tests. Other tools stay out, with the libraries they link.
+mapfile -t tool_dirs < <(for t in "${targets[@]}"; do dirname "$(dirname "$t")"; done | sort -u)
+mapfile -t sources < <(find core/lib "${tool_dirs[@]}" -name '*.cpp' \
   -not -path '*/tests/*' -not -path '*/fuzz/*' -not -name 'cli*.cpp' -not -name 'bindings*.cpp' | sort)
 
 cat >"$out/Makefile" <<MAKE

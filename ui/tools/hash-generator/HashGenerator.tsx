@@ -1,0 +1,166 @@
+import { File as FileIcon, FileUp, X } from 'lucide-react';
+import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
+import { formatByteSize } from '../../lib/byteSize';
+import {
+  CodeTextarea,
+  EditorPane,
+  NoticeBanner,
+  OpenFilePrompt,
+  OptionSwitch,
+  ToolbarTextButton,
+  ToolFaq,
+  ToolWorkspace,
+  notifications,
+  useFileChooser,
+} from '../../widgets';
+import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
+import { HASH_GENERATOR_FAQ } from './faq';
+import { createHashEngine } from './hashEngine';
+import { HashRow } from './HashRow';
+import { SourceTabs, type InputSource } from './SourceTabs';
+import {
+  FILE_NOTE,
+  HASHING_FAILED,
+  READ_FAILED_TOAST,
+  digestPlaceholder,
+  hmacPlaceholder,
+  statusText,
+} from './texts';
+import { useHashRun } from './useHashRun';
+import './hashGenerator.css';
+
+const TEXT_ID = 'hash-generator-text';
+const KEY_ID = 'hash-generator-key';
+
+export function HashGenerator() {
+  const [source, setSource] = useState<InputSource>('text');
+  const [text, setText] = useState('');
+  const [file, setFile] = useState<File | null>(null);
+  const [hmac, setHmac] = useState(false);
+  const [key, setKey] = useState('');
+  const [engine] = useState(createHashEngine);
+  useEffect(() => () => engine.dispose(), [engine]);
+
+  // Typing stays responsive: the hashes follow a deferred copy of the text and key.
+  const deferredText = useDeferredValue(text);
+  const deferredKey = useDeferredValue(key);
+  // Text and file go the same way: a Blob (text as its UTF-8 bytes) read in slices.
+  const textBlob = useMemo(() => (deferredText === '' ? null : new Blob([deferredText])), [deferredText]);
+  const input = source === 'text' ? textBlob : file;
+
+  const dropFile = useCallback(() => {
+    notifications.error(READ_FAILED_TOAST);
+    setFile(null);
+  }, []);
+  const run = useHashRun(engine, input, hmac, deferredKey, dropFile);
+
+  const choose = (files: File[]) => {
+    setFile(files[0]);
+    setSource('file');
+  };
+  const chooser = useFileChooser({ onFiles: choose });
+
+  const toolbar = (
+    <>
+      <SourceTabs source={source} onChange={setSource} />
+      <OptionSwitch label="HMAC" checked={hmac} onCheckedChange={setHmac} />
+    </>
+  );
+
+  const secondaryToolbar = hmac ? (
+    <div className="hash-key">
+      <label htmlFor={KEY_ID}>Secret key</label>
+      <input
+        id={KEY_ID}
+        type="text"
+        value={key}
+        onChange={(event) => setKey(event.target.value)}
+        placeholder="Enter secret key..."
+        autoComplete="off"
+        spellCheck={false}
+        autoCapitalize="off"
+        autoCorrect="off"
+      />
+    </div>
+  ) : undefined;
+
+  const first =
+    source === 'text' ? (
+      <EditorPane
+        title="Input"
+        labelFor={TEXT_ID}
+        scroll={false}
+        actions={
+          text !== '' && (
+            <ToolbarTextButton icon={X} onClick={() => setText('')}>
+              Clear
+            </ToolbarTextButton>
+          )
+        }
+      >
+        <CodeTextarea id={TEXT_ID} value={text} onChange={setText} placeholder="Enter text to generate hashes..." />
+      </EditorPane>
+    ) : (
+      <EditorPane title="File">
+        <div className="hash-file">
+          <OpenFilePrompt icon={FileUp} title="Choose a file" hint="or drop it here" onClick={chooser.open} />
+          {chooser.input}
+          {file && (
+            <div className="hash-file-card">
+              <FileIcon size={16} aria-hidden="true" />
+              <span className="hash-file-name" title={file.name}>
+                {file.name}
+              </span>
+              <span className="hash-file-size">{formatByteSize(file.size)}</span>
+              <ToolbarTextButton icon={X} onClick={() => setFile(null)}>
+                Clear
+              </ToolbarTextButton>
+            </div>
+          )}
+          <p className="hash-file-note">{FILE_NOTE}</p>
+        </div>
+      </EditorPane>
+    );
+
+  const second = (
+    <EditorPane title="Hashes">
+      <div className="hash-rows">
+        {DIGEST_TABLE.map(({ type, label }) => (
+          <HashRow
+            key={type}
+            id={`hash-generator-${type}`}
+            label={label}
+            value={run.hashes.digests[type] ?? ''}
+            placeholder={digestPlaceholder(label)}
+          />
+        ))}
+        {hmac &&
+          HMAC_TABLE.map(({ type, label }) => (
+            <HashRow
+              key={`hmac-${type}`}
+              id={`hash-generator-hmac-${type}`}
+              label={label}
+              value={run.hashes.hmacs[type] ?? ''}
+              placeholder={hmacPlaceholder(label)}
+            />
+          ))}
+      </div>
+    </EditorPane>
+  );
+
+  const hashing = run.phase === 'hashing';
+  const progress = hashing && input instanceof File ? (run.progress ?? 0) : run.progress;
+  return (
+    <ToolWorkspace
+      id="hash-generator"
+      toolbar={toolbar}
+      secondaryToolbar={secondaryToolbar}
+      notice={run.phase === 'failed' && input ? <NoticeBanner tone="error">{HASHING_FAILED}</NoticeBanner> : undefined}
+      first={first}
+      second={second}
+      status={statusText(input?.size ?? null, hashing, progress, run.phase === 'failed')}
+      help={<ToolFaq items={HASH_GENERATOR_FAQ} />}
+      onFileDrop={(files) => files.length > 0 && choose(files)}
+    />
+  );
+}

@@ -1,0 +1,75 @@
+import { describe, expect, it } from 'vitest';
+import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
+import { createInlineEngine, createWorkerEngine, type HashJob } from './hashEngine';
+import type { WorkerReply, WorkerRequest } from './workerProtocol';
+import { createWorkerRuntime } from './workerRuntime';
+
+// A worker on the calling thread: the real message handling, with messages delivered
+// asynchronously as a worker's are.
+class ThreadWorker extends EventTarget {
+  terminated = false;
+  private handle = createWorkerRuntime((message: WorkerReply) =>
+    setTimeout(() => !this.terminated && this.dispatchEvent(new MessageEvent('message', { data: message }))),
+  );
+  postMessage(request: WorkerRequest) {
+    setTimeout(() => void this.handle(request));
+  }
+  terminate() {
+    this.terminated = true;
+  }
+  crash() {
+    this.dispatchEvent(Object.assign(new Event('error', { cancelable: true }), { message: 'out of memory' }));
+  }
+}
+
+const bytes = Uint8Array.from({ length: 5000 }, (_, i) => (31 * i + 7) & 255);
+const job = (): HashJob => ({
+  blob: new Blob([bytes]),
+  digests: DIGEST_TABLE.map((entry) => entry.type),
+  hmacs: HMAC_TABLE.map((entry) => entry.type),
+  key: new TextEncoder().encode('key'),
+});
+
+describe('createWorkerEngine', () => {
+  it('splits the work over its workers and merges their answers', async () => {
+    const made: ThreadWorker[] = [];
+    const engine = createWorkerEngine(2, () => {
+      made.push(new ThreadWorker());
+      return made.at(-1) as unknown as Worker;
+    });
+    const progress: number[] = [];
+    const merged = await engine.run(job(), { onProgress: (fraction) => progress.push(fraction) });
+    expect(made).toHaveLength(2);
+    expect(merged).toEqual(await createInlineEngine().run(job()));
+    expect(Object.keys(merged.digests)).toHaveLength(8);
+    expect(Object.keys(merged.hmacs)).toHaveLength(3);
+    expect(progress.at(-1)).toBe(1);
+  });
+
+  it('drops a superseded run and answers the newer one', async () => {
+    const engine = createWorkerEngine(2, () => new ThreadWorker() as unknown as Worker);
+    const first = engine.run({ ...job(), blob: new Blob(['first']) });
+    const second = engine.run(job());
+    await expect(first).rejects.toMatchObject({ name: 'AbortError' });
+    expect((await second).digests.sha256).toBe((await createInlineEngine().run(job())).digests.sha256);
+
+    const controller = new AbortController();
+    const aborted = engine.run(job(), { signal: controller.signal });
+    controller.abort();
+    await expect(aborted).rejects.toMatchObject({ name: 'AbortError' });
+  });
+
+  it('fails the run when a worker dies, and replaces that worker next time', async () => {
+    const made: ThreadWorker[] = [];
+    const engine = createWorkerEngine(1, () => {
+      made.push(new ThreadWorker());
+      return made.at(-1) as unknown as Worker;
+    });
+    const run = engine.run(job());
+    made[0].crash();
+    await expect(run).rejects.toThrow('The hash worker stopped: out of memory');
+    expect(made[0].terminated).toBe(true);
+    await engine.run(job());
+    expect(made).toHaveLength(2);
+  });
+});

@@ -1,0 +1,3 @@
+import { HashGenerator } from './HashGenerator';
+
+export default HashGenerator;

@@ -1,0 +1,93 @@
+import { useEffect, useRef, useState } from 'react';
+import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
+import { BlobReadError, type HashEngine } from './hashEngine';
+import type { BlobHashes } from './hashBlob';
+
+export type HashRunPhase = 'idle' | 'hashing' | 'done' | 'failed';
+
+export interface HashRunState {
+  phase: HashRunPhase;
+  /** Shown results: the latest finished run's, or none. */
+  hashes: BlobHashes;
+  /** Fraction done of the current run, once its first slice is hashed. */
+  progress: number | null;
+}
+
+const NO_HASHES: BlobHashes = { digests: {}, hmacs: {} };
+const ALL_DIGESTS = DIGEST_TABLE.map((entry) => entry.type);
+const ALL_HMACS = HMAC_TABLE.map((entry) => entry.type);
+
+interface Finished {
+  hmacKey: string | null;
+  hashes: BlobHashes;
+}
+
+/**
+ * Hashes the input whenever it, the HMAC flag or the key changes. Each change
+ * starts a numbered run and supersedes (aborts) the one before; only the latest
+ * run's outcome is shown. A failed run clears the results rather than leave older
+ * ones looking current. A finished run is remembered per input, so switching back
+ * to an input shows its results without hashing it again.
+ */
+export function useHashRun(
+  engine: HashEngine,
+  input: Blob | null,
+  hmac: boolean,
+  key: string,
+  onReadFailed: () => void,
+): HashRunState {
+  const [state, setState] = useState<HashRunState>({ phase: 'idle', hashes: NO_HASHES, progress: null });
+  const runCounter = useRef(0);
+  const finished = useRef(new WeakMap<Blob, Finished>());
+  const readFailed = useRef(onReadFailed);
+  readFailed.current = onReadFailed;
+
+  useEffect(() => {
+    const run = ++runCounter.current;
+    if (!input) {
+      setState({ phase: 'idle', hashes: NO_HASHES, progress: null });
+      return;
+    }
+    const hmacKey = hmac ? key : null;
+    const known = finished.current.get(input);
+    if (known && known.hmacKey === hmacKey) {
+      setState({ phase: 'done', hashes: known.hashes, progress: null });
+      return;
+    }
+    // A new file's old results would read as its own; text keeps them until the
+    // new ones arrive a moment later, so typing does not flicker.
+    setState((previous) => ({
+      phase: 'hashing',
+      hashes: input instanceof File ? NO_HASHES : previous.hashes,
+      progress: null,
+    }));
+    const controller = new AbortController();
+    const current = () => run === runCounter.current && !controller.signal.aborted;
+    engine
+      .run(
+        { blob: input, digests: ALL_DIGESTS, hmacs: hmac ? ALL_HMACS : [], key: new TextEncoder().encode(key) },
+        {
+          signal: controller.signal,
+          onProgress: (fraction) => {
+            if (current()) setState((previous) => ({ ...previous, progress: fraction }));
+          },
+        },
+      )
+      .then(
+        (hashes) => {
+          if (!current()) return;
+          finished.current.set(input, { hmacKey, hashes });
+          setState({ phase: 'done', hashes, progress: null });
+        },
+        (error: unknown) => {
+          if (!current()) return;
+          console.error('Error generating hashes:', error);
+          setState({ phase: 'failed', hashes: NO_HASHES, progress: null });
+          if (error instanceof BlobReadError) readFailed.current();
+        },
+      );
+    return () => controller.abort();
+  }, [engine, input, hmac, key]);
+
+  return state;
+}
