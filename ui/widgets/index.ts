@@ -33,3 +33,4 @@ export { OptionsStrip } from './conventions/OptionsStrip';
 export { OptionSwitch, type OptionSwitchProps } from './conventions/OptionSwitch';
 export { ResultList, type ResultRow } from './conventions/ResultList';
 export { ToolbarTextButton, type ToolbarTextButtonProps } from './conventions/ToolbarTextButton';
+export { ChoiceTabs, type Choice } from './choiceTabs/ChoiceTabs';

@@ -7,7 +7,7 @@ import { describe, test } from 'node:test';
 
 import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
-import { pressKeys, typeText } from './xInput.mjs';
+import { focusedSaveDialog, pressKeys, typeText } from './xInput.mjs';
 
 const host = useHostSession();
 
@@ -21,31 +21,10 @@ const startSave = (text, encodedName) =>
     return true;`);
 const saved = () => host.eval('return window.__saved ?? null');
 
-/**
- * The dialog's window, given the keyboard focus. Without a window manager
- * (Xvfb here) a new window is not focused by itself.
- */
-async function dialogWindow() {
-  const { xid, pid } = await host.state();
-  const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' });
-  const dialog = await waitFor('the save dialog', () => {
-    let ids = [];
-    try {
-      ids = xdotool('search', '--onlyvisible', '--pid', String(pid)).split('\n').filter(Boolean);
-    } catch {
-      return null; // none visible yet
-    }
-    const width = (id) => Number(xdotool('getwindowgeometry', id).match(/Geometry: (\d+)x/)?.[1] ?? 0);
-    return ids.find((id) => id !== String(xid) && width(id) >= 300) ?? null;
-  }, 10_000);
-  xdotool('windowfocus', '--sync', dialog);
-  return dialog;
-}
-
 describe('the save dialog', () => {
   test('saves the bytes where the user chose, with the suggested name offered', async () => {
     await startSave('hello from the page\n', encodeURIComponent('✓ report.json'));
-    const dialog = await dialogWindow();
+    const dialog = await focusedSaveDialog(host);
     // The name field holds the suggested name; the screenshot shows it.
     await sleep(500);
     await host.screenshot(join(host.shots, 'save-dialog.png'));
@@ -64,7 +43,7 @@ describe('the save dialog', () => {
 
   test('a cancelled dialog answers null and writes nothing', async () => {
     await startSave('never written', 'cancelled.txt');
-    await dialogWindow();
+    await focusedSaveDialog(host);
     await sleep(300);
     pressKeys('Escape');
     await waitFor('the cancel', saved, 10_000);

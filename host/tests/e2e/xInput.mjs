@@ -2,6 +2,8 @@
 // so the window receives them exactly as it would from a user.
 import { execFileSync } from 'node:child_process';
 
+import { waitFor } from './hostProcess.mjs';
+
 const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' });
 
 /** Gives the window the keyboard focus and waits until the X server reports it. */
@@ -32,4 +34,25 @@ export function windowOrigin(xid) {
  */
 export function clickAt(x, y) {
   xdotool('mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1');
+}
+
+/**
+ * The save dialog a host opened, given the keyboard focus: a visible window of
+ * the host's process other than its main window. Without a window manager
+ * (Xvfb here) a new window is not focused by itself.
+ */
+export async function focusedSaveDialog(host) {
+  const { xid, pid } = await host.state();
+  const dialog = await waitFor('the save dialog', () => {
+    let ids = [];
+    try {
+      ids = xdotool('search', '--onlyvisible', '--pid', String(pid)).split('\n').filter(Boolean);
+    } catch {
+      return null; // none visible yet
+    }
+    const width = (id) => Number(xdotool('getwindowgeometry', id).match(/Geometry: (\d+)x/)?.[1] ?? 0);
+    return ids.find((id) => id !== String(xid) && width(id) >= 300) ?? null;
+  }, 10_000);
+  focusWindow(dialog);
+  return dialog;
 }

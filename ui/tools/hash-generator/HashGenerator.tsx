@@ -2,6 +2,7 @@ import { File as FileIcon, FileUp, X } from 'lucide-react';
 import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
 import { formatByteSize } from '../../lib/byteSize';
 import {
+  ChoiceTabs,
   CodeTextarea,
   EditorPane,
   NoticeBanner,
@@ -12,12 +13,12 @@ import {
   ToolWorkspace,
   notifications,
   useFileChooser,
+  type Choice,
 } from '../../widgets';
 import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
 import { HASH_GENERATOR_FAQ } from './faq';
 import { createHashEngine } from './hashEngine';
 import { HashRow } from './HashRow';
-import { SourceTabs, type InputSource } from './SourceTabs';
 import {
   FILE_NOTE,
   HASHING_FAILED,
@@ -28,6 +29,13 @@ import {
 } from './texts';
 import { useHashRun } from './useHashRun';
 import './hashGenerator.css';
+
+type InputSource = 'text' | 'file';
+
+const SOURCES: readonly Choice<InputSource>[] = [
+  { value: 'text', label: 'Text' },
+  { value: 'file', label: 'File' },
+];
 
 const TEXT_ID = 'hash-generator-text';
 const KEY_ID = 'hash-generator-key';
@@ -62,7 +70,7 @@ export function HashGenerator() {
 
   const toolbar = (
     <>
-      <SourceTabs source={source} onChange={setSource} />
+      <ChoiceTabs label="Input source" choices={SOURCES} value={source} onChange={setSource} />
       <OptionSwitch label="HMAC" checked={hmac} onCheckedChange={setHmac} />
     </>
   );

@@ -1,0 +1,14 @@
+// File types from the first bytes of a file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace brambix::codec {
+
+// The type whose signature the bytes start with (PNG, JPEG, GIF, PDF, ZIP, WebP),
+// or an empty view when none matches. A file shorter than a signature does not match it.
+std::string_view sniffMimeType(std::span<const std::uint8_t> bytes);
+
+}  // namespace brambix::codec

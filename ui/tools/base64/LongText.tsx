@@ -1,0 +1,30 @@
+import { formatByteSize } from '../../lib/byteSize';
+import { CodeTextarea } from '../../widgets';
+
+/**
+ * A text area costs the page about a quarter of a second per megabyte of text, so a
+ * longer text is shown read-only up to this many characters, with a note saying so.
+ */
+export const SHOWN_LIMIT = 1 << 20;
+
+export const isLongText = (text: string) => text.length > SHOWN_LIMIT;
+
+/** Read-only text; beyond SHOWN_LIMIT only its start, under a note that ends with `afterCut`. */
+export function LongText({ text, label, afterCut }: { text: string; label: string; afterCut: string }) {
+  const cut = isLongText(text);
+  return (
+    <>
+      {cut && (
+        <p className="base64-output-note">
+          Showing the first {formatByteSize(SHOWN_LIMIT)} of {formatByteSize(text.length)}. {afterCut}
+        </p>
+      )}
+      <CodeTextarea
+        readOnly
+        className="base64-editor base64-output"
+        value={cut ? text.slice(0, SHOWN_LIMIT) : text}
+        aria-label={label}
+      />
+    </>
+  );
+}
