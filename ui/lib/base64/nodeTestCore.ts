@@ -2,11 +2,12 @@
 // (build/wasm, or BRAMBIX_WASM_DIR), loaded with its bytes handed over so that it
 // does not try to fetch them.
 import { existsSync, readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
+import { resolve } from 'node:path';
 import { createCoreLoader, type Core } from '../core/loadCore';
 import type { CoreModule } from '../core/coreModule';
 
-const wasmDir = process.env.BRAMBIX_WASM_DIR ?? fileURLToPath(new URL('../../../build/wasm', import.meta.url));
+// Tests run from the repository's root; under jsdom import.meta.url is not a file address.
+const wasmDir = process.env.BRAMBIX_WASM_DIR ?? resolve(process.cwd(), 'build/wasm');
 
 export async function loadNodeCore(): Promise<Core> {
   const binary = `${wasmDir}/brambix-core.wasm`;
