@@ -45,6 +45,13 @@ CommandArgs::Read<bool> CommandArgs::flag(std::string_view name) const {
   return {value->get<bool>(), std::nullopt};
 }
 
+CommandArgs::Read<std::optional<double>> CommandArgs::optionalNumber(std::string_view name) const {
+  const nlohmann::json* value = find(name);
+  if (!value || value->is_null()) return {};
+  if (!value->is_number()) return {{}, error(name, "expected a number or null")};
+  return {value->get<double>(), std::nullopt};
+}
+
 CommandArgs::Read<const nlohmann::json*> CommandArgs::object(std::string_view name) const {
   const nlohmann::json* value = find(name);
   if (!value) return {nullptr, error(name, "missing required key " + std::string(name))};

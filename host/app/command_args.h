@@ -34,6 +34,7 @@ class CommandArgs {
   Read<std::optional<std::string>> optionalText(std::string_view name) const;
   Read<std::string> text(std::string_view name) const;
   Read<bool> flag(std::string_view name) const;
+  Read<std::optional<double>> optionalNumber(std::string_view name) const;
   Read<const nlohmann::json*> object(std::string_view name) const;
 
   std::string error(std::string_view name, std::string_view problem) const {

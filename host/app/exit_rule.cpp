@@ -2,9 +2,9 @@
 
 namespace brambix::host {
 
-GateAnswer decideExit(GateAnswer quitGate, int exitCode) {
+GateAnswer decideExit(int exitCode, const std::function<GateAnswer()>& quitGate) {
   if (exitCode == kRestartExitCode) return GateAnswer::Proceed;
-  return quitGate;
+  return quitGate();
 }
 
 }  // namespace brambix::host

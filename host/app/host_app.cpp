@@ -13,7 +13,16 @@ HostApp::HostApp(Platform& platform, std::span<const unsigned char> assetBlob,
     : platform_(platform),
       assetBlob_(assetBlob),
       options_(std::move(options)),
-      quitGate_(std::move(quitGate)) {}
+      quitGate_(std::move(quitGate)) {
+  if (!quitGate_) quitGate_ = [this] { return ownQuitGate(); };
+}
+
+GateAnswer HostApp::ownQuitGate() {
+  return passQuitGate(flags_, [this] {
+    emitInstallUpdateAndQuit();
+    startFallbackExit(options_.quitFallbackDelay);
+  });
+}
 
 int HostApp::run(std::ostream& errors) {
   errors_ = &errors;
@@ -67,6 +76,9 @@ int HostApp::run(std::ostream& errors) {
       .dataDir = options_.dataDir,
       .startLinks = [this] { return startLinks_; },
       .onShortcutPressed = [this] { onShortcutPressed(); },
+      .updates = options_.updates,
+      .emitEvent = [this](std::string_view event,
+                          const nlohmann::json& payload) { emitToPage(event, payload); },
   });
 
   BuildOptions build;
@@ -161,7 +173,7 @@ EventResponse HostApp::onWindowEvent(std::string_view label, WindowEvent event) 
 EventResponse HostApp::onRunEvent(const RunEvent& event) {
   switch (event.kind) {
     case RunEvent::Kind::ExitRequested:
-      return decideExit(quitGate_(), event.exitCode) == GateAnswer::Proceed
+      return decideExit(event.exitCode, quitGate_) == GateAnswer::Proceed
                  ? EventResponse::Proceed
                  : EventResponse::Cancel;
     case RunEvent::Kind::Reopened:

@@ -19,6 +19,7 @@
 #include "host/app/host_commands.h"
 #include "host/app/page_bridge.h"
 #include "host/app/quit_flags.h"
+#include "host/app/quit_gate.h"
 #include "host/platform/platform.h"
 
 namespace brambix::host {
@@ -32,6 +33,10 @@ struct HostOptions {
   std::string dataDir;
   // The tray icon's image: a small single-colour PNG.
   std::span<const unsigned char> trayIconPng;
+  // Checks, downloads and installs updates; without one the update commands fail.
+  std::shared_ptr<update::UpdateService> updates;
+  // How long a held quit waits for the page before the process ends anyway.
+  std::chrono::milliseconds quitFallbackDelay = kQuitFallbackDelay;
 };
 
 // Host events the page listens to.
@@ -39,15 +44,15 @@ inline constexpr char kOpenCommandPaletteEvent[] = "open-command-palette";
 inline constexpr char kInstallUpdateAndQuitEvent[] = "install-update-and-quit";
 inline constexpr char kNewDeepLinksEvent[] = "deep-link://new-url";
 
-// Asked on every exit request; an update waiting to be installed holds the
-// first quit back. Until the update service exists, every quit proceeds.
+// Asked on every exit request but a restart, and by the tray's quit item; an
+// update waiting to be installed holds the first quit back (quit_gate.h).
 using QuitGate = std::function<GateAnswer()>;
-inline GateAnswer alwaysProceed() { return GateAnswer::Proceed; }
 
 class HostApp {
  public:
+  // Without a `quitGate` the host uses its own (passQuitGate on its flags).
   HostApp(Platform& platform, std::span<const unsigned char> assetBlob, HostOptions options,
-          QuitGate quitGate = alwaysProceed);
+          QuitGate quitGate = nullptr);
 
   // Start-up and the run loop. Returns the exit code the run loop ended with;
   // a failed build writes "error while building BrambixApp: <error>" to
@@ -77,6 +82,7 @@ class HostApp {
  private:
   EventResponse onWindowEvent(std::string_view label, WindowEvent event);
   EventResponse onRunEvent(const RunEvent& event);
+  GateAnswer ownQuitGate();
   void setup();
   void reportTrayFailure(const std::string& reason);
 

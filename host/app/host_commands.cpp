@@ -1,11 +1,13 @@
 #include "host/app/host_commands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "host/app/accelerator.h"
 #include "host/app/app_config.h"
 #include "host/app/command_args.h"
+#include "host/app/exit_rule.h"
 #include "host/app/file_name_header.h"
 #include "host/app/file_write.h"
 #include "host/app/tool_manifest.h"
@@ -111,6 +113,7 @@ void HostCommands::dispatch(const CommandRequest& request, CommandReply reply) {
   static const char* const kJsonCommands[] = {
       "write_tool_manifest", "set_global_shortcut", "set_window_theme", "set_update_ready",
       "quit_now",            "app_version",         "deep_link_start_urls", "open_external",
+      "update_check",        "update_download",     "update_install",       "restart_app",
   };
   bool known = false;
   for (const char* command : kJsonCommands) known = known || name == command;
@@ -149,7 +152,95 @@ void HostCommands::dispatch(const CommandRequest& request, CommandReply reply) {
     reply(CommandOutcome::success(links ? json(*links) : json(nullptr)));
   } else if (name == "open_external") {
     reply(openExternal(context_, named));
+  } else if (name == "restart_app") {
+    // Answered first: the page may never hear it once the process restarts.
+    reply(CommandOutcome::success());
+    context_.platform.requestExit(kRestartExitCode);
+  } else if (!context_.updates) {
+    reply(CommandOutcome::failure("Updates are not available in this build."));
+  } else if (name == "update_check") {
+    checkForUpdate(named, std::move(reply));
+  } else if (name == "update_download") {
+    downloadUpdate(std::move(reply));
+  } else if (name == "update_install") {
+    installUpdate(std::move(reply));
   }
+}
+
+void HostCommands::checkForUpdate(const CommandArgs& args, CommandReply reply) {
+  const auto read = args.optionalNumber("timeoutMs");
+  if (read.error) {
+    reply(CommandOutcome::failure(*read.error));
+    return;
+  }
+  auto timeout = update::kDefaultCheckTimeout;
+  if (read.value) {
+    // At least a millisecond, at most a day.
+    const double ms = *read.value;
+    if (!(ms >= 1)) {
+      reply(CommandOutcome::failure(args.error("timeoutMs", "expected a positive number")));
+      return;
+    }
+    timeout = std::chrono::milliseconds(static_cast<long long>(std::min(ms, 86400000.0)));
+  }
+  auto result = std::make_shared<update::CheckResult>();
+  std::shared_ptr<update::UpdateService> service = context_.updates;
+  context_.platform.runInBackground(
+      [service, timeout, result] { *result = service->check(timeout); },
+      [result, reply = std::move(reply)] {
+        if (const auto* failure = std::get_if<update::CheckFailure>(&*result)) {
+          reply(CommandOutcome::failure(failure->message));
+        } else if (const auto* offer = std::get_if<update::UpdateOffer>(&*result)) {
+          const auto orNull = [](const std::optional<std::string>& text) {
+            return text ? json(*text) : json(nullptr);
+          };
+          reply(CommandOutcome::success(json{
+              {"version", offer->version},
+              {"currentVersion", offer->currentVersion},
+              {"date", orNull(offer->date)},
+              {"body", orNull(offer->body)},
+          }));
+        } else {
+          reply(CommandOutcome::success());
+        }
+      });
+}
+
+void HostCommands::downloadUpdate(CommandReply reply) {
+  std::shared_ptr<update::UpdateService> service = context_.updates;
+  Platform& platform = context_.platform;
+  // The service reports from its worker thread; the page hears it in order on
+  // the main thread, before the command's answer.
+  const auto emit = [&platform, emitEvent = context_.emitEvent](json payload) {
+    if (!emitEvent) return;
+    platform.runOnMainThread([emitEvent, payload = std::move(payload)] {
+      emitEvent(kDownloadProgressEvent, payload);
+    });
+  };
+  update::DownloadEvents events{
+      .started =
+          [emit](std::optional<std::uint64_t> length) {
+            emit({{"event", "started"}, {"contentLength", length ? json(*length) : json(nullptr)}});
+          },
+      .progress = [emit](std::uint64_t chunk) { emit({{"event", "progress"}, {"chunkLength", chunk}}); },
+      .finished = [emit] { emit({{"event", "finished"}}); },
+  };
+  auto error = std::make_shared<std::optional<std::string>>();
+  platform.runInBackground(
+      [service, events = std::move(events), error] { *error = service->download(events); },
+      [error, reply = std::move(reply)] {
+        reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success());
+      });
+}
+
+void HostCommands::installUpdate(CommandReply reply) {
+  std::shared_ptr<update::UpdateService> service = context_.updates;
+  auto error = std::make_shared<std::optional<std::string>>();
+  context_.platform.runInBackground(
+      [service, error] { *error = service->install(); },
+      [error, reply = std::move(reply)] {
+        reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success());
+      });
 }
 
 void HostCommands::saveFile(const CommandRequest& request, CommandReply reply) {

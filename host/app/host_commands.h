@@ -4,15 +4,22 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/app/command_args.h"
 #include "host/app/command_outcome.h"
 #include "host/app/quit_flags.h"
 #include "host/platform/platform.h"
+#include "host/update/update_service.h"
 
 namespace brambix::host {
+
+// The download's progress: {event: "started", contentLength}, {event:
+// "progress", chunkLength} per chunk, {event: "finished"}.
+inline constexpr char kDownloadProgressEvent[] = "update://download-progress";
 
 struct CommandRequest {
   std::string name;
@@ -30,6 +37,10 @@ struct CommandContext {
   std::function<std::optional<std::vector<std::string>>()> startLinks;
   // What a press of the registered system-wide shortcut does.
   std::function<void()> onShortcutPressed;
+  // The update service; without one the update commands fail.
+  std::shared_ptr<update::UpdateService> updates;
+  // Raises an event in the page (main thread).
+  std::function<void(std::string_view event, const nlohmann::json& payload)> emitEvent;
 };
 
 class HostCommands {
@@ -42,6 +53,9 @@ class HostCommands {
 
  private:
   void saveFile(const CommandRequest& request, CommandReply reply);
+  void checkForUpdate(const CommandArgs& args, CommandReply reply);
+  void downloadUpdate(CommandReply reply);
+  void installUpdate(CommandReply reply);
 
   CommandContext context_;
 };

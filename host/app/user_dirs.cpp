@@ -33,4 +33,9 @@ WebStorageDirs webStorageDirs(const EnvLookup& env, std::string_view home,
   };
 }
 
+std::string updateCacheDir(const EnvLookup& env, std::string_view home,
+                           std::string_view identifier) {
+  return join(join(baseDir(env, "XDG_CACHE_HOME", home, ".cache"), identifier), "updates");
+}
+
 }  // namespace brambix::host

@@ -22,4 +22,8 @@ std::string appDataDir(const EnvLookup& env, std::string_view home, std::string_
 WebStorageDirs webStorageDirs(const EnvLookup& env, std::string_view home,
                               std::string_view identifier);
 
+// "<cache home>/<identifier>/updates": a downloaded, verified update waits there.
+std::string updateCacheDir(const EnvLookup& env, std::string_view home,
+                           std::string_view identifier);
+
 }  // namespace brambix::host

@@ -126,6 +126,9 @@ class Platform {
 
   // Runs `work` on a worker thread, then `done` on the main thread.
   virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
+  // Callable from any thread: runs `task` on the main thread, after the tasks
+  // posted before it (and before a `done` that a worker queues after it).
+  virtual void runOnMainThread(std::function<void()> task) = 0;
 
   virtual SaveDialog& saveDialog() = 0;
   virtual GlobalHotkeys& globalHotkeys() = 0;

@@ -122,6 +122,7 @@ class FakePlatform : public Platform {
     work();
     done();
   }
+  void runOnMainThread(std::function<void()> task) override { task(); }
   SaveDialog& saveDialog() override { return dialog; }
   GlobalHotkeys& globalHotkeys() override { return hotkeys; }
   TrayIcon& trayIcon() override { return tray; }

@@ -34,16 +34,26 @@ struct TempDir {
 };
 
 struct Commands {
+  Commands() = default;
+  explicit Commands(std::shared_ptr<update::UpdateService> service) : updates(std::move(service)) {}
+
   FakePlatform platform;
   QuitFlags flags;
   TempDir home;
   int presses = 0;
+  std::shared_ptr<update::UpdateService> updates;
+  std::vector<std::string> events;  // raised in the page
   HostCommands commands{CommandContext{
       .platform = platform,
       .flags = flags,
       .dataDir = home.path + "/data/app.brambix.desktop",
       .startLinks = [] { return std::nullopt; },
       .onShortcutPressed = [this] { ++presses; },
+      .updates = updates,
+      .emitEvent =
+          [this](std::string_view event, const json& payload) {
+            events.push_back(std::string(event) + " " + payload.dump());
+          },
   }};
 
   CommandOutcome call(const std::string& name, const json& args, std::string label = "main") {
@@ -250,6 +260,44 @@ TEST(HostCommands, WriteToolManifestReportsTheSystemsErrorText) {
   expectFailure(c.call("write_tool_manifest", {{"manifest", wrong}}),
                 "invalid args `manifest` for command `write_tool_manifest`: `version` must be an "
                 "unsigned 32-bit integer");
+}
+
+}  // namespace
+}  // namespace brambix::host
+
+namespace brambix::host {
+namespace {
+
+TEST(HostCommands, UpdateCommandsReportWhatIsMissing) {
+  Commands without;
+  expectFailure(without.call("update_check", json::object()), "Updates are not available in this build.");
+
+  // Port 9 on loopback: nothing listens, so the check fails at once.
+  Commands c(std::make_shared<update::UpdateService>(update::UpdateSettings{
+      .endpoint = "https://127.0.0.1:9/latest.json",
+      .publicKey = "",
+      .caFile = std::nullopt,
+      .installDir = "/nonexistent/tree",
+      .cacheDir = "/nonexistent/cache",
+      .currentVersion = "2.11.0",
+  }));
+  expectFailure(c.call("update_check", {{"timeoutMs", "30s"}}),
+                "invalid args `timeoutMs` for command `update_check`: expected a number or null");
+  expectFailure(c.call("update_check", {{"timeoutMs", 0}}),
+                "invalid args `timeoutMs` for command `update_check`: expected a positive number");
+  expectFailure(c.call("update_check", {{"timeoutMs", 5000}}),
+                "Could not fetch a valid release JSON from the remote");
+  expectFailure(c.call("update_download", json::object()), "No update has been checked.");
+  expectFailure(c.call("update_install", json::object()), "No update has been downloaded.");
+  EXPECT_TRUE(c.events.empty());
+}
+
+TEST(HostCommands, RestartAnswersThenExitsWithTheRestartCode) {
+  Commands c;
+  const auto restart = c.call("restart_app", json::object());
+  EXPECT_TRUE(restart.ok);
+  EXPECT_EQ(c.platform.calls.back(), "exit 2147483647");
+  EXPECT_FALSE(c.flags.quitting);
 }
 
 }  // namespace

@@ -426,18 +426,29 @@ void GtkPlatform::evaluateInPage(std::string_view label, std::string script) {
                                       nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// One priority for every task, so they run in the order they were posted.
+void postToMainLoop(std::function<void()> task) {
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer data) {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(task)),
+      [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+}  // namespace
+
 void GtkPlatform::runInBackground(std::function<void()> work, std::function<void()> done) {
   std::thread([work = std::move(work), done = std::move(done)]() mutable {
     work();
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        [](gpointer data) {
-          (*static_cast<std::function<void()>*>(data))();
-          return G_SOURCE_REMOVE;
-        },
-        new std::function<void()>(std::move(done)),
-        [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+    postToMainLoop(std::move(done));
   }).detach();
 }
+
+void GtkPlatform::runOnMainThread(std::function<void()> task) { postToMainLoop(std::move(task)); }
 
 }  // namespace brambix::host

@@ -42,6 +42,7 @@ class GtkPlatform final : public Platform {
   std::optional<std::string> setWindowTheme(std::string_view label, WindowTheme theme) override;
   void evaluateInPage(std::string_view label, std::string script) override;
   void runInBackground(std::function<void()> work, std::function<void()> done) override;
+  void runOnMainThread(std::function<void()> task) override;
 
   SaveDialog& saveDialog() override { return *saveDialog_; }
   GlobalHotkeys& globalHotkeys() override { return *hotkeys_; }

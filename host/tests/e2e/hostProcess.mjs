@@ -45,6 +45,11 @@ class Channel {
         this.pending.shift()?.(answer);
       }
     });
+    // A host that ends (or restarts itself) answers nothing more: what is
+    // still waiting fails at once instead of holding the run until its time limit.
+    socket.on('close', () => {
+      for (const settle of this.pending.splice(0)) settle({ ok: false, error: 'the host closed the control channel' });
+    });
   }
 
   /**

@@ -32,6 +32,8 @@ export function useHostSession({ env = {}, args = [], beforeStart } = {}) {
       await current.request({ cmd: 'exit', code: 0 });
       return current.exited;
     },
+    /** Stops the current host if it still runs (SIGTERM); resolves with how it ended. */
+    stop: () => current.stop(),
     request: (request) => current.request(request),
     state: () => current.request({ cmd: 'state' }),
     /** Runs an async function body in the page and resolves with its JSON value. */

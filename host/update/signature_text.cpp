@@ -1,0 +1,286 @@
+#include "host/update/signature_text.h"
+
+#include <sodium.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace brambix::host::update {
+namespace {
+
+constexpr std::string_view kUntrusted = "untrusted comment: ";
+constexpr std::string_view kTrusted = "trusted comment: ";
+
+void initSodium() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (sodium_init() < 0) std::abort();  // no usable random source: nothing is safe
+  });
+}
+
+std::string trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::optional<std::string> fromBase64(std::string_view text) {
+  initSodium();
+  const std::string input = trimmed(text);
+  std::string out(input.size() / 4 * 3 + 3, '\0');
+  std::size_t length = 0;
+  if (input.empty() ||
+      sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), input.data(),
+                        input.size(), nullptr, &length, nullptr,
+                        sodium_base64_VARIANT_ORIGINAL) != 0) {
+    return std::nullopt;
+  }
+  out.resize(length);
+  return out;
+}
+
+std::string toBase64(std::string_view bytes) {
+  initSodium();
+  std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+  out.pop_back();  // the terminating zero
+  return out;
+}
+
+std::vector<std::string> lines(std::string_view text) {
+  std::vector<std::string> out;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string line(text.substr(0, end));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(std::move(line));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+std::string bytesOf(const unsigned char* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+template <std::size_t N>
+void copyInto(std::array<unsigned char, N>& target, std::string_view bytes) {
+  std::copy(bytes.begin(), bytes.begin() + N, target.begin());
+}
+
+std::string hexOf(const KeyId& id) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char byte : id) {
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 15]);
+  }
+  return out;
+}
+
+std::string oneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return out;
+}
+
+std::string globalSignedData(const Signature& signature) {
+  return bytesOf(signature.signature.data(), signature.signature.size()) + signature.trustedComment;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The bytes that are signed: the file itself ("Ed") or its BLAKE2b-512 hash
+// ("ED"), into `out`; an error text when the file cannot be read.
+std::optional<std::string> signedBytes(const std::string& path, SignedData algorithm,
+                                       std::string& out) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::string("The update archive could not be opened.");
+  std::string& whole = out;
+  whole.clear();
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+  std::vector<unsigned char> chunk(1 << 16);
+  for (;;) {
+    const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+    if (n == 0) break;
+    if (algorithm == SignedData::FileHash) {
+      crypto_generichash_update(&state, chunk.data(), n);
+    } else {
+      whole.append(reinterpret_cast<const char*>(chunk.data()), n);
+    }
+  }
+  if (std::ferror(file.get())) return std::string("The update archive could not be read.");
+  if (algorithm == SignedData::FileHash) {
+    std::array<unsigned char, crypto_generichash_BYTES_MAX> hash{};
+    crypto_generichash_final(&state, hash.data(), hash.size());
+    out = bytesOf(hash.data(), hash.size());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Parsed<PublicKey> readPublicKey(std::string_view text) {
+  const auto document = fromBase64(text);
+  if (!document) return std::string("The update public key is not valid Base64.");
+  const auto parts = lines(*document);
+  if (parts.size() != 2 || parts[0].rfind(kUntrusted, 0) != 0) {
+    return std::string("The update public key is not a public-key document.");
+  }
+  const auto packed = fromBase64(parts[1]);
+  if (!packed) return std::string("The update public key is not valid Base64.");
+  if (packed->size() != 2 + 8 + 32) return std::string("The update public key has the wrong length.");
+  if (packed->compare(0, 2, "Ed") != 0) return std::string("The update public key is not an Ed25519 key.");
+  PublicKey key;
+  copyInto(key.keyId, std::string_view(*packed).substr(2));
+  copyInto(key.key, std::string_view(*packed).substr(10));
+  return key;
+}
+
+std::string writePublicKey(const PublicKey& key) {
+  const std::string packed = "Ed" + bytesOf(key.keyId.data(), key.keyId.size()) +
+                             bytesOf(key.key.data(), key.key.size());
+  return toBase64(std::string(kUntrusted) + "brambix public key " + hexOf(key.keyId) + "\n" +
+                  toBase64(packed) + "\n");
+}
+
+Parsed<Signature> readSignature(std::string_view text) {
+  const auto document = fromBase64(text);
+  if (!document) return std::string("The update's signature is not valid Base64.");
+  const auto parts = lines(*document);
+  if (parts.size() != 4 || parts[0].rfind(kUntrusted, 0) != 0 || parts[2].rfind(kTrusted, 0) != 0) {
+    return std::string("The update's signature is not a signature document.");
+  }
+  const auto packed = fromBase64(parts[1]);
+  const auto global = fromBase64(parts[3]);
+  if (!packed || !global) return std::string("The update's signature is not valid Base64.");
+  if (packed->size() != 2 + 8 + 64 || global->size() != 64) {
+    return std::string("The update's signature has the wrong length.");
+  }
+  Signature signature;
+  const std::string algorithm = packed->substr(0, 2);
+  if (algorithm == "Ed") {
+    signature.algorithm = SignedData::File;
+  } else if (algorithm == "ED") {
+    signature.algorithm = SignedData::FileHash;
+  } else {
+    return std::string("The update's signature uses an unknown algorithm.");
+  }
+  copyInto(signature.keyId, std::string_view(*packed).substr(2));
+  copyInto(signature.signature, std::string_view(*packed).substr(10));
+  signature.trustedComment = parts[2].substr(kTrusted.size());
+  copyInto(signature.globalSignature, *global);
+  return signature;
+}
+
+std::string writeSignature(const Signature& signature) {
+  const std::string packed =
+      std::string(signature.algorithm == SignedData::File ? "Ed" : "ED") +
+      bytesOf(signature.keyId.data(), signature.keyId.size()) +
+      bytesOf(signature.signature.data(), signature.signature.size());
+  return toBase64(std::string(kUntrusted) + "signature from brambix secret key\n" +
+                  toBase64(packed) + "\n" + std::string(kTrusted) + signature.trustedComment +
+                  "\n" +
+                  toBase64(bytesOf(signature.globalSignature.data(),
+                                   signature.globalSignature.size())) +
+                  "\n");
+}
+
+Parsed<SecretKey> readSecretKey(std::string_view fileText) {
+  const auto parts = lines(fileText);
+  if (parts.size() != 2 || parts[0].rfind(kUntrusted, 0) != 0) {
+    return std::string("The secret key file is not a secret-key document.");
+  }
+  const auto packed = fromBase64(parts[1]);
+  if (!packed || packed->size() != 2 + 8 + 64 || packed->compare(0, 2, "Ed") != 0) {
+    return std::string("The secret key file is damaged.");
+  }
+  SecretKey key;
+  copyInto(key.keyId, std::string_view(*packed).substr(2));
+  copyInto(key.key, std::string_view(*packed).substr(10));
+  return key;
+}
+
+std::string writeSecretKey(const SecretKey& key) {
+  const std::string packed = "Ed" + bytesOf(key.keyId.data(), key.keyId.size()) +
+                             bytesOf(key.key.data(), key.key.size());
+  return std::string(kUntrusted) + "brambix secret key " + hexOf(key.keyId) + "\n" +
+         toBase64(packed) + "\n";
+}
+
+SecretKey generateSecretKey() {
+  initSodium();
+  SecretKey key;
+  std::array<unsigned char, 32> publicKey{};
+  crypto_sign_keypair(publicKey.data(), key.key.data());
+  randombytes_buf(key.keyId.data(), key.keyId.size());
+  return key;
+}
+
+PublicKey publicKeyOf(const SecretKey& key) {
+  initSodium();
+  PublicKey out;
+  out.keyId = key.keyId;
+  crypto_sign_ed25519_sk_to_pk(out.key.data(), key.key.data());
+  return out;
+}
+
+Parsed<Signature> signFile(const std::string& path, const SecretKey& key,
+                           std::string_view trustedComment, SignedData algorithm) {
+  initSodium();
+  Signature signature;
+  signature.algorithm = algorithm;
+  signature.keyId = key.keyId;
+  signature.trustedComment = oneLine(trustedComment);
+  std::string bytes;
+  if (auto error = signedBytes(path, signature.algorithm, bytes)) return *error;
+  crypto_sign_detached(signature.signature.data(), nullptr,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                       key.key.data());
+  const std::string global = globalSignedData(signature);
+  crypto_sign_detached(signature.globalSignature.data(), nullptr,
+                       reinterpret_cast<const unsigned char*>(global.data()), global.size(),
+                       key.key.data());
+  return signature;
+}
+
+std::optional<std::string> verifyFile(const std::string& path, std::string_view signatureText,
+                                      std::string_view publicKeyText) {
+  initSodium();
+  const auto key = readPublicKey(publicKeyText);
+  if (const auto* error = std::get_if<std::string>(&key)) return *error;
+  const auto signature = readSignature(signatureText);
+  if (const auto* error = std::get_if<std::string>(&signature)) return *error;
+  const PublicKey& publicKey = std::get<PublicKey>(key);
+  const Signature& sig = std::get<Signature>(signature);
+  if (sig.keyId != publicKey.keyId) {
+    return std::string("The update's signature was made with another key than the application's.");
+  }
+  std::string bytes;
+  if (auto error = signedBytes(path, sig.algorithm, bytes)) return error;
+  if (crypto_sign_verify_detached(sig.signature.data(),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  bytes.size(), publicKey.key.data()) != 0) {
+    return std::string(kSignatureMismatch);
+  }
+  const std::string global = globalSignedData(sig);
+  if (crypto_sign_verify_detached(sig.globalSignature.data(),
+                                  reinterpret_cast<const unsigned char*>(global.data()),
+                                  global.size(), publicKey.key.data()) != 0) {
+    return std::string(kSignatureMismatch);
+  }
+  return std::nullopt;
+}
+
+}  // namespace brambix::host::update
