@@ -5,7 +5,8 @@
 // openssl and trusted through the test hooks; archives are signed with a key
 // made here by the release key tool. The window shows a plain page of the
 // test's own (a development address), so nothing of the interface's own update
-// manager runs alongside.
+// manager runs alongside; the last test runs the application's own interface and
+// goes through Settings › Updates as a user would.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
@@ -16,7 +17,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, describe, test } from 'node:test';
 
-import { sleep } from './hostProcess.mjs';
+import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
 
 const keyTool = process.env.BRAMBIX_RELEASE_KEY ?? join(dirname(process.env.BRAMBIX_DESKTOP), 'brambix-release-key');
@@ -282,10 +283,11 @@ describe('the update service', () => {
     assert.deepEqual(besideTree(), ['brambix'], 'the old tree is gone and nothing is left beside it');
   });
 
-  test('a page that never answers: the process ends after the fallback delay, without installing', async () => {
+  test('a page that never answers: the process ends 20 s after the quit, without installing', async () => {
     await stopPrevious();
     resetTree();
-    env.BRAMBIX_TEST_QUIT_FALLBACK_MS = '2500';
+    // The built-in delay itself, not a shortened one.
+    delete env.BRAMBIX_TEST_QUIT_FALLBACK_MS;
     await startNext();
     manifest = offer(goodEntry);
     assert.equal((await invoke('update_check', { timeoutMs: 30_000 })).ok, true);
@@ -296,9 +298,9 @@ describe('the update service', () => {
     await sleep(300);
     const started = Date.now();
     await host.request({ cmd: 'exit', code: 0 });
-    assert.deepEqual(await within(15_000, 'the fallback exit', host.exited()), { code: 0, signal: null });
+    assert.deepEqual(await within(35_000, 'the fallback exit', host.exited()), { code: 0, signal: null });
     const waited = Date.now() - started;
-    assert.ok(waited >= 2400 && waited < 10_000, `ended after ${waited} ms`);
+    assert.ok(waited >= 19_900 && waited < 30_000, `ended after ${waited} ms`);
     assert.equal(installedVersion(), '2.11.0\n');
   });
 
@@ -337,5 +339,43 @@ describe('the update service', () => {
     assert.deepEqual(await within(15_000, 'the restarted executable to end', host.exited()), { code: 0, signal: null });
     assert.ok(existsSync(marker), 'the new executable ran');
     assert.equal(readFileSync(marker, 'utf8'), `${join(tree, 'brambix-desktop')} 1\n`);
+  });
+
+  test('in the interface: Settings › Updates finds, downloads and announces the update; the quit installs it', async () => {
+    await stopPrevious();
+    resetTree();
+    delete env.BRAMBIX_DEV_URL; // the application's own interface, with its update manager
+    env.BRAMBIX_TEST_QUIT_FALLBACK_MS = '15000';
+    manifest = offer(goodEntry);
+    await startNext();
+
+    const button = (name) => `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${js(name)})`;
+    const click = (selector) => host.eval(`const target = ${selector}; if (!target) return false; target.click(); return true;`);
+    const settings = `document.querySelector('button[aria-label="Settings"]')`;
+    await waitFor('the interface', () => host.eval(`return ${settings} !== null`), 20_000);
+    // What's new may open by itself on a first start.
+    await click(button('Got it'));
+    assert.equal(await click(settings), true);
+    await waitFor('the Updates section', () => click(button('Updates')), 5_000);
+    await waitFor('the check button', () => click(button('Check for Updates')), 10_000);
+
+    // Updating automatically is on by default: the check is followed by the download.
+    const bodyText = () => host.eval('return document.body.innerText');
+    await waitFor('the downloaded update', async () =>
+      (await bodyText()).includes('Version 9.0.0 is ready. It installs when you quit Brambix.'), 60_000);
+    const text = await bodyText();
+    assert.ok(text.includes('Restart to Update'), 'the action offers the restart');
+    assert.ok(text.includes('Brambix 9.0.0 is ready'), 'the ready notification is shown');
+    await host.screenshot(join(host.shots, 'update-ready-in-settings.png'));
+    await click(button('Done'));
+    await sleep(400);
+    await host.screenshot(join(host.shots, 'update-ready-notice.png'));
+    assert.equal(installedVersion(), '2.11.0\n', 'nothing is installed before the quit');
+
+    // The quit is held back until the interface has installed the update and called quit_now.
+    await host.request({ cmd: 'exit', code: 0 });
+    assert.deepEqual(await within(12_000, 'the host to end', host.exited()), { code: 0, signal: null });
+    assert.equal(installedVersion(), '9.0.0\n');
+    assert.deepEqual(besideTree(), ['brambix']);
   });
 });
