@@ -7,6 +7,7 @@ import { test } from 'node:test';
 
 import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
+import { dismissWhatsNew, setTextAreaValue } from './pageInput.mjs';
 import { focusedSaveDialog, pressKeys, typeText } from './xInput.mjs';
 
 const host = useHostSession({
@@ -27,22 +28,13 @@ const clickButton = (role, name) =>
     found.click();
     return true;`);
 // The editable text area of the pane on screen, typed into as React hears it.
-const typeInput = (text) =>
-  host.eval(`
-    const input = ${panel}.querySelector('textarea:not([readonly])');
-    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, ${JSON.stringify(text)});
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-    return true;`);
+const typeInput = (text) => setTextAreaValue(host, `${panel}.querySelector('textarea:not([readonly])')`, text);
 const output = () => host.eval(`return ${panel}.querySelector('textarea[readonly]')?.value ?? null`);
 const statusText = () => host.eval(`return ${panel}.querySelector('.workspace-status-tool')?.textContent ?? ''`);
 
 test('the start-up link opens Base64, which encodes and decodes in the window', async () => {
   await waitFor('the Base64 tool from the start-up link', () => host.eval(`return ${panel}?.querySelector('textarea') != null`), 20_000);
-  // What's new may open by itself on a first start; it must not cover the tool.
-  const gotIt = `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Got it')`;
-  await sleep(1_000);
-  await host.eval(`${gotIt}?.click(); return true;`);
-  await waitFor('no dialog over the tool', () => host.eval(`return ${gotIt} === undefined`), 5_000);
+  await dismissWhatsNew(host);
 
   const engine = await host.eval(`return typeof Uint8Array.prototype.toBase64 + ' ' + typeof Uint8Array.fromBase64`);
   console.log(`WebKit's own Base64: ${engine}`);

@@ -7,18 +7,14 @@ import { test } from 'node:test';
 
 import { waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
+import { dismissWhatsNew, setTextAreaValue } from './pageInput.mjs';
 
 const host = useHostSession({
   args: ['brambixapp://tool/json-viewer'],
   env: { LC_ALL: 'C.UTF-8', LANGUAGE: '' },
 });
 
-const typeInput = (text) =>
-  host.eval(`
-    const input = document.getElementById('json-viewer-input');
-    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, ${JSON.stringify(text)});
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-    return true;`);
+const typeInput = (text) => setTextAreaValue(host, `document.getElementById('json-viewer-input')`, text);
 const outputLines = () => host.eval(`return [...document.querySelectorAll('.json-output-code')].map((line) => line.textContent)`);
 const notices = () => host.eval(`return [...document.querySelectorAll('.notice-banner')].map((notice) => notice.textContent.trim())`);
 const clickMode = (name) =>
@@ -26,12 +22,7 @@ const clickMode = (name) =>
 
 test('the start-up link opens the JSON Viewer, which converts a Python literal in every mode', async () => {
   await waitFor('the JSON Viewer from the start-up link', () => host.eval(`return document.getElementById('json-viewer-input') !== null`), 20_000);
-  // What's new opens by itself on a first start, unless the link's navigation has
-  // already closed it; either way it must not cover the tool.
-  const gotIt = `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Got it')`;
-  await new Promise((resolve) => setTimeout(resolve, 1_000));
-  await host.eval(`${gotIt}?.click(); return true;`);
-  await waitFor('no dialog over the tool', () => host.eval(`return ${gotIt} === undefined`), 5_000);
+  await dismissWhatsNew(host);
   await typeInput(`{'a': True, "b": None, 'c': (1, 2), "big": 12345678901234567890}`);
   const expected = ['{', '  "a": true,', '  "b": null,', '  "c": [', '    1,', '    2', '  ],', '  "big": 12345678901234567890', '}'];
   await waitFor('the formatted output', async () => (await outputLines()).length === expected.length, 15_000);
