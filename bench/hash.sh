@@ -6,15 +6,10 @@
 # and reading, not the disk. Also times `brambix hash all` (eight digests in one pass)
 # for reference.
 #   bash bench/hash.sh [SIZE_MIB]
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 size=${1:-1024}
-BRAMBIX=${BRAMBIX:-$PWD/build/native/brambix}  # another build's command can be measured instead
-[ -x "$BRAMBIX" ] || bash scripts/build.sh native >/dev/null
 
-DATA=build/bench-data
 input="$DATA/hash_${size}mib.bin"
-mkdir -p "$DATA"
 [ -s "$input" ] || head -c "$((size * 1024 * 1024))" /dev/urandom >"$input"
 
 ours="$BRAMBIX hash sha256 $input"
@@ -23,24 +18,6 @@ all="$BRAMBIX hash all $input"
 
 [ "$($ours)" = "$($reference)" ] || { echo "brambix and sha256sum disagree" >&2; exit 1; }
 
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-hyperfine --warmup 1 --runs "${BENCH_RUNS:-5}" --style none --export-json "$json" \
-  -n brambix "$ours" -n sha256sum "$reference" -n "brambix all" "$all" >/dev/null
-
-peak_kib() { /usr/bin/time -v $1 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}'; }
-
-python3 - "$json" "$size" "$(peak_kib "$ours")" "$(peak_kib "$reference")" "$(peak_kib "$all")" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-size = int(sys.argv[2])
-peaks = dict(zip(["brambix", "sha256sum", "brambix all"], map(int, sys.argv[3:6])))
-reference = results["sha256sum"]["mean"]
-print(f"input {size} MiB")
-print("| program | mean time | ± | throughput | time / sha256sum's | peak memory |")
-print("|---|---|---|---|---|---|")
-for name in ["brambix", "sha256sum", "brambix all"]:
-    r = results[name]
-    print(f"| {name} | {r['mean']:.3f} s | {r['stddev']:.3f} s | {size / r['mean']:.0f} MiB/s | "
-          f"{r['mean'] / reference:.2f}x | {peaks[name] / 1024:.1f} MiB |")
-PY
+echo "input $size MiB"
+table_header sha256sum
+compare_programs sha256 "$(stat -c %s "$input")" sha256sum brambix "$ours" sha256sum "$reference" "brambix all" "$all"

@@ -1,6 +1,6 @@
 // The one module through which the interface reaches the desktop host. In an ordinary
 // browser there is no host: getHostBridge gives null and every caller falls back.
-import type { UpdateSnapshot, UpdateState } from './updateState';
+import type { UpdateOperations } from './updateState';
 
 export interface ToolManifest {
   version: 1;
@@ -9,7 +9,7 @@ export interface ToolManifest {
   tools: { id: string; name: string; category: string; keywords: string[] }[];
 }
 
-export interface HostBridge {
+export interface HostBridge extends UpdateOperations {
   /** The host's platform name: "darwin" on macOS, "win32" on Windows, otherwise the host's own (e.g. "linux"). */
   readonly platform: string;
   getVersion(): Promise<string>;
@@ -20,16 +20,6 @@ export interface HostBridge {
   /** Returns an unsubscribe function, safe to call before the host confirmed the subscription. */
   onOpenCommandPalette(callback: () => void): () => void;
   onDeepLink(callback: (link: string) => void): () => void;
-  /** Starts the update schedule on first use. Rejects only when the running version cannot be read. */
-  getUpdateState(): Promise<UpdateSnapshot>;
-  onUpdateState(callback: (state: UpdateState) => void): () => void;
-  /** A failed check becomes the "error" state; rejects only when the running version cannot be read. */
-  checkForUpdates(): Promise<UpdateSnapshot>;
-  /** True when downloaded or already downloading, false with nothing to download; rejects when the download fails. */
-  downloadUpdate(): Promise<boolean>;
-  setAutoUpdate(enabled: boolean): Promise<void>;
-  /** Installs the downloaded update and restarts; false with nothing to install. */
-  installUpdate(): Promise<boolean>;
 }
 
 declare global {

@@ -5,7 +5,7 @@
 // needed to keep checks and downloads from overlapping.
 import type { HostChannel } from './hostChannel';
 import { subscribe } from './subscription';
-import { IDLE_UPDATE_STATE, type UpdateSnapshot, type UpdateState } from './updateState';
+import { IDLE_UPDATE_STATE, type UpdateOperations, type UpdateSnapshot, type UpdateState } from './updateState';
 
 export const FIRST_CHECK_DELAY_MS = 15_000;
 export const CHECK_INTERVAL_MS = 6 * 60 * 60 * 1000;
@@ -21,14 +21,7 @@ export interface UpdateTimers {
   setInterval(run: () => void, ms: number): unknown;
 }
 
-export interface UpdateManager {
-  getUpdateState(): Promise<UpdateSnapshot>;
-  onUpdateState(callback: (state: UpdateState) => void): () => void;
-  checkForUpdates(): Promise<UpdateSnapshot>;
-  downloadUpdate(): Promise<boolean>;
-  setAutoUpdate(enabled: boolean): Promise<void>;
-  installUpdate(): Promise<boolean>;
-}
+export type UpdateManager = UpdateOperations;
 
 /** What a successful check offered; the host keeps the address and signature itself. */
 interface PendingUpdate {

@@ -142,7 +142,7 @@ export function Base64Converter() {
       </label>
       <input
         id={fileNameId}
-        className="base64-file-name"
+        className="toolbar-field base64-file-name"
         type="text"
         spellCheck={false}
         autoComplete="off"

@@ -80,6 +80,7 @@ export function HashGenerator() {
       <label htmlFor={KEY_ID}>Secret key</label>
       <input
         id={KEY_ID}
+        className="toolbar-field"
         type="text"
         value={key}
         onChange={(event) => setKey(event.target.value)}

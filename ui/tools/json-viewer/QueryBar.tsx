@@ -20,7 +20,7 @@ export function QueryBar({ query, onQueryChange, active, onRun, completions }: Q
       </label>
       <input
         id={fieldId}
-        className="json-query-field"
+        className="toolbar-field json-query-field"
         type="text"
         value={query}
         placeholder="$.tools[0]"
