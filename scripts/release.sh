@@ -6,6 +6,9 @@
 #
 #   --secret-key  the release signing key (brambix-release-key generate); it must
 #                 belong to the public key the build trusts (BRAMBIX_UPDATE_PUBLIC_KEY)
+#                 and is encrypted under a passphrase: taken from
+#                 BRAMBIX_RELEASE_KEY_PASSPHRASE when set, else asked for once at
+#                 the terminal before the build starts
 #   --base-url    HTTPS address the archive will be served from (its folder)
 #   --notes       release notes (Markdown) for the manifest's `notes`
 #   --out         where the archive and latest.json go (default build/release/out)
@@ -32,6 +35,22 @@ done
 [ -r "$secret_key" ] || { echo "Cannot read the secret key $secret_key" >&2; exit 2; }
 case "$base_url" in https://*) ;; *) echo "--base-url must be an https:// address" >&2; exit 2 ;; esac
 secret_key=$(realpath "$secret_key")
+
+# The passphrase is asked for before the long build, and only the key tool
+# sees it: it is taken out of this script's environment.
+if [ -n "${BRAMBIX_RELEASE_KEY_PASSPHRASE+set}" ]; then
+  passphrase=$BRAMBIX_RELEASE_KEY_PASSPHRASE
+  unset BRAMBIX_RELEASE_KEY_PASSPHRASE
+elif { exec 3<>/dev/tty; } 2>/dev/null; then
+  printf 'Passphrase for %s: ' "$secret_key" >&3
+  IFS= read -rs passphrase <&3 || true
+  printf '\n' >&3
+  exec 3>&-
+else
+  echo "A passphrase is needed: set BRAMBIX_RELEASE_KEY_PASSPHRASE or run in a terminal." >&2
+  exit 2
+fi
+with_passphrase() { BRAMBIX_RELEASE_KEY_PASSPHRASE=$passphrase "$@"; }
 [ -z "$notes_file" ] || notes_file=$(realpath "$notes_file")
 
 version=$(sed -n 's/.*kVersion\[\] = "\([^"]*\)".*/\1/p' host/app/app_config.h)
@@ -60,7 +79,7 @@ key_tool=$work/native/brambix-release-key
 
 # The archive must verify against the key the installed copies trust.
 trusted=$(sed -n 's/^BRAMBIX_UPDATE_PUBLIC_KEY:STRING=//p' "$work/native/CMakeCache.txt")
-signing=$("$key_tool" public-key --secret-key "$secret_key")
+signing=$(with_passphrase "$key_tool" public-key --secret-key "$secret_key")
 if [ "$trusted" != "$signing" ]; then
   echo "The secret key does not belong to the build's public key (BRAMBIX_UPDATE_PUBLIC_KEY)." >&2
   exit 1
@@ -76,7 +95,7 @@ tar -C "$tree" --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$(date 
   -czf "$out/$archive_name" .
 
 echo "== signature"
-"$key_tool" sign --secret-key "$secret_key" --output "$out/$archive_name.sig" \
+with_passphrase "$key_tool" sign --secret-key "$secret_key" --output "$out/$archive_name.sig" \
   --trusted-comment "timestamp:$(date +%s)	file:$archive_name	version:$version" "$out/$archive_name"
 printf '%s\n' "$trusted" >"$work/public.key"
 "$key_tool" verify --public-key "$work/public.key" --signature "$out/$archive_name.sig" "$out/$archive_name"

@@ -1,13 +1,14 @@
 // brambix-release-key: the signing key pair of update archives.
 //   generate --secret-key PATH --public-key PATH
-//       a new key pair; the secret key file is created with mode 0600 and
-//       never overwritten; the public key file holds the Base64 text the host
-//       is built with (BRAMBIX_UPDATE_PUBLIC_KEY)
+//       a new key pair; the secret key file is encrypted under a passphrase,
+//       created with mode 0600 and never overwritten; the public key file
+//       holds the Base64 text the host is built with (BRAMBIX_UPDATE_PUBLIC_KEY)
 //   public-key --secret-key PATH          prints the public key text
 //   sign --secret-key PATH [--trusted-comment TEXT] [--output PATH] FILE
 //       prints (or writes) the signature text for a manifest's `signature`
 //   verify --public-key PATH --signature PATH FILE
-// The secret key is never printed.
+// The passphrase comes from BRAMBIX_RELEASE_KEY_PASSPHRASE, else from the
+// terminal. Neither the secret key nor the passphrase is ever printed.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,11 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "host/release/passphrase_input.h"
 #include "host/update/signature_text.h"
 
 namespace {
 
 using namespace brambix::host::update;
+using brambix::host::release::Passphrase;
+using brambix::host::release::readPassphrase;
 
 constexpr char kUsage[] =
     "usage: brambix-release-key generate --secret-key PATH --public-key PATH\n"
@@ -89,6 +93,8 @@ std::optional<std::string> createFile(const std::string& path, const std::string
   return std::nullopt;
 }
 
+// Reads and decrypts the secret key file; a file that cannot be one is
+// refused before the passphrase is asked for.
 std::optional<SecretKey> loadSecretKey(const std::string& path, std::string& error) {
   struct stat info{};
   if (stat(path.c_str(), &info) == 0 && (info.st_mode & 077)) {
@@ -100,7 +106,16 @@ std::optional<SecretKey> loadSecretKey(const std::string& path, std::string& err
     error = path + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  auto key = readSecretKey(*text);
+  if (auto problem = secretKeyFileProblem(*text)) {
+    error = path + ": " + *problem;
+    return std::nullopt;
+  }
+  Passphrase passphrase;
+  if (auto problem = readPassphrase(false, passphrase)) {
+    error = *problem;
+    return std::nullopt;
+  }
+  auto key = readSecretKey(*text, passphrase.view());
   if (auto* problem = std::get_if<std::string>(&key)) {
     error = *problem;
     return std::nullopt;
@@ -114,12 +129,20 @@ int generate(const Arguments& args) {
     std::cerr << kUsage;
     return 2;
   }
+  const std::string& secretPath = args.options.at("--secret-key");
+  const std::string& publicPath = args.options.at("--public-key");
+  // Said before the passphrase is typed; creating the files still never replaces one.
+  for (const auto* path : {&secretPath, &publicPath}) {
+    if (access(path->c_str(), F_OK) == 0) return fail(*path + ": " + std::strerror(EEXIST));
+  }
+  Passphrase passphrase;
+  if (auto error = readPassphrase(true, passphrase)) return fail(*error);
   const SecretKey key = generateSecretKey();
   const std::string publicText = writePublicKey(publicKeyOf(key));
-  if (auto error = createFile(args.options.at("--secret-key"), writeSecretKey(key), 0600)) {
-    return fail(*error);
-  }
-  if (auto error = createFile(args.options.at("--public-key"), publicText + "\n", 0644)) {
+  std::string secretText;
+  if (auto error = writeSecretKey(key, passphrase.view(), secretText)) return fail(*error);
+  if (auto error = createFile(secretPath, secretText, 0600)) return fail(*error);
+  if (auto error = createFile(publicPath, publicText + "\n", 0644)) {
     return fail(*error);
   }
   std::cout << publicText << "\n";

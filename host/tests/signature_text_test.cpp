@@ -132,13 +132,51 @@ TEST(SignatureText, TheBuiltInKeyIsA152CharacterPublicKeyText) {
   EXPECT_EQ(errorOf(readPublicKey(key)), "(accepted)");
 }
 
-TEST(SignatureText, SecretKeyFilesRoundTripAndSignForTheirPublicKey) {
+TEST(SignatureText, SecretKeyFilesAreEncryptedUnderTheirPassphrase) {
   Signed s;
-  const auto read = readSecretKey(writeSecretKey(s.key));
+  std::string file;
+  ASSERT_EQ(writeSecretKey(s.key, "a passphrase", file), std::nullopt);
+
+  const auto read = readSecretKey(file, "a passphrase");
   ASSERT_EQ(errorOf(read), "(accepted)");
+  EXPECT_EQ(std::get<SecretKey>(read).keyId, s.key.keyId);
+  EXPECT_EQ(std::get<SecretKey>(read).key, s.key.key);
   EXPECT_EQ(writePublicKey(publicKeyOf(std::get<SecretKey>(read))), s.publicKey);
-  EXPECT_EQ(errorOf(readSecretKey("untrusted comment: x\nAAAA\n")), "The secret key file is damaged.");
-  EXPECT_EQ(errorOf(readSecretKey(s.publicKey)), "The secret key file is not a secret-key document.");
+
+  EXPECT_EQ(errorOf(readSecretKey(file, "a passphrasE")), kWrongPassphrase);
+  // One changed character inside the encrypted box.
+  std::string damaged = file;
+  char& inBox = damaged[file.find('\n') + 1 + 100];
+  inBox = inBox == 'A' ? 'B' : 'A';
+  EXPECT_EQ(errorOf(readSecretKey(damaged, "a passphrase")), kWrongPassphrase);
+
+  // A fresh salt and nonce each time: the same key never encrypts the same way twice.
+  std::string again;
+  ASSERT_EQ(writeSecretKey(s.key, "a passphrase", again), std::nullopt);
+  EXPECT_NE(again, file);
+  EXPECT_EQ(writeSecretKey(s.key, "", again), "An empty passphrase is not accepted.");
+}
+
+TEST(SignatureText, RefusesSecretKeyFilesBeforeAskingForThePassphrase) {
+  Signed s;
+  const std::string clear = "Ed" + std::string(8, 'k') + std::string(64, 's');
+  const std::string encrypted = "BXE1" + std::string(16 + 24 + 16 + 72, 'e');
+  const auto document = [](const std::string& keyLine) {
+    return "untrusted comment: brambix secret key\n" + keyLine + "\n";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {document(base64(clear)), kUnencryptedSecretKey},
+      {s.publicKey, "The secret key file is not a secret-key document."},
+      {document("AAAA"), "The secret key file is damaged."},
+      {document("%%%"), "The secret key file is damaged."},
+      {document(base64(encrypted.substr(1))), "The secret key file is damaged."},
+      {document(base64("BXE2" + encrypted.substr(4))), "The secret key file is damaged."},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(secretKeyFileProblem(text).value_or("(accepted)"), expected) << text;
+    EXPECT_EQ(errorOf(readSecretKey(text, "a passphrase")), expected) << text;
+  }
+  EXPECT_EQ(secretKeyFileProblem(document(base64(encrypted))), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -129,6 +130,53 @@ std::optional<std::string> signedBytes(const std::string& path, SignedData algor
   return std::nullopt;
 }
 
+// The secret key file's encrypted form; the magic names its version.
+constexpr std::string_view kEncryptedMagic = "BXE1";
+constexpr std::size_t kSecretPlainSize = 8 + 64;  // key id, secret key
+constexpr std::size_t kEncryptedSize = kEncryptedMagic.size() + crypto_pwhash_SALTBYTES +
+                                       crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES +
+                                       kSecretPlainSize;
+constexpr char kNoMemoryForKey[] = "There is not enough memory to turn the passphrase into a key.";
+
+// Bytes that are wiped when they go out of scope.
+template <std::size_t N>
+struct Wiped {
+  std::array<unsigned char, N> bytes{};
+  Wiped() = default;
+  Wiped(const Wiped&) = delete;
+  Wiped& operator=(const Wiped&) = delete;
+  ~Wiped() { sodium_memzero(bytes.data(), bytes.size()); }
+};
+
+// Argon2id with libsodium's "moderate" limits (256 MiB): 0.5 s on two cores,
+// 1.5 s while they are busy; paid once per use of the key.
+bool deriveBoxKey(std::string_view passphrase, const unsigned char* salt, unsigned char* boxKey) {
+  return crypto_pwhash(boxKey, crypto_secretbox_KEYBYTES, passphrase.data(), passphrase.size(), salt,
+                       crypto_pwhash_OPSLIMIT_MODERATE, crypto_pwhash_MEMLIMIT_MODERATE,
+                       crypto_pwhash_ALG_ARGON2ID13) == 0;
+}
+
+// The encrypted bytes of a secret key file into `out`, or why the file is refused.
+std::optional<std::string> encryptedSecretKeyBytes(std::string_view fileText, std::string& out) {
+  auto parts = lines(fileText);
+  if (parts.size() != 2 || parts[0].rfind(kUntrusted, 0) != 0) {
+    return std::string("The secret key file is not a secret-key document.");
+  }
+  auto packed = fromBase64(parts[1]);
+  if (packed && packed->size() == 2 + 8 + 64 && packed->compare(0, 2, "Ed") == 0) {
+    // The old form holds the key in the clear: no copy of it is left behind.
+    sodium_memzero(packed->data(), packed->size());
+    sodium_memzero(parts[1].data(), parts[1].size());
+    return std::string(kUnencryptedSecretKey);
+  }
+  if (!packed || packed->size() != kEncryptedSize ||
+      packed->compare(0, kEncryptedMagic.size(), kEncryptedMagic) != 0) {
+    return std::string("The secret key file is damaged.");
+  }
+  out = std::move(*packed);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Parsed<PublicKey> readPublicKey(std::string_view text) {
@@ -197,26 +245,54 @@ std::string writeSignature(const Signature& signature) {
                   "\n");
 }
 
-Parsed<SecretKey> readSecretKey(std::string_view fileText) {
-  const auto parts = lines(fileText);
-  if (parts.size() != 2 || parts[0].rfind(kUntrusted, 0) != 0) {
-    return std::string("The secret key file is not a secret-key document.");
-  }
-  const auto packed = fromBase64(parts[1]);
-  if (!packed || packed->size() != 2 + 8 + 64 || packed->compare(0, 2, "Ed") != 0) {
-    return std::string("The secret key file is damaged.");
+SecretKey::~SecretKey() { sodium_memzero(key.data(), key.size()); }
+
+std::optional<std::string> secretKeyFileProblem(std::string_view fileText) {
+  std::string packed;
+  return encryptedSecretKeyBytes(fileText, packed);
+}
+
+Parsed<SecretKey> readSecretKey(std::string_view fileText, std::string_view passphrase) {
+  initSodium();
+  std::string packed;
+  if (auto problem = encryptedSecretKeyBytes(fileText, packed)) return *problem;
+  const auto* salt = reinterpret_cast<const unsigned char*>(packed.data()) + kEncryptedMagic.size();
+  const unsigned char* nonce = salt + crypto_pwhash_SALTBYTES;
+  const unsigned char* box = nonce + crypto_secretbox_NONCEBYTES;
+  Wiped<crypto_secretbox_KEYBYTES> boxKey;
+  if (!deriveBoxKey(passphrase, salt, boxKey.bytes.data())) return std::string(kNoMemoryForKey);
+  Wiped<kSecretPlainSize> plain;
+  if (crypto_secretbox_open_easy(plain.bytes.data(), box, crypto_secretbox_MACBYTES + kSecretPlainSize,
+                                 nonce, boxKey.bytes.data()) != 0) {
+    return std::string(kWrongPassphrase);
   }
   SecretKey key;
-  copyInto(key.keyId, std::string_view(*packed).substr(2));
-  copyInto(key.key, std::string_view(*packed).substr(10));
+  std::copy_n(plain.bytes.begin(), key.keyId.size(), key.keyId.begin());
+  std::copy_n(plain.bytes.begin() + key.keyId.size(), key.key.size(), key.key.begin());
   return key;
 }
 
-std::string writeSecretKey(const SecretKey& key) {
-  const std::string packed = "Ed" + bytesOf(key.keyId.data(), key.keyId.size()) +
-                             bytesOf(key.key.data(), key.key.size());
-  return std::string(kUntrusted) + "brambix secret key " + hexOf(key.keyId) + "\n" +
-         toBase64(packed) + "\n";
+std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view passphrase,
+                                          std::string& fileText) {
+  initSodium();
+  if (passphrase.empty()) return std::string("An empty passphrase is not accepted.");
+  Wiped<kSecretPlainSize> plain;
+  std::copy(key.keyId.begin(), key.keyId.end(), plain.bytes.begin());
+  std::copy(key.key.begin(), key.key.end(), plain.bytes.begin() + key.keyId.size());
+
+  std::string packed(kEncryptedSize, '\0');
+  std::copy(kEncryptedMagic.begin(), kEncryptedMagic.end(), packed.begin());
+  auto* salt = reinterpret_cast<unsigned char*>(packed.data()) + kEncryptedMagic.size();
+  unsigned char* nonce = salt + crypto_pwhash_SALTBYTES;
+  unsigned char* box = nonce + crypto_secretbox_NONCEBYTES;
+  randombytes_buf(salt, crypto_pwhash_SALTBYTES);
+  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+  Wiped<crypto_secretbox_KEYBYTES> boxKey;
+  if (!deriveBoxKey(passphrase, salt, boxKey.bytes.data())) return std::string(kNoMemoryForKey);
+  crypto_secretbox_easy(box, plain.bytes.data(), plain.bytes.size(), nonce, boxKey.bytes.data());
+  fileText = std::string(kUntrusted) + "brambix encrypted secret key " + hexOf(key.keyId) + "\n" +
+             toBase64(packed) + "\n";
+  return std::nullopt;
 }
 
 SecretKey generateSecretKey() {

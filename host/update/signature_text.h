@@ -8,7 +8,9 @@
 // <text>" and Base64 of a 64-byte global signature over (signature || trusted
 // comment). Algorithm "Ed" signs the file itself, "ED" its BLAKE2b-512 hash.
 // Secret key file (ours, written by the release tool): "untrusted comment:
-// <text>" and Base64 of ["Ed"][key id][64-byte libsodium secret key].
+// <text>" and Base64 of ["BXE1"][16-byte salt][24-byte nonce][secretbox of
+// (8-byte key id || 64-byte libsodium secret key)], the box key derived from
+// the passphrase with Argon2id (libsodium's "moderate" limits).
 #pragma once
 
 #include <array>
@@ -29,6 +31,7 @@ struct PublicKey {
 struct SecretKey {
   KeyId keyId{};
   std::array<unsigned char, 64> key{};  // libsodium's form: seed, then the public key
+  ~SecretKey();  // wipes the key
 };
 
 enum class SignedData { File, FileHash };  // "Ed", "ED"
@@ -51,8 +54,17 @@ std::string writePublicKey(const PublicKey& key);
 Parsed<Signature> readSignature(std::string_view text);
 std::string writeSignature(const Signature& signature);
 
-Parsed<SecretKey> readSecretKey(std::string_view fileText);
-std::string writeSecretKey(const SecretKey& key);
+// Why `fileText` cannot be an encrypted secret key file, without asking for
+// its passphrase (an old unencrypted file is refused here); nothing when it
+// can.
+std::optional<std::string> secretKeyFileProblem(std::string_view fileText);
+// Decrypts the file; a wrong passphrase and a damaged box are one error,
+// kWrongPassphrase, as the two cannot be told apart.
+Parsed<SecretKey> readSecretKey(std::string_view fileText, std::string_view passphrase);
+// Puts in `fileText` the key encrypted under a non-empty passphrase; else
+// says why it could not.
+std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view passphrase,
+                                          std::string& fileText);
 
 // A new key pair with a random key id.
 SecretKey generateSecretKey();
@@ -71,5 +83,10 @@ std::optional<std::string> verifyFile(const std::string& path, std::string_view 
 
 inline constexpr char kSignatureMismatch[] =
     "The update's signature does not match the application's key.";
+inline constexpr char kWrongPassphrase[] = "Wrong passphrase, or the secret key file is damaged.";
+inline constexpr char kUnencryptedSecretKey[] =
+    "The secret key file is not encrypted, and unencrypted keys are no longer accepted. Make a new "
+    "key pair with `brambix-release-key generate` and build with its public key "
+    "(BRAMBIX_UPDATE_PUBLIC_KEY).";
 
 }  // namespace brambix::host::update

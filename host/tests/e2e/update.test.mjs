@@ -35,9 +35,13 @@ function within(ms, what, promise) {
 
 // --- the release: a test key, a certificate for 127.0.0.1, and archives ---
 
-const run = (command, args) => execFileSync(command, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+const run = (command, args, env = process.env) =>
+  execFileSync(command, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], env });
+// The test key's passphrase reaches the key tool only, as a scripted release passes it.
+const runKeyTool = (args) =>
+  run(keyTool, args, { ...process.env, BRAMBIX_RELEASE_KEY_PASSPHRASE: 'update e2e test passphrase' });
 
-run(keyTool, ['generate', '--secret-key', join(work, 'test.secret'), '--public-key', join(work, 'test.pub')]);
+runKeyTool(['generate', '--secret-key', join(work, 'test.secret'), '--public-key', join(work, 'test.pub')]);
 const publicKey = readFileSync(join(work, 'test.pub'), 'utf8').trim();
 run('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-days', '1',
   '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1',
@@ -53,7 +57,7 @@ function release(name, files) {
   }
   const archive = join(work, `${name}.tar.gz`);
   run('tar', ['-C', dir, '-czf', archive, '.']);
-  const signature = run(keyTool, ['sign', '--secret-key', join(work, 'test.secret'), archive]).trim();
+  const signature = runKeyTool(['sign', '--secret-key', join(work, 'test.secret'), archive]).trim();
   return { bytes: readFileSync(archive), signature };
 }
 
