@@ -16,7 +16,8 @@ BRAMBIX_APT_PACKAGES=(
 )
 BRAMBIX_NODE_VERSION=20.20.2
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+# sudo -n never waits for a password that nobody will type: without rights it fails at once.
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi; }
 
 apt_install() {
   local missing=() package
@@ -25,8 +26,9 @@ apt_install() {
   done
   if ((${#missing[@]})); then
     echo "Installing Debian packages: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    # Another package run holding the lock is waited for, but not for ever.
+    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
   fi
 }
 
