@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/registry.h"
@@ -123,8 +124,19 @@ int allDigests(Invocation& call) {
   if (!path) return status;
   std::vector<Hasher> hashers;
   for (const auto& info : hash::digestTable()) hashers.push_back(Hasher::digest(info.type));
+  // The two SHA-3 digests cost about as much as the other six together, so with a
+  // second core they take each chunk on a thread of their own while the rest run here.
+  const auto sha3 = [](DigestType type) { return type == DigestType::Sha3_256 || type == DigestType::Sha3_512; };
+  const bool split = std::thread::hardware_concurrency() > 1;
+  const auto feed = [&](bool sha3Group, const unsigned char* data, std::size_t length) {
+    for (std::size_t i = 0; i < hashers.size(); ++i)
+      if (!split || sha3(hash::digestTable()[i].type) == sha3Group) hashers[i].update(data, length);
+  };
   const auto failure = readChunks(call, *path, [&](const unsigned char* data, std::size_t length) {
-    for (Hasher& hasher : hashers) hasher.update(data, length);
+    if (!split) return feed(false, data, length);
+    std::thread other([&] { feed(true, data, length); });
+    feed(false, data, length);
+    other.join();
   });
   if (failure) return reportFailure(call, makeError(*failure));
   for (std::size_t i = 0; i < hashers.size(); ++i)
