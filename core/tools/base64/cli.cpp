@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/input_pieces.h"
 #include "cli/registry.h"
 #include "core/lib/codec/base32.h"
 #include "core/lib/codec/base64.h"
 #include "core/lib/codec/data_url.h"
 #include "core/lib/codec/mime.h"
-#include "core/tools/base64/cli_input.h"
 
 namespace brambix::cli {
 namespace {

@@ -3,20 +3,14 @@
 // Input is hashed as it is read, a chunk at a time, so files of any size run in
 // constant memory. The HMAC key is never taken from the command line, where
 // other users could read it in the process list.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/input_pieces.h"
 #include "cli/registry.h"
 #include "core/tools/hash-generator/digest.h"
 
@@ -32,34 +26,11 @@ constexpr std::size_t kChunk = 1 << 20;
 // Answers the failure's message, or nothing on success.
 std::optional<std::string> readChunks(Invocation& call, const std::string& path,
                                       const std::function<void(const unsigned char*, std::size_t)>& consume) {
-  std::unique_ptr<unsigned char[]> buffer(new unsigned char[kChunk]);
-  const bool standardInput = path.empty() || path == "-";
-  if (standardInput && &call.in != &std::cin) {  // an in-memory stream (tests)
-    for (;;) {
-      call.in.read(reinterpret_cast<char*>(buffer.get()), static_cast<std::streamsize>(kChunk));
-      const auto got = static_cast<std::size_t>(call.in.gcount());
-      if (got > 0) consume(buffer.get(), got);
-      if (!call.in) return call.in.eof() ? std::nullopt : std::optional<std::string>("Cannot read standard input.");
-    }
-  }
-  const int fd = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  const std::string name = standardInput ? "standard input" : path;
-  if (fd < 0) return "Cannot read " + name + ": " + std::strerror(errno);
-  if (!standardInput) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-  std::optional<std::string> failure;
-  for (;;) {
-    const ssize_t got = read(fd, buffer.get(), kChunk);
-    if (got > 0) {
-      consume(buffer.get(), static_cast<std::size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      failure = "Cannot read " + name + ": " + std::strerror(errno);
-      break;
-    }
-  }
-  if (!standardInput) close(fd);
-  return failure;
+  auto input = InputPieces::open(path, call.in);
+  if (!input) return input.error().message;
+  return forEachPiece(input.value(), kChunk, [&](const char* data, std::size_t length) {
+    consume(reinterpret_cast<const unsigned char*>(data), length);
+  });
 }
 
 // The line sha256sum prints: a name with a backslash or a line break is escaped,
