@@ -7,11 +7,14 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  LocalFileCard,
+  LocalFilePane,
   NoticeBanner,
   OptionSwitch,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
+  READ_FAILED_CHOOSE_AGAIN,
   notifications,
   useDebouncedValue,
   useFileChooser,
@@ -20,8 +23,7 @@ import {
 import { decodeInput, decodeResult, type Encoding } from './decodeResult';
 import { encodeOutput } from './encodeOutput';
 import { BASE64_FAQ } from './faq';
-import { FileCard } from './FileCard';
-import { READ_FAILED_TOAST, readLoadedFile, type LoadedFile } from './loadedFile';
+import { readLoadedFile, type LoadedFile } from './loadedFile';
 import { LongText, isLongText } from './LongText';
 import { saveDecoded } from './saveDecoded';
 import { INVALID_INPUT, READY, decodeStatus, encodeStatus } from './statusTexts';
@@ -94,7 +96,7 @@ export function Base64Converter() {
         setFile(await readLoadedFile(chosen));
       } catch (error) {
         console.error('Failed to read the chosen file:', error);
-        notifications.error(READ_FAILED_TOAST);
+        notifications.error(READ_FAILED_CHOOSE_AGAIN);
       }
     },
   });
@@ -188,7 +190,12 @@ export function Base64Converter() {
     >
       {chooser.input}
       {file ? (
-        <FileCard file={file} previewUrl={preview.value} />
+        <LocalFilePane>
+          <LocalFileCard name={file.name} size={file.size} />
+          {file.mimeType.startsWith('image/') && preview.value && (
+            <img className="base64-file-preview" src={preview.value} alt="Preview of the selected file" />
+          )}
+        </LocalFilePane>
       ) : isLongText(encodeText) ? (
         <LongText text={encodeText} label="Text" afterCut={TOO_LONG_TO_EDIT} />
       ) : (

@@ -7,8 +7,6 @@ export interface LoadedFile {
   bytes: Uint8Array;
 }
 
-export const READ_FAILED_TOAST = 'Could not read the file. Choose it again.';
-
 /** The whole file; its type is the chooser's, else the one its first bytes show, else octet-stream. */
 export async function readLoadedFile(file: File): Promise<LoadedFile> {
   const bytes = new Uint8Array(await file.arrayBuffer());

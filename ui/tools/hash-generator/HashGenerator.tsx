@@ -1,16 +1,18 @@
-import { File as FileIcon, FileUp, X } from 'lucide-react';
+import { FileUp, X } from 'lucide-react';
 import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
-import { formatByteSize } from '../../lib/byteSize';
 import {
   ChoiceTabs,
   CodeTextarea,
   EditorPane,
+  LocalFileCard,
+  LocalFilePane,
   NoticeBanner,
   OpenFilePrompt,
   OptionSwitch,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
+  READ_FAILED_CHOOSE_AGAIN,
   notifications,
   useFileChooser,
   type Choice,
@@ -20,9 +22,7 @@ import { HASH_GENERATOR_FAQ } from './faq';
 import { createHashEngine } from './hashEngine';
 import { HashRow } from './HashRow';
 import {
-  FILE_NOTE,
   HASHING_FAILED,
-  READ_FAILED_TOAST,
   digestPlaceholder,
   hmacPlaceholder,
   statusText,
@@ -57,7 +57,7 @@ export function HashGenerator() {
   const input = source === 'text' ? textBlob : file;
 
   const dropFile = useCallback(() => {
-    notifications.error(READ_FAILED_TOAST);
+    notifications.error(READ_FAILED_CHOOSE_AGAIN);
     setFile(null);
   }, []);
   const run = useHashRun(engine, input, hmac, deferredKey, dropFile);
@@ -111,23 +111,21 @@ export function HashGenerator() {
       </EditorPane>
     ) : (
       <EditorPane title="File">
-        <div className="hash-file">
+        <LocalFilePane>
           <OpenFilePrompt icon={FileUp} title="Choose a file" hint="or drop it here" onClick={chooser.open} />
           {chooser.input}
           {file && (
-            <div className="hash-file-card">
-              <FileIcon size={16} aria-hidden="true" />
-              <span className="hash-file-name" title={file.name}>
-                {file.name}
-              </span>
-              <span className="hash-file-size">{formatByteSize(file.size)}</span>
-              <ToolbarTextButton icon={X} onClick={() => setFile(null)}>
-                Clear
-              </ToolbarTextButton>
-            </div>
+            <LocalFileCard
+              name={file.name}
+              size={file.size}
+              action={
+                <ToolbarTextButton icon={X} onClick={() => setFile(null)}>
+                  Clear
+                </ToolbarTextButton>
+              }
+            />
           )}
-          <p className="hash-file-note">{FILE_NOTE}</p>
-        </div>
+        </LocalFilePane>
       </EditorPane>
     );
 

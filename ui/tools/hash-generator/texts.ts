@@ -1,8 +1,6 @@
 import { formatByteSize } from '../../lib/byteSize';
 
-export const READ_FAILED_TOAST = 'Could not read the file. Choose it again.';
 export const HASHING_FAILED = 'The hashes could not be generated. Change the input or choose the file again to retry.';
-export const FILE_NOTE = 'The file is read on this device. It is not uploaded.';
 
 export const digestPlaceholder = (label: string) => `${label} hash will appear here...`;
 export const hmacPlaceholder = (label: string) => `${label} will appear here...`;
