@@ -4,6 +4,8 @@
 #include <array>
 #include <fstream>
 
+#include "core/lib/codec/hex.h"
+
 namespace brambix::host {
 namespace {
 
@@ -25,13 +27,7 @@ std::optional<std::string> randomSecret() {
   if (!source.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
     return std::nullopt;
   }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (const unsigned char byte : bytes) {
-    out.push_back(kHex[byte >> 4]);
-    out.push_back(kHex[byte & 0xF]);
-  }
-  return out;
+  return codec::encodeHex(bytes);
 }
 
 bool CallerGuard::allowsOrigin(const std::string& origin) const {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/lib/codec/hex.h"
 #include "core/tools/hash-generator/keccak.h"
 
 namespace brambix::hash {
@@ -22,16 +23,6 @@ const nettle_hash* algorithmOf(DigestType type) {
     case DigestType::Keccak256: return &keccak256Hash;
   }
   return &nettle_sha256;
-}
-
-std::string toHex(const unsigned char* bytes, std::size_t length) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text(length * 2, '0');
-  for (std::size_t i = 0; i < length; ++i) {
-    text[2 * i] = kDigits[bytes[i] >> 4];
-    text[2 * i + 1] = kDigits[bytes[i] & 15];
-  }
-  return text;
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ std::string Hasher::finishHex() {
   } else {
     algorithm_->digest(base, result.size(), result.data());
   }
-  return toHex(result.data(), result.size());
+  return codec::encodeHex(result);
 }
 
 std::string digestHex(DigestType type, std::string_view bytes) {
