@@ -18,11 +18,9 @@
 // BRAMBIX_BENCH_MB sets the file's size in MiB; BRAMBIX_BENCH_PORT moves the two ports (default 4295 and the next).
 import { closeSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, writeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { chromium } from '@playwright/test';
-import { createServer, preview } from 'vite';
+import { join } from 'node:path';
+import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
 
-const root = resolve(import.meta.dirname, '..');
 const port = Number(process.env.BRAMBIX_BENCH_PORT ?? 4295);
 const MIB = Number(process.env.BRAMBIX_BENCH_MB ?? 500);
 const size = MIB * 1024 * 1024;
@@ -40,8 +38,8 @@ const filePath = join(scratch, 'input.bin');
   closeSync(fd);
 }
 
-// Processes below `pid` whose command line marks them as renderers.
-function rendererPids(pid) {
+// Each process's children, from /proc.
+function childProcesses() {
   const children = new Map();
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
@@ -54,14 +52,24 @@ function rendererPids(pid) {
       // gone meanwhile
     }
   }
+  return children;
+}
+
+const commandLine = (pid) => {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+  } catch {
+    return ''; // gone meanwhile
+  }
+};
+
+// Processes below `pid` whose command line marks them as renderers.
+function rendererPids(pid) {
+  const children = childProcesses();
   const found = [];
   const visit = (p) => {
     for (const child of children.get(p) ?? []) {
-      try {
-        if (readFileSync(`/proc/${child}/cmdline`, 'utf8').includes('--type=renderer')) found.push(child);
-      } catch {
-        // gone meanwhile
-      }
+      if (commandLine(child).includes('--type=renderer')) found.push(child);
       visit(child);
     }
   };
@@ -99,35 +107,14 @@ function cpuSeconds(pids) {
 
 const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(0)} MiB`;
 
-const configFile = resolve(root, 'vite.config.ts');
 const devPort = port + 1;
-const built = await preview({ configFile, logLevel: 'error', preview: { port, strictPort: true } });
-const dev = await createServer({
-  configFile,
-  logLevel: 'error',
-  server: { port: devPort, strictPort: true, fs: { allow: [root] } },
-});
-await dev.listen();
+const servers = await serveInterface({ previewPort: port, devPort });
 // Launched, not connected: a connected browser would be sent the file's bytes over
 // the protocol instead of reading the file from disk as a person's choice does.
-const browser = await chromium.launch({
-  executablePath: process.env.BRAMBIX_CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
-});
+const browser = await launchChromium();
 // The browser process is this process's child.
-const browserPid = (() => {
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (parent === process.pid && readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('chrom')) return Number(name);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  throw new Error('the browser process was not found');
-})();
+const browserPid = (childProcesses().get(process.pid) ?? []).find((pid) => commandLine(pid).includes('chrom'));
+if (browserPid === undefined) throw new Error('the browser process was not found');
 try {
   const page = await browser.newPage();
   await page.addInitScript(() => {
@@ -222,7 +209,6 @@ try {
   console.log(`main-thread long tasks while hashing: ${longTasks.length}, longest ${Math.round(longest)} ms`);
 } finally {
   await browser.close();
-  await dev.close();
-  await new Promise((done) => built.httpServer.close(done));
+  await servers.close();
   rmSync(scratch, { recursive: true, force: true });
 }

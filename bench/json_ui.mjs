@@ -15,10 +15,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { chromium } from '@playwright/test';
-import { createServer, preview } from 'vite';
+import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
 
-const root = resolve(import.meta.dirname, '..');
 const devPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4290);
 const previewPort = devPort + 1;
 const RUNS = Number(process.env.BRAMBIX_BENCH_RUNS ?? 5);
@@ -31,24 +29,14 @@ const SCREEN_LINES = 60;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The development server serves the glue from source; it may also read a core built outside the tree.
-const configFile = resolve(root, 'vite.config.ts');
 const scratch = mkdtempSync(join(tmpdir(), 'brambix-json-ui-'));
 const documentPath = join(scratch, 'document.json');
 execFileSync('python3', [resolve(root, 'bench/json_document.py'), documentPath, String(MEGABYTES)]);
 const wasmDir = process.env.BRAMBIX_WASM_DIR ? resolve(process.env.BRAMBIX_WASM_DIR) : resolve(root, 'build/wasm');
-const dev = await createServer({
-  configFile,
-  logLevel: 'error',
-  server: { port: devPort, strictPort: true, fs: { allow: [root, wasmDir, scratch] } },
-});
-await dev.listen();
-const built = await preview({ configFile, logLevel: 'error', preview: { port: previewPort, strictPort: true } });
+// The development server serves the glue from source; it may also read a core built outside the tree.
+const servers = await serveInterface({ previewPort, devPort, allow: [root, wasmDir, scratch] });
 try {
-  const browser = await chromium.launch({
-    executablePath: process.env.BRAMBIX_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
-  });
+  const browser = await launchChromium();
 
   // 1. The core path against the engine's own JSON, on the same text.
   const page = await browser.newPage();
@@ -133,9 +121,8 @@ try {
   if (process.env.BRAMBIX_BENCH_TYPING !== '0') await measureTyping(browser);
   await browser.close();
 } finally {
-  await dev.close();
+  await servers.close();
   rmSync(scratch, { recursive: true, force: true });
-  await new Promise((done) => built.httpServer.close(done));
 }
 
 async function measureTyping(browser) {
