@@ -7,31 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "host/tests/fake_platform.h"
+#include "host/tests/temp_dir.h"
 
 namespace brambix::host {
 namespace {
 
 using nlohmann::json;
 using testing::FakePlatform;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char pattern[] = "/tmp/brambix-host-commands-XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
+using testing::readText;
+using testing::TempDir;
 
 struct Commands {
   Commands() = default;
@@ -107,7 +93,7 @@ TEST(HostCommands, SaveFileWritesTheBytesToTheChosenPath) {
   umask(mask);
   ASSERT_TRUE(saved.ok) << saved.error;
   EXPECT_EQ(saved.value, path);
-  EXPECT_EQ(readFile(path), bytes);
+  EXPECT_EQ(readText(path), bytes);
   EXPECT_EQ(c.platform.dialog.suggestedNames, std::vector<std::string>{"\u2713 report.json"});
   struct stat info {};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -115,7 +101,7 @@ TEST(HostCommands, SaveFileWritesTheBytesToTheChosenPath) {
 
   // An existing file is truncated, not appended to.
   EXPECT_TRUE(c.send({"save_file", true, "short", {}, "main"}).ok);
-  EXPECT_EQ(readFile(path), "short");
+  EXPECT_EQ(readText(path), "short");
   EXPECT_EQ(c.platform.dialog.suggestedNames.back(), "download");
 }
 
@@ -234,7 +220,7 @@ json manifestWith(json tools) {
 TEST(HostCommands, WriteToolManifestReplacesTheFileWholeOrNotAtAll) {
   Commands c;
   EXPECT_TRUE(c.call("write_tool_manifest", {{"manifest", manifestWith({tool("json-viewer")})}}).ok);
-  const std::string first = readFile(c.manifestPath());
+  const std::string first = readText(c.manifestPath());
   EXPECT_NE(first.find("\"id\": \"json-viewer\""), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(c.manifestPath() + ".tmp"));
 
@@ -242,10 +228,10 @@ TEST(HostCommands, WriteToolManifestReplacesTheFileWholeOrNotAtAll) {
                 "Invalid tool entry: Bad_Id");
   expectFailure(c.call("write_tool_manifest", {{"manifest", manifestWith(json::array())}}),
                 "The tool list is empty or too long.");
-  EXPECT_EQ(readFile(c.manifestPath()), first);
+  EXPECT_EQ(readText(c.manifestPath()), first);
 
   EXPECT_TRUE(c.call("write_tool_manifest", {{"manifest", manifestWith({tool("uuid")})}}).ok);
-  EXPECT_NE(readFile(c.manifestPath()).find("\"id\": \"uuid\""), std::string::npos);
+  EXPECT_NE(readText(c.manifestPath()).find("\"id\": \"uuid\""), std::string::npos);
 }
 
 TEST(HostCommands, WriteToolManifestReportsTheSystemsErrorText) {
