@@ -101,6 +101,17 @@ CommandOutcome openExternal(const CommandContext& context, const CommandArgs& ar
   return CommandOutcome::success();
 }
 
+// Runs `work` off the main thread, so the window never waits on a disk or the
+// network, then answers on the main thread: its failure's text, or `done`.
+void answerAfter(Platform& platform, std::function<std::optional<std::string>()> work, CommandReply reply,
+                 json done = nullptr) {
+  auto error = std::make_shared<std::optional<std::string>>();
+  platform.runInBackground([work = std::move(work), error] { *error = work(); },
+                           [error, reply = std::move(reply), done = std::move(done)] {
+                             reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success(done));
+                           });
+}
+
 }  // namespace
 
 void HostCommands::dispatch(const CommandRequest& request, CommandReply reply) {
@@ -225,22 +236,13 @@ void HostCommands::downloadUpdate(CommandReply reply) {
       .progress = [emit](std::uint64_t chunk) { emit({{"event", "progress"}, {"chunkLength", chunk}}); },
       .finished = [emit] { emit({{"event", "finished"}}); },
   };
-  auto error = std::make_shared<std::optional<std::string>>();
-  platform.runInBackground(
-      [service, events = std::move(events), error] { *error = service->download(events); },
-      [error, reply = std::move(reply)] {
-        reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success());
-      });
+  answerAfter(platform, [service, events = std::move(events)] { return service->download(events); },
+              std::move(reply));
 }
 
 void HostCommands::installUpdate(CommandReply reply) {
   std::shared_ptr<update::UpdateService> service = context_.updates;
-  auto error = std::make_shared<std::optional<std::string>>();
-  context_.platform.runInBackground(
-      [service, error] { *error = service->install(); },
-      [error, reply = std::move(reply)] {
-        reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success());
-      });
+  answerAfter(context_.platform, [service] { return service->install(); }, std::move(reply));
 }
 
 void HostCommands::saveFile(const CommandRequest& request, CommandReply reply) {
@@ -259,14 +261,7 @@ void HostCommands::saveFile(const CommandRequest& request, CommandReply reply) {
           reply(CommandOutcome::success());
           return;
         }
-        // The write runs off the main thread, so a large file or a slow disk
-        // does not stall the window.
-        auto error = std::make_shared<std::optional<std::string>>();
-        platform.runInBackground(
-            [bytes, path = *path, error] { *error = writeWholeFile(path, *bytes); },
-            [reply, path = *path, error] {
-              reply(*error ? CommandOutcome::failure(**error) : CommandOutcome::success(path));
-            });
+        answerAfter(platform, [bytes, path = *path] { return writeWholeFile(path, *bytes); }, reply, *path);
       });
 }
 
