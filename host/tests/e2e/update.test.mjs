@@ -367,9 +367,9 @@ describe('the update service', () => {
     const bodyText = () => host.eval('return document.body.innerText');
     await waitFor('the downloaded update', async () =>
       (await bodyText()).includes('Version 9.0.0 is ready. It installs when you quit Brambix.'), 60_000);
-    const text = await bodyText();
-    assert.ok(text.includes('Restart to Update'), 'the action offers the restart');
-    assert.ok(text.includes('Brambix 9.0.0 is ready'), 'the ready notification is shown');
+    // The ready notification follows the status by a moment.
+    await waitFor('the ready notification', async () => (await bodyText()).includes('Brambix 9.0.0 is ready'), 5_000);
+    assert.ok((await bodyText()).includes('Restart to Update'), 'the action offers the restart');
     await host.screenshot(join(host.shots, 'update-ready-in-settings.png'));
     await click(button('Done'));
     await sleep(400);
