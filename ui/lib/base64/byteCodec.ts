@@ -46,16 +46,17 @@ export function createByteCodec(core: Core, native: NativeBase64 | null): ByteCo
   };
 }
 
-let loading: Promise<ByteCodec> | null = null;
+// One set of codecs per loaded core: the core loader retries failed loads and
+// replaces a core that stopped, and the codecs follow whichever core it gives.
+const codecs = new WeakMap<Core, ByteCodec>();
 
-/** The codecs, once the core has loaded; a failed load is tried again on the next call. */
-export function loadByteCodec(): Promise<ByteCodec> {
-  if (!loading) {
-    const attempt = loadCore().then((core) => createByteCodec(core, nativeBase64()));
-    loading = attempt;
-    attempt.catch(() => {
-      if (loading === attempt) loading = null;
-    });
+/** The codecs over the current core, once it has loaded. */
+export async function loadByteCodec(): Promise<ByteCodec> {
+  const core = await loadCore();
+  let codec = codecs.get(core);
+  if (!codec) {
+    codec = createByteCodec(core, nativeBase64());
+    codecs.set(core, codec);
   }
-  return loading;
+  return codec;
 }
