@@ -96,12 +96,10 @@ export function createUpdateManager(host: HostChannel, timers: UpdateTimers = gl
     return { ...state, currentVersion };
   }
 
-  /** Turns the host's progress events into the state; resolves once the host listens. */
+  /** Turns the host's progress events into the state; `ready` settles once the host listens. */
   function followDownloadProgress(): { ready: Promise<void>; stop: () => void } {
     let total = 0;
     let received = 0;
-    let stopped = false;
-    let remove: (() => void) | null = null;
 
     const show = (progress: number | undefined) => {
       if (state.status !== 'downloading' || state.progress === progress) return;
@@ -110,7 +108,7 @@ export function createUpdateManager(host: HostChannel, timers: UpdateTimers = gl
     };
 
     const onEvent = (payload: unknown) => {
-      if (stopped || typeof payload !== 'object' || payload === null) return;
+      if (typeof payload !== 'object' || payload === null) return;
       const event = payload as { event?: unknown; contentLength?: unknown; chunkLength?: unknown };
       if (event.event === 'started') {
         total = typeof event.contentLength === 'number' && event.contentLength > 0 ? event.contentLength : 0;
@@ -124,22 +122,21 @@ export function createUpdateManager(host: HostChannel, timers: UpdateTimers = gl
       }
     };
 
-    const ready = host.listen(UPDATE_EVENTS.downloadProgress, onEvent).then(
-      (unlisten) => {
-        if (stopped) unlisten();
-        else remove = unlisten;
+    let ready: Promise<void> = Promise.resolve();
+    const stop = subscribe(
+      (deliver) => {
+        const listening = host.listen(UPDATE_EVENTS.downloadProgress, deliver);
+        ready = listening.then(
+          () => undefined,
+          () => undefined,
+        );
+        return listening;
       },
+      onEvent,
       // The download itself does not need the progress events.
-      (error: unknown) => console.error('Failed to follow the update download:', error),
+      (error) => console.error('Failed to follow the update download:', error),
     );
-    return {
-      ready,
-      stop() {
-        stopped = true;
-        remove?.();
-        remove = null;
-      },
-    };
+    return { ready, stop };
   }
 
   async function downloadUpdate(): Promise<boolean> {
