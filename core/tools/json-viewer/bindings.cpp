@@ -23,13 +23,13 @@
 
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/tools/json-viewer/error_context.h"
-#include "core/tools/json-viewer/json_writer.h"
+#include "core/lib/json/json_writer.h"
 #include "core/tools/json-viewer/line_index.h"
-#include "core/tools/json-viewer/paths.h"
-#include "core/tools/json-viewer/reader.h"
+#include "core/lib/json/paths.h"
+#include "core/lib/json/reader.h"
 #include "core/tools/json-viewer/render.h"
-#include "core/tools/json-viewer/stats.h"
-#include "core/tools/json-viewer/surrogate_utf8.h"
+#include "core/lib/json/stats.h"
+#include "core/lib/json/surrogate_utf8.h"
 #include "core/wasm/boundary.h"
 
 namespace brambix::wasm {

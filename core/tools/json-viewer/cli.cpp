@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "cli/registry.h"
-#include "core/tools/json-viewer/json_writer.h"
-#include "core/tools/json-viewer/paths.h"
-#include "core/tools/json-viewer/reader.h"
+#include "core/lib/json/json_writer.h"
+#include "core/lib/json/paths.h"
+#include "core/lib/json/reader.h"
 #include "core/tools/json-viewer/render.h"
-#include "core/tools/json-viewer/stats.h"
-#include "core/tools/json-viewer/text_sink.h"
+#include "core/lib/json/stats.h"
+#include "core/lib/json/text_sink.h"
 
 namespace brambix::cli {
 namespace {

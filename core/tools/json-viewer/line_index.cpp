@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/tools/json-viewer/byte_scan.h"
+#include "core/lib/json/byte_scan.h"
 
 namespace brambix::json {
 

@@ -1,9 +1,9 @@
 #include "core/tools/json-viewer/render.h"
 
-#include "core/tools/json-viewer/json_writer.h"
-#include "core/tools/json-viewer/query.h"
-#include "core/tools/json-viewer/xml_writer.h"
-#include "core/tools/json-viewer/yaml_writer.h"
+#include "core/lib/json/json_writer.h"
+#include "core/lib/json/query.h"
+#include "core/lib/json/xml_writer.h"
+#include "core/lib/json/yaml_writer.h"
 
 namespace brambix::json {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/lib/result.h"
-#include "core/tools/json-viewer/text_sink.h"
-#include "core/tools/json-viewer/value.h"
+#include "core/lib/json/text_sink.h"
+#include "core/lib/json/value.h"
 
 namespace brambix::json {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/tools/json-viewer/json_writer.h"
-#include "core/tools/json-viewer/lenient_reader.h"
+#include "core/lib/json/json_writer.h"
+#include "core/lib/json/lenient_reader.h"
 #include "core/tools/json-viewer/line_index.h"
-#include "core/tools/json-viewer/reader.h"
-#include "core/tools/json-viewer/reader_utf8.h"
-#include "core/tools/json-viewer/stats.h"
-#include "core/tools/json-viewer/strict_reader.h"
+#include "core/lib/json/reader.h"
+#include "core/lib/json/reader_utf8.h"
+#include "core/lib/json/stats.h"
+#include "core/lib/json/strict_reader.h"
 
 namespace {
 

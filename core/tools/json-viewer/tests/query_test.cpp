@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tools/json-viewer/json_writer.h"
-#include "core/tools/json-viewer/paths.h"
-#include "core/tools/json-viewer/query.h"
+#include "core/lib/json/json_writer.h"
+#include "core/lib/json/paths.h"
+#include "core/lib/json/query.h"
 #include "core/tools/json-viewer/render.h"
-#include "core/tools/json-viewer/tests/document_builder.h"
+#include "core/lib/json/tests/document_builder.h"
 
 namespace brambix::json {
 namespace {

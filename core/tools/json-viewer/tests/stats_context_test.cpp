@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/tools/json-viewer/error_context.h"
-#include "core/tools/json-viewer/stats.h"
-#include "core/tools/json-viewer/tests/document_builder.h"
+#include "core/lib/json/stats.h"
+#include "core/lib/json/tests/document_builder.h"
 
 namespace brambix::json {
 namespace {

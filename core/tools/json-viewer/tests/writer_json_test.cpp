@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tools/json-viewer/json_writer.h"
+#include "core/lib/json/json_writer.h"
 #include "core/tools/json-viewer/render.h"
-#include "core/tools/json-viewer/sort_keys.h"
-#include "core/tools/json-viewer/tests/document_builder.h"
+#include "core/lib/json/sort_keys.h"
+#include "core/lib/json/tests/document_builder.h"
 
 namespace brambix::json {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/tools/json-viewer/render.h"
-#include "core/tools/json-viewer/tests/document_builder.h"
-#include "core/tools/json-viewer/xml_writer.h"
-#include "core/tools/json-viewer/yaml_writer.h"
+#include "core/lib/json/tests/document_builder.h"
+#include "core/lib/json/xml_writer.h"
+#include "core/lib/json/yaml_writer.h"
 
 namespace brambix::json {
 namespace {

@@ -1,0 +1,292 @@
+#include "core/lib/json/strict_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/lib/json/byte_scan.h"
+#include "core/lib/text/hex.h"
+#include "core/lib/json/key_cache.h"
+#include "core/lib/json/number_text.h"
+#include "core/lib/json/string_text.h"
+
+namespace brambix::json {
+
+namespace {
+
+class StrictReader {
+ public:
+  StrictReader(std::string_view text, Document& document, std::uint32_t& exactNumbers)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), doc_(document),
+        exactNumbers_(exactNumbers) {}
+
+  bool read();
+  ValueStats stats() const;
+
+ private:
+  struct Frame {
+    bool object;
+    std::uint32_t start;  // where this container's entries begin in items_ or members_
+  };
+
+  void skipSpace() {
+    while (p_ < end_) {
+      if (*p_ == ' ') {
+        p_ = scan::skipSpaces(p_, end_);
+      } else if (*p_ == '\n' || *p_ == '\r' || *p_ == '\t') {
+        ++p_;
+      } else {
+        break;
+      }
+    }
+  }
+  bool literal(const char* word, std::size_t length) {
+    if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
+    p_ += length;
+    return true;
+  }
+  bool readString(ValueId& out, bool key = false);
+  // `"key":` at the cursor; the member then waits for its value.
+  bool readMemberKey();
+  bool readEscapedString(const char* contentStart, ValueId& out);
+  bool readNumber(ValueId& out);
+  bool scalar(ValueId& out);
+
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+  Document& doc_;
+  std::vector<Frame> stack_;
+  std::vector<ValueId> items_;
+  std::vector<Member> members_;
+  StringText escaped_;
+  KeyCache keys_;
+  std::uint32_t& exactNumbers_;
+  // For the status line's figures: members read, members kept once repeated keys
+  // are merged, and the deepest non-empty container.
+  std::uint64_t membersRead_ = 0;
+  std::uint64_t membersKept_ = 0;
+  std::uint32_t depth_ = 0;
+};
+
+bool StrictReader::readMemberKey() {
+  if (p_ == end_ || *p_ != '"') return false;
+  ValueId key;
+  if (!readString(key, true)) return false;
+  skipSpace();
+  if (p_ == end_ || *p_ != ':') return false;
+  ++p_;
+  skipSpace();
+  members_.push_back({key, 0});
+  ++membersRead_;
+  return true;
+}
+
+bool StrictReader::readString(ValueId& out, bool key) {
+  const char* start = ++p_;  // past the opening quote
+  // The scan also stops at 0xED, which may start a surrogate: such a string is
+  // not plain for the writers, who then look at it closer.
+  p_ = scan::findSpecial<true>(p_, end_, '"');
+  const bool plain = p_ == end_ || static_cast<unsigned char>(*p_) != 0xED;
+  if (!plain) p_ = scan::findStringSpecial(p_ + 1, end_, '"');
+  if (p_ == end_ || *p_ != '"') {
+    if (p_ != end_ && *p_ == '\\') return readEscapedString(start, out);
+    return false;  // the end, or a raw control character
+  }
+  const auto offset = static_cast<std::size_t>(start - begin_);
+  const auto length = static_cast<std::size_t>(p_ - start);
+  out = key ? keys_.inputKey(doc_, offset, length, plain) : doc_.addInputString(offset, length, plain);
+  ++p_;
+  return true;
+}
+
+bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
+  escaped_.clear();
+  const char* chunk = contentStart;
+  for (;;) {
+    if (p_ == end_) return false;
+    const auto c = static_cast<unsigned char>(*p_);
+    if (c == '"') break;
+    if (c < 0x20) return false;
+    if (c != '\\') {
+      ++p_;
+      continue;
+    }
+    escaped_.appendRaw(std::string_view(chunk, static_cast<std::size_t>(p_ - chunk)));
+    if (end_ - p_ < 2) return false;
+    const char kind = p_[1];
+    p_ += 2;
+    switch (kind) {
+      case '"': escaped_.appendCodePoint('"'); break;
+      case '\\': escaped_.appendCodePoint('\\'); break;
+      case '/': escaped_.appendCodePoint('/'); break;
+      case 'b': escaped_.appendCodePoint('\b'); break;
+      case 'f': escaped_.appendCodePoint('\f'); break;
+      case 'n': escaped_.appendCodePoint('\n'); break;
+      case 'r': escaped_.appendCodePoint('\r'); break;
+      case 't': escaped_.appendCodePoint('\t'); break;
+      case 'u': {
+        if (end_ - p_ < 4) return false;
+        char32_t unit = 0;
+        for (int i = 0; i < 4; ++i) {
+          const int digit = text::hexDigitValue(p_[i]);
+          if (digit < 0) return false;
+          unit = (unit << 4) | static_cast<char32_t>(digit);
+        }
+        p_ += 4;
+        escaped_.appendCodePoint(unit);
+        break;
+      }
+      default:
+        return false;
+    }
+    chunk = p_;
+  }
+  escaped_.appendRaw(std::string_view(chunk, static_cast<std::size_t>(p_ - chunk)));
+  ++p_;
+  out = doc_.addString(escaped_.view());
+  return true;
+}
+
+bool StrictReader::readNumber(ValueId& out) {
+  const char* start = p_;
+  const bool negative = *p_ == '-';
+  if (negative) ++p_;
+  if (p_ == end_) return false;
+  std::uint64_t magnitude = 0;
+  if (*p_ == '0') {
+    ++p_;
+  } else if (*p_ >= '1' && *p_ <= '9') {
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') magnitude = magnitude * 10 + static_cast<unsigned>(*p_++ - '0');
+  } else {
+    return false;
+  }
+  const char* integerEnd = p_;
+  if (p_ < end_ && *p_ == '.') {
+    const char* run = ++p_;
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    if (p_ == run) return false;
+  }
+  if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+    ++p_;
+    if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+    const char* run = p_;
+    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    if (p_ == run) return false;
+  }
+  // A plain integer of up to 15 digits is exact in a double and needs no further
+  // look (the digits were summed above, and overflow of the sum needs 20).
+  if (p_ == integerEnd && integerEnd - start - (negative ? 1 : 0) <= 15) {
+    const double value = static_cast<double>(magnitude);
+    out = doc_.addNumber(negative ? -value : value);
+    return true;
+  }
+  out = addJsonNumber(doc_, std::string_view(start, static_cast<std::size_t>(p_ - start)), exactNumbers_);
+  return true;
+}
+
+bool StrictReader::scalar(ValueId& out) {
+  switch (*p_) {
+    case '"': return readString(out);
+    case 't':
+      if (!literal("true", 4)) return false;
+      out = doc_.addBoolean(true);
+      return true;
+    case 'f':
+      if (!literal("false", 5)) return false;
+      out = doc_.addBoolean(false);
+      return true;
+    case 'n':
+      if (!literal("null", 4)) return false;
+      out = doc_.addNull();
+      return true;
+    default:
+      return readNumber(out);
+  }
+}
+
+bool StrictReader::read() {
+  // About one value per eight bytes of typical JSON; untouched room costs no memory.
+  doc_.reserve(static_cast<std::size_t>(end_ - p_) / 8 + 16);
+  ValueId value = 0;
+  skipSpace();
+  // Each turn reads one value; containers push a frame, and a finished value is
+  // stored into the innermost open container, closing as many as end here.
+  for (;;) {
+    if (p_ == end_) return false;
+    if (*p_ == '{' || *p_ == '[') {
+      const bool object = *p_ == '{';
+      ++p_;
+      skipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == (object ? '}' : ']')) {
+        ++p_;
+        value = object ? doc_.addObject({}) : doc_.addArray({});
+      } else {
+        if (object) {
+          stack_.push_back({true, static_cast<std::uint32_t>(members_.size())});
+          if (!readMemberKey()) return false;
+        } else {
+          stack_.push_back({false, static_cast<std::uint32_t>(items_.size())});
+        }
+        depth_ = std::max(depth_, static_cast<std::uint32_t>(stack_.size()));
+        continue;
+      }
+    } else if (!scalar(value)) {
+      return false;
+    }
+
+    for (;;) {
+      if (stack_.empty()) {
+        skipSpace();
+        if (p_ != end_) return false;
+        doc_.setRoot(value);
+        return true;
+      }
+      Frame& frame = stack_.back();
+      if (frame.object) {
+        members_.back().value = value;
+      } else {
+        items_.push_back(value);
+      }
+      skipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == ',') {
+        ++p_;
+        skipSpace();
+        if (frame.object && !readMemberKey()) return false;
+        break;  // read the next entry's value
+      }
+      if (*p_ != (frame.object ? '}' : ']')) return false;
+      ++p_;
+      if (frame.object) {
+        value = doc_.addObject(std::span<const Member>(members_).subspan(frame.start));
+        membersKept_ += doc_.members(value).size();
+        members_.resize(frame.start);
+      } else {
+        value = doc_.addArray(std::span<const ValueId>(items_).subspan(frame.start));
+        items_.resize(frame.start);
+      }
+      stack_.pop_back();
+    }
+  }
+}
+
+}  // namespace
+
+ValueStats StrictReader::stats() const {
+  // A repeated key drops the earlier value, and with it whatever nested there:
+  // only a walk of what was kept can tell the depth then. That is rare.
+  if (membersKept_ != membersRead_) return valueStats(doc_, doc_.root());
+  return {typeName(doc_.kind(doc_.root())), membersKept_, depth_};
+}
+
+bool readStrictJson(Document& document, std::uint32_t& exactNumbers, ValueStats* stats) {
+  StrictReader reader(document.input(), document, exactNumbers);
+  if (!reader.read()) return false;
+  if (stats) *stats = reader.stats();
+  return true;
+}
+
+}  // namespace brambix::json
