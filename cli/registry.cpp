@@ -1,12 +1,7 @@
 #include "cli/registry.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
-#include <cstring>
-#include <cerrno>
+#include <ostream>
 
 namespace brambix::cli {
 
@@ -19,6 +14,15 @@ std::vector<Tool>& tools() {
 
 bool isHelp(const std::string& word) { return word == "--help" || word == "-h" || word == "help"; }
 
+// --help or -h among a verb's words, before a "--" that ends the options.
+bool asksForHelp(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (word == "--") return false;
+    if (word == "--help" || word == "-h") return true;
+  }
+  return false;
+}
+
 void printMainHelp(std::ostream& out) {
   out << "Usage: brambix <tool> <verb> [options] [FILE]\n"
          "Reads FILE, or standard input when there is none, and writes the result to standard output.\n\n"
@@ -30,16 +34,6 @@ void printMainHelp(std::ostream& out) {
         << "\n";
   }
   out << "\nRun 'brambix <tool> --help' for a tool's verbs.\n";
-}
-
-void printToolHelp(const Tool& tool, std::ostream& out) {
-  out << tool.summary << "\n\nUsage:\n";
-  for (const Verb& verb : tool.verbs) {
-    std::string line = "brambix " + tool.name;
-    if (!verb.name.empty()) line += " " + verb.name;
-    if (!verb.arguments.empty()) line += " " + verb.arguments;
-    out << "  " << line << "\n      " << verb.summary << "\n";
-  }
 }
 
 const Verb* findVerb(const Tool& tool, const std::string& word) {
@@ -99,34 +93,16 @@ int runCommandLine(const std::vector<std::string>& words, std::istream& in, std:
     verb = defaultVerb(*tool);
     firstArgument = 1;
   }
-  Invocation call{words[0], {}, in, out, err};
-  if (!verb) {
-    return reportUsage(call, words.size() > 1 ? "unknown verb '" + words[1] + "'" : "a verb is needed");
+  Invocation call(words[0], in, out, err);
+  if (!verb) return call.usage(words.size() > 1 ? "unknown verb '" + words[1] + "'" : "a verb is needed");
+  const std::vector<std::string> arguments(words.begin() + static_cast<std::ptrdiff_t>(firstArgument), words.end());
+  if (asksForHelp(arguments)) {
+    printToolHelp(*tool, out);
+    return kExitOk;
   }
-  call.args.assign(words.begin() + static_cast<std::ptrdiff_t>(firstArgument), words.end());
-  return verb->run(call);
-}
-
-int reportFailure(Invocation& call, const Error& error) {
-  call.err << describeError(error) << "\n";
-  return kExitFailure;
-}
-
-int reportUsage(Invocation& call, const std::string& problem) {
-  call.err << "brambix " << call.tool << ": " << problem << ". Run 'brambix " << call.tool
-           << " --help' for usage.\n";
-  return kExitUsage;
-}
-
-Result<std::string> readInput(Invocation& call, const std::string& path) {
-  if (path.empty() || path == "-") {
-    return std::string(std::istreambuf_iterator<char>(call.in), std::istreambuf_iterator<char>());
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return makeError("Cannot read " + path + ": " + std::strerror(errno));
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
+  call.declare(verb->options, verb->positionals);
+  if (const auto problem = parseArguments(*tool, *verb, arguments, call)) return call.usage(*problem);
+  return call.finish(verb->run(call));
 }
 
 }  // namespace brambix::cli

@@ -1,34 +1,25 @@
 // The `brambix` command's tools and verbs. Each tool registers itself from its
 // own source file with a static RegisterTool, so adding a tool edits no list here.
+// A verb declares its options and positionals; the registry parses the words
+// against that declaration before the handler runs and writes --help from it.
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/lib/result.h"
+#include "cli/invocation.h"
 
 namespace brambix::cli {
-
-// Exit statuses of the command.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the tool's own message was printed
-inline constexpr int kExitUsage = 2;    // the command line itself was wrong
-
-struct Invocation {
-  std::string tool;               // the name the tool was called by
-  std::vector<std::string> args;  // the words after the verb
-  std::istream& in;
-  std::ostream& out;
-  std::ostream& err;
-};
 
 using VerbHandler = int (*)(Invocation&);
 
 struct Verb {
-  std::string name;       // empty: the tool's only action, called without a verb word
-  std::string arguments;  // shown in help, e.g. "<count>" or "[FILE]"
+  std::string name;  // empty: the tool's only action, called without a verb word
   std::string summary;
+  std::vector<Option> options;
+  std::vector<Positional> positionals;
   VerbHandler run = nullptr;
 };
 
@@ -51,13 +42,14 @@ struct RegisterTool {
 int runCommandLine(const std::vector<std::string>& words, std::istream& in, std::ostream& out,
                    std::ostream& err);
 
-// Prints the tool's message ("Line 3, column 7: ..." when located) and returns kExitFailure.
-int reportFailure(Invocation& call, const Error& error);
+// The verb's usage line, as help prints it: "brambix json-viewer query <QUERY> [--indent 2|4|tab] [FILE]".
+std::string usageLine(const Tool& tool, const Verb& verb);
 
-// Prints a usage problem with a pointer to help and returns kExitUsage.
-int reportUsage(Invocation& call, const std::string& problem);
+// `brambix <tool> --help`: the summary, then each verb's usage line, summary and options.
+void printToolHelp(const Tool& tool, std::ostream& out);
 
-// FILE when given, otherwise standard input, read whole as bytes.
-Result<std::string> readInput(Invocation& call, const std::string& path);
+// Parses the words after the verb into `call`; answers the usage problem, if any.
+std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, const std::vector<std::string>& words,
+                                          Invocation& call);
 
 }  // namespace brambix::cli

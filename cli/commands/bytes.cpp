@@ -2,8 +2,6 @@
 // one count per line from standard input.
 #include <cmath>
 #include <cstdlib>
-#include <ostream>
-#include <istream>
 #include <string>
 
 #include "cli/registry.h"
@@ -20,25 +18,34 @@ bool parseCount(const std::string& text, double& value) {
 }
 
 int formatCounts(Invocation& call) {
-  if (call.args.size() == 1 && call.args[0] != "-") {
+  const std::string& given = call.positional("COUNT");
+  if (!given.empty() && given != "-") {
     double count = 0;
-    if (!parseCount(call.args[0], count)) return reportUsage(call, "'" + call.args[0] + "' is not a number");
-    call.out << formatByteSize(count) << "\n";
+    if (!parseCount(given, count)) return call.usage("'" + given + "' is not a number");
+    call.write(formatByteSize(count) + "\n");
     return kExitOk;
   }
-  if (call.args.size() > 1) return reportUsage(call, "give one count, or none to read them from standard input");
-  std::string line;
+  auto input = call.openInput("");
+  if (!input) return call.failure(input.error());
   int lineNumber = 0;
-  while (std::getline(call.in, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    double count = 0;
-    if (!parseCount(line, count)) {
-      return reportFailure(call, makeError("'" + line + "' is not a number", Position{lineNumber, 1, -1}));
-    }
-    call.out << formatByteSize(count) << '\n';
-  }
+  std::optional<Error> bad;
+  // Each line's answer is handed on as soon as its line has arrived, for a person typing counts.
+  const auto failure = input.value().eachLine(
+      [&](std::string_view text) {
+        ++lineNumber;
+        std::string line(text);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) return true;
+        double count = 0;
+        if (!parseCount(line, count)) {
+          bad = makeError("'" + line + "' is not a number", Position{lineNumber, 1, -1});
+          return false;
+        }
+        return call.write(formatByteSize(count) + "\n");
+      },
+      [&] { call.flush(); });
+  if (bad) return call.failure(*bad);
+  if (failure) return call.failure(*failure);
   return kExitOk;
 }
 
@@ -46,8 +53,8 @@ const RegisterTool registration({
     "bytes",
     {},
     "Byte counts as size text (1536 gives 1.50 KB)",
-    {{"", "<count>", "Prints the size text of count; without a count, one count per input line.",
-      &formatCounts}},
+    {{"", "Prints the size text of COUNT; without a count, one count per input line.", {},
+      {optionalArgument("COUNT")}, &formatCounts}},
 });
 
 }  // namespace

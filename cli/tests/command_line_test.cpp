@@ -45,7 +45,7 @@ TEST(CommandLine, HelpListsToolsAndVerbs) {
   EXPECT_NE(r.out.find("bytes"), std::string::npos);
   r = run({"bytes", "--help"});
   EXPECT_EQ(r.status, kExitOk);
-  EXPECT_NE(r.out.find("brambix bytes <count>"), std::string::npos);
+  EXPECT_NE(r.out.find("brambix bytes [COUNT]"), std::string::npos);
 }
 
 TEST(CommandLine, ReadInputTakesAFileOrStandardInputAndNamesAnUnreadableFile) {
@@ -53,19 +53,84 @@ TEST(CommandLine, ReadInputTakesAFileOrStandardInputAndNamesAnUnreadableFile) {
   std::ofstream(path, std::ios::binary) << "from a file\n\xff";
   std::istringstream in("from standard input");
   std::ostringstream out, err;
-  Invocation call{"test", {}, in, out, err};
+  Invocation call("test", in, out, err);
 
-  auto fromFile = readInput(call, path);
+  auto fromFile = call.readInput(path);
   ASSERT_TRUE(fromFile.ok());
   EXPECT_EQ(fromFile.value(), "from a file\n\xff");
 
-  auto fromStdin = readInput(call, "-");
+  auto fromStdin = call.readInput("-");
   ASSERT_TRUE(fromStdin.ok());
   EXPECT_EQ(fromStdin.value(), "from standard input");
 
-  auto missing = readInput(call, "/no/such/file");
-  ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().message, "Cannot read /no/such/file: No such file or directory");
+  for (const std::string& unreadable : {std::string("/no/such/file"), ::testing::TempDir()}) {
+    auto missing = call.readInput(unreadable);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().message,
+              "Cannot read " + unreadable +
+                  (unreadable == "/no/such/file" ? ": No such file or directory" : ": Is a directory"));
+  }
+}
+
+// Pieces cut anywhere and lines split across pieces give back the input exactly.
+TEST(CommandLine, InputInPiecesAndLines) {
+  const std::string path = ::testing::TempDir() + "brambix-input-pieces.txt";
+  std::string text;
+  for (int i = 0; i < 30000; ++i) text += std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+  text += "last without a break";
+  std::ofstream(path, std::ios::binary) << text;
+  std::istringstream in(text);
+  std::ostringstream out, err;
+  Invocation call("test", in, out, err);
+
+  for (const std::string& source : {path, std::string("-")}) {
+    auto pieces = call.openInput(source);
+    ASSERT_TRUE(pieces.ok());
+    std::string joined;
+    std::size_t count = 0;
+    EXPECT_FALSE(pieces.value().eachPiece(4093, [&](const char* data, std::size_t size) {
+      joined.append(data, size);
+      ++count;
+    }));
+    EXPECT_TRUE(joined == text) << source;
+    EXPECT_EQ(count, text.size() / 4093 + 1) << source;
+  }
+
+  auto lines = call.openInput(path);
+  ASSERT_TRUE(lines.ok());
+  std::string joined;
+  EXPECT_FALSE(lines.value().eachLine([&](std::string_view line) {
+    joined.append(line).append("\n");
+    return true;
+  }));
+  EXPECT_TRUE(joined == text + "\n");
+}
+
+// A closed or full standard output is reported once, with status 1, however many
+// writes come after it.
+TEST(CommandLine, FailedOutputIsReportedOnce) {
+  std::string counts;
+  for (int i = 0; i < 5000; ++i) counts += std::to_string(i) + "\n";
+  for (std::size_t room : {0, 5, 4000}) {
+    const Outcome r = run({"bytes"}, counts, room);
+    EXPECT_EQ(r.status, kExitFailure) << room;
+    EXPECT_EQ(r.err, "Failed to write the output.\n") << room;
+    EXPECT_EQ(r.out, run({"bytes"}, counts).out.substr(0, room));
+  }
+  EXPECT_EQ(run({"bytes", "1536"}, "", 3).err, "Failed to write the output.\n");
+
+  // A verb that goes on writing after the failure is still reported once.
+  testing::FailingOutput closed(2);
+  std::ostream out(&closed);
+  std::istringstream in;
+  std::ostringstream err;
+  Invocation call("test", in, out, err);
+  EXPECT_TRUE(call.write("ab"));
+  EXPECT_FALSE(call.write("c"));
+  EXPECT_FALSE(call.write("d"));
+  EXPECT_EQ(call.finish(kExitOk), kExitFailure);
+  EXPECT_EQ(call.finish(kExitUsage), kExitUsage);
+  EXPECT_EQ(err.str(), "Failed to write the output.\n");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "cli/input_pieces.h"
 #include "cli/registry.h"
 #include "core/tools/hash-generator/digest.h"
 
@@ -23,12 +22,12 @@ using hash::Hasher;
 constexpr std::size_t kChunk = 1 << 20;
 
 // Feeds FILE (or standard input for "" and "-") to `consume` one chunk at a time.
-// Answers the failure's message, or nothing on success.
-std::optional<std::string> readChunks(Invocation& call, const std::string& path,
-                                      const std::function<void(const unsigned char*, std::size_t)>& consume) {
-  auto input = InputPieces::open(path, call.in);
-  if (!input) return input.error().message;
-  return forEachPiece(input.value(), kChunk, [&](const char* data, std::size_t length) {
+// Answers the failure, or nothing on success.
+std::optional<Error> readChunks(Invocation& call, const std::string& path,
+                                const std::function<void(const unsigned char*, std::size_t)>& consume) {
+  auto input = call.openInput(path);
+  if (!input) return input.error();
+  return input.value().eachPiece(kChunk, [&](const char* data, std::size_t length) {
     consume(reinterpret_cast<const unsigned char*>(data), length);
   });
 }
@@ -53,14 +52,8 @@ std::string checksumLine(const std::string& hex, const std::string& path) {
   return (escapedAny ? "\\" : "") + hex + "  " + escaped + "\n";
 }
 
-bool isOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
-
 int digestFiles(Invocation& call, DigestType type) {
-  std::vector<std::string> paths;
-  for (const std::string& word : call.args) {
-    if (isOption(word)) return reportUsage(call, "unknown option '" + word + "'");
-    paths.push_back(word);
-  }
+  std::vector<std::string> paths = call.positionals("FILE");
   if (paths.empty()) paths.emplace_back();
   int status = kExitOk;
   for (const std::string& path : paths) {
@@ -69,30 +62,15 @@ int digestFiles(Invocation& call, DigestType type) {
       hasher.update(data, length);
     });
     if (failure) {
-      call.err << *failure << "\n";
-      status = kExitFailure;
+      status = call.failure(*failure);
       continue;
     }
-    call.out << checksumLine(hasher.finishHex(), path);
+    if (!call.write(checksumLine(hasher.finishHex(), path))) return kExitFailure;
   }
   return status;
 }
 
-// At most one FILE; "" means standard input.
-std::optional<std::string> onePath(Invocation& call, const std::vector<std::string>& words, int& status) {
-  if (words.size() > 1) {
-    status = reportUsage(call, "give one FILE, or none to read standard input");
-    return std::nullopt;
-  }
-  return words.empty() ? std::string() : words[0];
-}
-
 int allDigests(Invocation& call) {
-  for (const std::string& word : call.args)
-    if (isOption(word)) return reportUsage(call, "unknown option '" + word + "'");
-  int status = kExitOk;
-  const auto path = onePath(call, call.args, status);
-  if (!path) return status;
   std::vector<Hasher> hashers;
   for (const auto& info : hash::digestTable()) hashers.push_back(Hasher::digest(info.type));
   // The two SHA-3 digests cost about as much as the other six together, so with a
@@ -103,99 +81,52 @@ int allDigests(Invocation& call) {
     for (std::size_t i = 0; i < hashers.size(); ++i)
       if (!split || sha3(hash::digestTable()[i].type) == sha3Group) hashers[i].update(data, length);
   };
-  const auto failure = readChunks(call, *path, [&](const unsigned char* data, std::size_t length) {
+  const auto failure = readChunks(call, call.positional("FILE"), [&](const unsigned char* data, std::size_t length) {
     if (!split) return feed(false, data, length);
     std::thread other([&] { feed(true, data, length); });
     feed(false, data, length);
     other.join();
   });
-  if (failure) return reportFailure(call, makeError(*failure));
+  if (failure) return call.failure(*failure);
+  std::string lines;
   for (std::size_t i = 0; i < hashers.size(); ++i)
-    call.out << hash::digestTable()[i].name << ": " << hashers[i].finishHex() << "\n";
-  return kExitOk;
+    lines += std::string(hash::digestTable()[i].name) + ": " + hashers[i].finishHex() + "\n";
+  return call.write(lines) ? kExitOk : kExitFailure;
 }
 
 // The key's bytes: a file's exactly as stored (a trailing line break is part of
 // the key), or an environment variable's value.
-std::optional<std::string> readKey(Invocation& call, std::vector<std::string>& rest, bool& fromStandardInput,
-                                   int& status) {
-  std::optional<std::string> key;
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < call.args.size(); ++i) {
-    const std::string& word = call.args[i];
-    std::string option = word, value;
-    bool hasValue = false;
-    if (const auto equals = word.find('='); word.rfind("--", 0) == 0 && equals != std::string::npos) {
-      option = word.substr(0, equals);
-      value = word.substr(equals + 1);
-      hasValue = true;
-    }
-    if (option == "--key-file" || option == "--key-env") {
-      if (!hasValue) {
-        if (i + 1 == call.args.size()) {
-          status = reportUsage(call, option + " needs a value");
-          return std::nullopt;
-        }
-        value = call.args[++i];
-      }
-      if (key) {
-        status = reportUsage(call, "give one key, with --key-file or --key-env");
-        return std::nullopt;
-      }
-      if (option == "--key-env") {
-        const char* text = std::getenv(value.c_str());
-        if (!text) {
-          status = reportFailure(call, makeError("The environment variable " + value + " is not set."));
-          return std::nullopt;
-        }
-        key = text;
-      } else {
-        fromStandardInput = value == "-";
-        std::string bytes;
-        const auto failure = readChunks(call, value, [&](const unsigned char* data, std::size_t length) {
-          bytes.append(reinterpret_cast<const char*>(data), length);
-        });
-        if (failure) {
-          status = reportFailure(call, makeError(*failure));
-          return std::nullopt;
-        }
-        key = std::move(bytes);
-      }
-    } else if (option == "--key") {
-      status = reportUsage(call, "a key on the command line can be read by other users; use --key-file PATH or --key-env VAR");
-      return std::nullopt;
-    } else if (isOption(word)) {
-      status = reportUsage(call, "unknown option '" + word + "'");
-      return std::nullopt;
-    } else {
-      positional.push_back(word);
-    }
+Result<std::string> readKey(Invocation& call, const std::optional<std::string>& file,
+                            const std::optional<std::string>& variable) {
+  if (variable) {
+    const char* text = std::getenv(variable->c_str());
+    if (!text) return makeError("The environment variable " + *variable + " is not set.");
+    return std::string(text);
   }
-  if (!key) {
-    status = reportUsage(call, "give the key with --key-file PATH or --key-env VAR");
-    return std::nullopt;
-  }
-  rest = std::move(positional);
-  return key;
+  std::string bytes;
+  const auto failure = readChunks(call, *file, [&](const unsigned char* data, std::size_t length) {
+    bytes.append(reinterpret_cast<const char*>(data), length);
+  });
+  if (failure) return *failure;
+  return bytes;
 }
 
 int hmacFile(Invocation& call, DigestType type) {
-  int status = kExitOk;
-  std::vector<std::string> rest;
-  bool keyFromStandardInput = false;
-  const auto key = readKey(call, rest, keyFromStandardInput, status);
-  if (!key) return status;
-  const auto path = onePath(call, rest, status);
-  if (!path) return status;
-  if (keyFromStandardInput && (path->empty() || *path == "-"))
-    return reportUsage(call, "the key and the input cannot both come from standard input");
-  Hasher hasher = Hasher::hmac(type, *key);
-  const auto failure = readChunks(call, *path, [&](const unsigned char* data, std::size_t length) {
+  const auto keyFile = call.option("--key-file");
+  const auto keyVariable = call.option("--key-env");
+  if (keyFile && keyVariable) return call.usage("give one key, with --key-file or --key-env");
+  if (!keyFile && !keyVariable) return call.usage("give the key with --key-file PATH or --key-env VAR");
+  const std::string& path = call.positional("FILE");
+  if (keyFile == "-" && (path.empty() || path == "-"))
+    return call.usage("the key and the input cannot both come from standard input");
+  const auto key = readKey(call, keyFile, keyVariable);
+  if (!key) return call.failure(key.error());
+  Hasher hasher = Hasher::hmac(type, key.value());
+  const auto failure = readChunks(call, path, [&](const unsigned char* data, std::size_t length) {
     hasher.update(data, length);
   });
-  if (failure) return reportFailure(call, makeError(*failure));
-  call.out << checksumLine(hasher.finishHex(), *path);
-  return kExitOk;
+  if (failure) return call.failure(*failure);
+  return call.write(checksumLine(hasher.finishHex(), path)) ? kExitOk : kExitFailure;
 }
 
 int md5(Invocation& call) { return digestFiles(call, DigestType::Md5); }
@@ -210,29 +141,41 @@ int hmacSha256(Invocation& call) { return hmacFile(call, DigestType::Sha256); }
 int hmacSha384(Invocation& call) { return hmacFile(call, DigestType::Sha384); }
 int hmacSha512(Invocation& call) { return hmacFile(call, DigestType::Sha512); }
 
-constexpr const char* kFiles = "[FILE...]";
-constexpr const char* kKeyed = "(--key-file PATH | --key-env VAR) [FILE]";
-constexpr const char* kKeyHelp =
-    " The key is the file's bytes exactly (a trailing line break is part of it) or the variable's value.";
+std::vector<Option> keyOptions() {
+  return {
+      valued("--key-file", "PATH",
+             "The key is the file's bytes exactly (a trailing line break is part of it); \"-\" is standard input."),
+      valued("--key-env", "VAR", "The key is the environment variable's value."),
+      refused("--key", "a key on the command line can be read by other users; use --key-file PATH or --key-env VAR"),
+  };
+}
+
+Verb digestVerb(std::string name, std::string summary, VerbHandler run) {
+  return {std::move(name), std::move(summary), {}, {repeated("FILE")}, run};
+}
+
+Verb hmacVerb(std::string name, std::string summary, VerbHandler run) {
+  return {std::move(name), std::move(summary), keyOptions(), {inputFile()}, run};
+}
 
 const RegisterTool registration({
     "hash-generator",
     {"hash"},
     "Message digests (MD5, SHA-1, SHA-2, SHA-3, Keccak-256) and HMACs of files and pipes",
     {
-        {"md5", kFiles, "Prints each input's MD5 digest as \"<hex>  <name>\" (\"-\" for standard input).", &md5},
-        {"sha1", kFiles, "The same with SHA-1.", &sha1},
-        {"sha256", kFiles, "The same with SHA-256.", &sha256},
-        {"sha384", kFiles, "The same with SHA-384.", &sha384},
-        {"sha512", kFiles, "The same with SHA-512.", &sha512},
-        {"sha3-256", kFiles, "The same with SHA3-256.", &sha3_256},
-        {"sha3-512", kFiles, "The same with SHA3-512.", &sha3_512},
-        {"keccak256", kFiles, "The same with Keccak-256 (the variant Ethereum uses).", &keccak256},
-        {"all", "[FILE]", "Prints every digest of the input, one \"<type>: <hex>\" a line.", &allDigests},
-        {"hmac-sha256", kKeyed, std::string("Prints the input's HMAC-SHA256 as \"<hex>  <name>\".") + kKeyHelp,
-         &hmacSha256},
-        {"hmac-sha384", kKeyed, std::string("The same with HMAC-SHA384.") + kKeyHelp, &hmacSha384},
-        {"hmac-sha512", kKeyed, std::string("The same with HMAC-SHA512.") + kKeyHelp, &hmacSha512},
+        digestVerb("md5", "Prints each input's MD5 digest as \"<hex>  <name>\" (\"-\" for standard input).", &md5),
+        digestVerb("sha1", "The same with SHA-1.", &sha1),
+        digestVerb("sha256", "The same with SHA-256.", &sha256),
+        digestVerb("sha384", "The same with SHA-384.", &sha384),
+        digestVerb("sha512", "The same with SHA-512.", &sha512),
+        digestVerb("sha3-256", "The same with SHA3-256.", &sha3_256),
+        digestVerb("sha3-512", "The same with SHA3-512.", &sha3_512),
+        digestVerb("keccak256", "The same with Keccak-256 (the variant Ethereum uses).", &keccak256),
+        {"all", "Prints every digest of the input, one \"<type>: <hex>\" a line.", {}, {inputFile()}, &allDigests},
+        hmacVerb("hmac-sha256", "Prints the input's HMAC-SHA256 as \"<hex>  <name>\", with the key from --key-file or "
+                 "--key-env.", &hmacSha256),
+        hmacVerb("hmac-sha384", "The same with HMAC-SHA384.", &hmacSha384),
+        hmacVerb("hmac-sha512", "The same with HMAC-SHA512.", &hmacSha512),
     },
 });
 

@@ -62,10 +62,11 @@ TEST(Base64Command, FailsWithTheMessageOnStandardError) {
            Case{{"base64", "encode", "--wrap"}, "", kExitUsage,
                 "brambix base64: unknown option '--wrap'. Run 'brambix base64 --help' for usage.\n"},
            Case{{"base64", "encode", "a", "b"}, "", kExitUsage,
-                "brambix base64: give one FILE, or none to read standard input. Run 'brambix base64 --help' for "
-                "usage.\n"},
+                "brambix base64: unexpected argument 'b'. Run 'brambix base64 --help' for usage.\n"},
            Case{{"base64", "data-url", "--type"}, "", kExitUsage,
-                "brambix base64: --type needs a media type, as in image/png. Run 'brambix base64 --help' for usage.\n"},
+                "brambix base64: --type needs a value (MIME). Run 'brambix base64 --help' for usage.\n"},
+           Case{{"base64", "base32", "--decode", "--no-padding"}, "", kExitUsage,
+                "brambix base64: --no-padding is for encoding. Run 'brambix base64 --help' for usage.\n"},
        }) {
     const Outcome r = run(c.words, c.input);
     EXPECT_EQ(r.status, c.status) << c.input;
@@ -105,6 +106,18 @@ TEST(Base64Command, RoundTripsAFileLargerThanItsPieces) {
   const Outcome base32 = run({"base64", "base32", "--no-padding", path});
   ASSERT_EQ(base32.status, kExitOk);
   EXPECT_TRUE(run({"base64", "base32", "--decode"}, base32.out).out == bytes);
+
+  // An output that fails part way stops the stream with one report.
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"base64", "encode", path}, {"base64", "data-url", path}, {"base64", "base32", path}}) {
+    const Outcome failed = run(words, "", 6 * 1024 * 1024);
+    EXPECT_EQ(failed.status, kExitFailure) << words[1];
+    EXPECT_EQ(failed.err, "Failed to write the output.\n") << words[1];
+  }
+  const Outcome failedDecode = run({"base64", "decode"}, encoded.out, 5 * 1024 * 1024);
+  EXPECT_EQ(failedDecode.status, kExitFailure);
+  EXPECT_EQ(failedDecode.err, "Failed to write the output.\n");
+  EXPECT_TRUE(failedDecode.out == bytes.substr(0, 5 * 1024 * 1024));
 }
 
 }  // namespace

@@ -84,6 +84,17 @@ TEST_F(HashCommand, AllPrintsEveryDigestInOrder) {
   EXPECT_EQ(run({"hash", "all", "a", "b"}).status, kExitUsage);
 }
 
+// A failed output stops the hashing with one report, however many files are left.
+TEST_F(HashCommand, FailedOutputStopsWithOneReport) {
+  const std::string a = write("a.txt", "abc");
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"hash", "sha256", a, a, a, a}, {"hash", "all", a}, {"hash", "md5", "-", "-"}}) {
+    const Outcome r = run(words, "abc", 70);
+    EXPECT_EQ(r.status, kExitFailure) << words[1];
+    EXPECT_EQ(r.err, "Failed to write the output.\n") << words[1];
+  }
+}
+
 // Input longer than several read chunks, cut at places that do not fall on block
 // boundaries, gives the digests of the whole.
 TEST_F(HashCommand, InputAcrossReadChunks) {
@@ -136,7 +147,9 @@ TEST_F(HashCommand, HmacKeyProblems) {
       {{"hash", "hmac-sha256", "--key-env", "BRAMBIX_TEST_UNSET_KEY"}, kExitFailure,
        "The environment variable BRAMBIX_TEST_UNSET_KEY is not set."},
       {{"hash", "hmac-sha256", "--key-file", (dir_ / "none").string()}, kExitFailure, "No such file or directory"},
-      {{"hash", "hmac-sha256", "--key-file", key, "a", "b"}, kExitUsage, "give one FILE"},
+      {{"hash", "hmac-sha256", "--key-file", key, "a", "b"}, kExitUsage, "unexpected argument 'b'"},
+      {{"hash", "hmac-sha256", "--key-file=" + key, "--key=secret"}, kExitUsage,
+       "a key on the command line can be read by other users"},
       {{"hash", "sha256", "--text"}, kExitUsage, "unknown option '--text'"},
   };
   for (const Case& c : cases) {

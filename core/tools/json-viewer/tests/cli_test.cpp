@@ -88,9 +88,27 @@ TEST(JsonCommand, RefusesAWrongCommandLineWithStatusTwo) {
     EXPECT_NE(r.err.find("brambix json"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
+  // A wrong command line is refused before any input is read.
+  EXPECT_EQ(run({"json", "stats", "/no/such/file.json", "more.json"}).err,
+            "brambix json: unexpected argument 'more.json'. Run 'brambix json --help' for usage.\n");
   const Outcome help = run({"json", "--help"});
   EXPECT_EQ(help.status, kExitOk);
   EXPECT_NE(help.out.find("brambix json-viewer query <QUERY> [--indent 2|4|tab] [FILE]"), std::string::npos);
+}
+
+// The output is written in chunks while it is made; when standard output fails the
+// writer stops there, and the failure is told once.
+TEST(JsonCommand, FailedOutputIsReportedOnce) {
+  std::string big = "[";
+  for (int i = 0; i < 200000; ++i) big += std::to_string(i) + ",";
+  big += "0]";
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"json", "format"}, {"json", "paths"}, {"json", "yaml"}, {"json", "stats"}}) {
+    const Outcome r = run(words, big, 10);
+    EXPECT_EQ(r.status, kExitFailure) << words[1];
+    EXPECT_EQ(r.err, "Failed to write the output.\n") << words[1];
+    EXPECT_EQ(r.out.size(), 10u) << words[1];
+  }
 }
 
 }  // namespace

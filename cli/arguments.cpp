@@ -1,0 +1,109 @@
+// Parsing a verb's words against its declaration: options first found by name
+// (--opt=value or --opt value), the remaining words dealt to the positionals in
+// order. "--" ends the options, so a FILE may start with a dash.
+#include <algorithm>
+#include <cctype>
+
+#include "cli/registry.h"
+
+namespace brambix::cli {
+
+namespace {
+
+// "-5" and "-.5" are numbers and "-" is standard input, not options.
+bool looksLikeOption(const std::string& word) {
+  return word.size() > 1 && word[0] == '-' && word[1] != '.' && !std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
+const Option* findOption(const Verb& verb, std::string_view name) {
+  for (const Option& option : verb.options)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+// "2, 4 or tab"
+std::string listValues(const std::vector<std::string>& values) {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + values[i];
+  return text;
+}
+
+std::string unknownOption(const Tool& tool, const Verb& verb, const std::string& name) {
+  if (!verb.name.empty())
+    for (const Verb& other : tool.verbs)
+      if (findOption(other, name)) return "the " + verb.name + " verb takes no " + name;
+  return "unknown option '" + name + "'";
+}
+
+// Deals the words to the positionals in declared order: each required one takes
+// a word, optional and repeated ones take what the required ones after them leave.
+std::optional<std::string> dealPositionals(const Verb& verb, const std::vector<std::string>& words,
+                                           Invocation& call) {
+  std::size_t requiredLeft = static_cast<std::size_t>(
+      std::count_if(verb.positionals.begin(), verb.positionals.end(),
+                    [](const Positional& p) { return p.count == Positional::Count::One; }));
+  std::size_t next = 0;
+  for (const Positional& positional : verb.positionals) {
+    switch (positional.count) {
+      case Positional::Count::One:
+        if (next == words.size()) return "missing " + positional.name;
+        call.addPositional(positional.name, words[next++]);
+        --requiredLeft;
+        break;
+      case Positional::Count::Optional:
+        if (words.size() - next > requiredLeft) call.addPositional(positional.name, words[next++]);
+        break;
+      case Positional::Count::Many:
+        while (words.size() - next > requiredLeft) call.addPositional(positional.name, words[next++]);
+        break;
+    }
+  }
+  if (next < words.size()) return "unexpected argument '" + words[next] + "'";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, const std::vector<std::string>& words,
+                                          Invocation& call) {
+  std::vector<std::string> loose;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (!optionsEnded && word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || !looksLikeOption(word)) {
+      loose.push_back(word);
+      continue;
+    }
+    const auto equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+    const std::string name = word.substr(0, equals);
+    const Option* option = findOption(verb, name);
+    if (!option) return unknownOption(tool, verb, name);
+    if (!option->refusal.empty()) return option->refusal;
+    if (option->value.empty()) {
+      if (equals != std::string::npos) return name + " takes no value";
+      call.setFlag(name);
+      continue;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = word.substr(equals + 1);
+    } else if (i + 1 < words.size()) {
+      value = words[++i];
+    } else {
+      return name + " needs a value (" + (option->allowed.empty() ? option->value : listValues(option->allowed)) +
+             ")";
+    }
+    if (!option->allowed.empty() &&
+        std::find(option->allowed.begin(), option->allowed.end(), value) == option->allowed.end())
+      return name + " takes " + listValues(option->allowed) + ", not '" + value + "'";
+    call.setOption(name, std::move(value));
+  }
+  return dealPositionals(verb, loose, call);
+}
+
+}  // namespace brambix::cli
