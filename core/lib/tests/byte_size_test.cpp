@@ -16,9 +16,9 @@ TEST(ByteSize, NamedExamples) {
 }
 
 TEST(ByteSize, MatchesTheEngineTable) {
-  for (const auto& row : testing::loadEngineTable("byte_size.json")) {
-    EXPECT_EQ(formatByteSize(testing::doubleFromBits(row[0])), row[1].get<std::string>()) << row[0];
-  }
+  testing::loadEngineTable("byte_size.json").forEach([](const auto& row) {
+    EXPECT_EQ(formatByteSize(testing::doubleFromBits(row[0])), row[1].template get<std::string>());
+  });
 }
 
 TEST(DescribeError, PutsTheLocationFirstWhenALineIsKnown) {

@@ -3,16 +3,16 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/lib/tests/case_table.h"
+
 namespace brambix::testing {
 
-inline nlohmann::json loadEngineTable(const std::string& name) {
-  std::ifstream file(std::string(BRAMBIX_TABLES_DIR) + "/" + name);
-  return nlohmann::json::parse(file);
+inline CaseTable loadEngineTable(const std::string& name) {
+  return CaseTable::load(std::filesystem::path(BRAMBIX_TABLES_DIR) / name);
 }
 
 // Doubles are stored as their IEEE bit patterns ("0x3ff8000000000000") so that

@@ -18,21 +18,20 @@ using testing::loadEngineTable;
 TEST(NumberToText, MatchesTheEngineOnEveryTableCase) {
   const auto table = loadEngineTable("number_to_text.json");
   ASSERT_GT(table.size(), 10000u);
-  for (const auto& row : table) {
-    const double value = doubleFromBits(row[0]);
-    EXPECT_EQ(numberToJsString(value), row[1].get<std::string>()) << row[0];
-  }
+  table.forEach([](const auto& row) {
+    EXPECT_EQ(numberToJsString(doubleFromBits(row[0])), row[1].template get<std::string>());
+  });
 }
 
 // The digits of what the engine printed, laid out again, give the same text.
 TEST(NumberToText, DecimalFromTextReadsEveryFormTheEnginePrints) {
-  for (const auto& row : loadEngineTable("number_to_text.json")) {
-    std::string printed = row[1].get<std::string>();
-    if (printed == "0" || printed == "NaN" || printed.find("Infinity") != std::string::npos) continue;
+  loadEngineTable("number_to_text.json").forEach([](const auto& row) {
+    std::string printed = row[1].template get<std::string>();
+    if (printed == "0" || printed == "NaN" || printed.find("Infinity") != std::string::npos) return;
     const bool negative = printed[0] == '-';
     if (negative) printed.erase(0, 1);
-    EXPECT_EQ(layOutJsNumber(negative, decimalFromText(printed)), row[1].get<std::string>());
-  }
+    EXPECT_EQ(layOutJsNumber(negative, decimalFromText(printed)), row[1].template get<std::string>());
+  });
   const ShortestDecimal fromPrintf = decimalFromText("2.50000e-07");
   EXPECT_EQ(fromPrintf.digits, "25");
   EXPECT_EQ(fromPrintf.exponent, -6);
@@ -59,26 +58,24 @@ TEST(NumberToText, ShortestDigitsAgreeWithTheStandardLibrary) {
 }
 
 TEST(MathRound, RoundsHalvesUpAndKeepsNegativeZero) {
-  for (const auto& row : loadEngineTable("math_round.json")) {
+  loadEngineTable("math_round.json").forEach([](const auto& row) {
     const double got = mathRound(doubleFromBits(row[0]));
     const double want = doubleFromBits(row[1]);
     std::uint64_t gotBits, wantBits;
     std::memcpy(&gotBits, &got, 8);
     std::memcpy(&wantBits, &want, 8);
     if (std::isnan(want)) {
-      EXPECT_TRUE(std::isnan(got)) << row[0];
+      EXPECT_TRUE(std::isnan(got));
     } else {
-      EXPECT_EQ(gotBits, wantBits) << row[0] << " gave " << got;
+      EXPECT_EQ(gotBits, wantBits) << "gave " << got;
     }
-  }
+  });
 }
 
 TEST(ToFixed, MatchesTheEngineIncludingExactBinaryHalves) {
-  const auto table = loadEngineTable("to_fixed.json");
-  for (const auto& row : table) {
-    EXPECT_EQ(toFixed(doubleFromBits(row[0]), row[1].get<int>()), row[2].get<std::string>())
-        << row[0] << " to " << row[1] << " digits";
-  }
+  loadEngineTable("to_fixed.json").forEach([](const auto& row) {
+    EXPECT_EQ(toFixed(doubleFromBits(row[0]), row[1].template get<int>()), row[2].template get<std::string>());
+  });
   EXPECT_EQ(toFixed(2.5, 0), "3");
   EXPECT_EQ(toFixed(1.005, 2), "1.00");
   EXPECT_EQ(toFixed(-0.0000001, 2), "-0.00");

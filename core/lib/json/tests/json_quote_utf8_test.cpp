@@ -9,11 +9,11 @@ namespace {
 
 // The engine's own JSON.stringify table, carried over to UTF-8 that keeps lone surrogates.
 TEST(JsonQuoteUtf8, WritesWhatJsonStringifyWrites) {
-  for (const auto& row : brambix::testing::loadEngineTable("json_quote.json")) {
+  brambix::testing::loadEngineTable("json_quote.json").forEach([](const auto& row) {
     const std::string input = utf16ToSurrogateUtf8(brambix::testing::unitsToString(row[0]));
     const std::string expected = utf16ToSurrogateUtf8(brambix::testing::unitsToString(row[1]));
-    EXPECT_EQ(js::quoteJsonStringUtf8(input), expected) << row[0];
-  }
+    EXPECT_EQ(js::quoteJsonStringUtf8(input), expected);
+  });
 }
 
 TEST(JsonQuoteUtf8, JoinsASurrogatePairWrittenAsTwoSequences) {

@@ -67,15 +67,13 @@ TEST(Digest, PublishedVectors) {
 // Every digest at the lengths around its block and padding boundaries, against
 // values that an independent implementation wrote.
 TEST(Digest, BlockAndPaddingBoundariesMatchTheReference) {
-  const auto& table = testing::digestTables()["digests"];
+  const auto table = testing::digestTables().part("digests");
   ASSERT_GT(table.size(), 20u);
-  for (const auto& row : table) {
-    const std::string message = testing::tableMessage(row["length"].get<std::size_t>());
-    for (const DigestInfo& info : digestTable()) {
-      EXPECT_EQ(digestHex(info.type, message), row[std::string(info.name)].get<std::string>())
-          << info.name << " of " << message.size() << " bytes";
-    }
-  }
+  table.forEach([](const auto& row) {
+    const std::string message = testing::tableMessage(row["length"].template get<std::size_t>());
+    for (const DigestInfo& info : digestTable())
+      EXPECT_EQ(digestHex(info.type, message), row[std::string(info.name)].template get<std::string>()) << info.name;
+  });
 }
 
 // A message cut into pieces at every place, or fed a byte at a time, gives the
@@ -148,19 +146,18 @@ TEST(Hmac, Rfc4231) {
 
 // Empty keys and keys just below, at and above 64 and 128 bytes, against the reference.
 TEST(Hmac, KeysAroundTheBlockSize) {
-  const auto& table = testing::digestTables()["hmacs"];
+  const auto table = testing::digestTables().part("hmacs");
   ASSERT_GE(table.size(), 8u);
-  for (const auto& row : table) {
-    const std::string key = testing::tableKey(row["keyLength"].get<std::size_t>());
-    const std::string message = testing::tableMessage(row["messageLength"].get<std::size_t>());
+  table.forEach([](const auto& row) {
+    const std::string key = testing::tableKey(row["keyLength"].template get<std::size_t>());
+    const std::string message = testing::tableMessage(row["messageLength"].template get<std::size_t>());
     for (const HmacInfo& info : hmacTable()) {
       Hasher hasher = Hasher::hmac(info.type, key);
       hasher.update(std::string_view(message).substr(0, 77));  // fed in two pieces
       hasher.update(std::string_view(message).substr(77));
-      EXPECT_EQ(hasher.finishHex(), row[std::string(info.name)].get<std::string>())
-          << info.name << " with a key of " << key.size() << " bytes";
+      EXPECT_EQ(hasher.finishHex(), row[std::string(info.name)].template get<std::string>()) << info.name;
     }
-  }
+  });
 }
 
 TEST(Hmac, LongKeyEqualsItsDigestAsKey) {

@@ -2,18 +2,15 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "core/lib/tests/case_table.h"
 
 namespace brambix::hash::testing {
 
-inline const nlohmann::json& digestTables() {
-  static const nlohmann::json tables = [] {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "tables" / "digests.json");
-    return nlohmann::json::parse(file);
-  }();
+inline const brambix::testing::CaseTable& digestTables() {
+  static const auto tables =
+      brambix::testing::CaseTable::load(std::filesystem::path(__FILE__).parent_path() / "tables" / "digests.json");
   return tables;
 }
 
