@@ -94,10 +94,12 @@ std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, co
       value = word.substr(equals + 1);
     } else if (i + 1 < words.size()) {
       value = words[++i];
-    } else {
+    }
+    // An empty value ("--key-file=" from an unset variable, say) is no value: it
+    // would otherwise read as standard input or as "not given".
+    if (value.empty())
       return name + " needs a value (" + (option->allowed.empty() ? option->value : listValues(option->allowed)) +
              ")";
-    }
     if (!option->allowed.empty() &&
         std::find(option->allowed.begin(), option->allowed.end(), value) == option->allowed.end())
       return name + " takes " + listValues(option->allowed) + ", not '" + value + "'";

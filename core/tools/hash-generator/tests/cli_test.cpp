@@ -142,6 +142,7 @@ TEST_F(HashCommand, HmacKeyProblems) {
       {{"hash", "hmac-sha256"}, kExitUsage, "give the key with --key-file PATH or --key-env VAR"},
       {{"hash", "hmac-sha256", "--key", "secret"}, kExitUsage, "a key on the command line can be read by other users"},
       {{"hash", "hmac-sha256", "--key-file"}, kExitUsage, "--key-file needs a value"},
+      {{"hash", "hmac-sha256", "--key-file="}, kExitUsage, "--key-file needs a value"},
       {{"hash", "hmac-sha256", "--key-file", key, "--key-env", "HOME"}, kExitUsage, "give one key"},
       {{"hash", "hmac-sha256", "--key-file", "-"}, kExitUsage, "cannot both come from standard input"},
       {{"hash", "hmac-sha256", "--key-env", "BRAMBIX_TEST_UNSET_KEY"}, kExitFailure,
