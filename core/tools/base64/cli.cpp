@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,8 +70,8 @@ int dataUrl(Invocation& call) {
   std::string first(kEncodePiece, '\0');
   first.resize(opened.value().read(first.data(), first.size()));
   if (opened.value().failed()) return call.failure(opened.value().failure());
-  std::string type = call.option("--type").value_or("");
-  if (type.empty()) type = std::string(codec::sniffMimeType(asBytes(first.data(), first.size())));
+  const auto given = call.option("--type");
+  const std::string type = given ? *given : std::string(codec::sniffMimeType(asBytes(first.data(), first.size())));
   return encodeStream(call, opened.value(), codec::dataUrlPrefix(type), first,
                       codec::base64EncodedLength(kEncodePiece, false),
                       [](std::span<const std::uint8_t> bytes, char* out) {

@@ -103,12 +103,7 @@ Result<std::string> readKey(Invocation& call, const std::optional<std::string>& 
     if (!text) return makeError("The environment variable " + *variable + " is not set.");
     return std::string(text);
   }
-  std::string bytes;
-  const auto failure = readChunks(call, *file, [&](const unsigned char* data, std::size_t length) {
-    bytes.append(reinterpret_cast<const char*>(data), length);
-  });
-  if (failure) return *failure;
-  return bytes;
+  return call.readInput(*file);
 }
 
 int hmacFile(Invocation& call, DigestType type) {
