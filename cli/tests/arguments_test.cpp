@@ -104,6 +104,19 @@ TEST(Arguments, ParsesAgainstTheDeclaration) {
   }
 }
 
+// A verb asking for a name it did not declare has a typo; it stops at once
+// instead of reading as "not given" for ever.
+TEST(ArgumentsDeathTest, AskingForAnUndeclaredNameStops) {
+  const Verb& verb = exampleTool().verbs[0];
+  std::istringstream in;
+  std::ostringstream out, err;
+  Invocation call("example", in, out, err);
+  call.declare(verb.options, verb.positionals);
+  EXPECT_DEATH(call.flag("--lound"), "'--lound' is not declared");
+  EXPECT_DEATH(call.option("--indnet"), "'--indnet' is not declared");
+  EXPECT_DEATH(call.positional("FLIE"), "'FLIE' is not declared");
+}
+
 TEST(Arguments, HelpIsWrittenFromTheDeclaration) {
   std::ostringstream out;
   printToolHelp(exampleTool(), out);

@@ -46,7 +46,7 @@ int finishOutput(json::TextSink& sink) {
   return sink.finish() ? kExitOk : kExitFailure;
 }
 
-// `indent` is the --indent setting, for the verbs that take it.
+// `indentSetting` is the --indent value, for the verbs that take it.
 int render(Invocation& call, OutputMode mode, const std::string& indentSetting = "2") {
   int status = kExitOk;
   const auto read = readDocument(call, status);
@@ -57,7 +57,7 @@ int render(Invocation& call, OutputMode mode, const std::string& indentSetting =
   const json::Document& document = read->document;
   auto rendered = json::renderOutput(document, document.root(), mode, indent, query, sink);
   if (!rendered && !rendered.error().message.empty()) return call.failure(rendered.error());
-  return finishOutput(sink);  // an empty message: the output failed, and finishing says so
+  return finishOutput(sink);  // an empty message: the output failed, which the write reported
 }
 
 int format(Invocation& call) { return render(call, OutputMode::Format, *call.option("--indent")); }
