@@ -35,3 +35,9 @@ export { OptionSwitch, type OptionSwitchProps } from './conventions/OptionSwitch
 export { ResultList, type ResultRow } from './conventions/ResultList';
 export { ToolbarTextButton, type ToolbarTextButtonProps } from './conventions/ToolbarTextButton';
 export { ChoiceTabs, type Choice } from './choiceTabs/ChoiceTabs';
+export {
+  Segmented,
+  type SegmentedChoice,
+  type SegmentedKind,
+  type SegmentedProps,
+} from './segmented/Segmented';
