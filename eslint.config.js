@@ -35,7 +35,7 @@ export default tseslint.config(
   ...tseslint.configs.recommended,
   {
     files: ['ui/**/*.{ts,tsx}', 'tests/e2e/**/*.ts'],
-    plugins: { 'react-hooks': reactHooks, 'import-x': importX },
+    plugins: { 'import-x': importX },
     settings: {
       // Dependencies are parsed as TypeScript too, so that cycles through them are seen.
       'import-x/extensions': ['.ts', '.tsx', '.js', '.mjs'],
@@ -45,12 +45,19 @@ export default tseslint.config(
       ],
     },
     rules: {
-      'react-hooks/rules-of-hooks': 'error',
-      'react-hooks/exhaustive-deps': 'error',
       'import-x/no-cycle': 'error',
       'import-x/no-restricted-paths': ['error', { zones: layerZones }],
       // Unused names are type-checked already (noUnusedLocals); `_` marks a deliberate one.
       '@typescript-eslint/no-unused-vars': ['error', { argsIgnorePattern: '^_', varsIgnorePattern: '^_' }],
+    },
+  },
+  // React lives in ui/ only; the end-to-end tests' fixtures also call a parameter `use`.
+  {
+    files: ['ui/**/*.{ts,tsx}'],
+    plugins: { 'react-hooks': reactHooks },
+    rules: {
+      'react-hooks/rules-of-hooks': 'error',
+      'react-hooks/exhaustive-deps': 'error',
     },
   },
 );
