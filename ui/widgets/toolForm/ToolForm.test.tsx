@@ -16,6 +16,8 @@ it('shows the title and description, the cards as named regions in order, then t
   );
   expect(screen.getByRole('heading', { level: 2 }).textContent).toBe('Unit Converter');
   expect(screen.getByText('Convert one value between units.')).toBeTruthy();
+  // One form per open tool: none of them may add a page banner.
+  expect(screen.queryByRole('banner')).toBeNull();
   const cards = screen.getAllByRole('region');
   expect(cards.map((card) => within(card).getByRole('heading', { level: 3 }).textContent)).toEqual(['Value', 'Result']);
   const value = screen.getByRole('region', { name: 'Value' });

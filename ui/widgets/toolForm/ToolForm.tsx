@@ -22,10 +22,11 @@ export interface ToolFormProps {
 export function ToolForm({ title, description, children, status, help }: ToolFormProps) {
   return (
     <div className="tool-form">
-      <header className="tool-form-header">
+      {/* Not a <header>: outside a section that would be a page banner, one per open tool. */}
+      <div className="tool-form-header">
         <h2 className="tool-form-title">{title}</h2>
         {description && <p className="tool-form-description">{description}</p>}
-      </header>
+      </div>
       {children}
       {status !== undefined && (
         <div className="tool-form-status" role="status" aria-live="polite">
