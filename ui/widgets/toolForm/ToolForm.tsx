@@ -22,7 +22,7 @@ export interface ToolFormProps {
 export function ToolForm({ title, description, children, status, help }: ToolFormProps) {
   return (
     <div className="tool-form">
-      {/* Not a <header>: outside a section that would be a page banner, one per open tool. */}
+      {/* Plain blocks, not <header>: a header outside a section is a page banner, and there is one form per open tool. */}
       <div className="tool-form-header">
         <h2 className="tool-form-title">{title}</h2>
         {description && <p className="tool-form-description">{description}</p>}
@@ -56,7 +56,7 @@ export function FormCard({ title, description, actions, children }: FormCardProp
   const titleId = useId();
   return (
     <section className="tool-form-card" aria-labelledby={titleId}>
-      <header className="tool-form-card-header">
+      <div className="tool-form-card-header">
         <div className="tool-form-card-heading">
           <h3 className="tool-form-card-title" id={titleId}>
             {title}
@@ -64,7 +64,7 @@ export function FormCard({ title, description, actions, children }: FormCardProp
           {description && <p className="tool-form-card-description">{description}</p>}
         </div>
         {actions && <div className="tool-form-card-actions">{actions}</div>}
-      </header>
+      </div>
       {children !== undefined && <div className="tool-form-card-body">{children}</div>}
     </section>
   );
