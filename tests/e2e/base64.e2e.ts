@@ -1,7 +1,8 @@
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { expect, test, type Page } from '@playwright/test';
+import type { Page } from '@playwright/test';
+import { expect, openTool, test } from './fixtures';
 import { BASE64_DECODE_CASES, latin1 } from '../../ui/lib/base64/decodeCases';
 
 // The Base64 tool in the built interface. Chromium has the engine's own Base64, which
@@ -14,24 +15,18 @@ const PNG = Buffer.from(
   'base64',
 );
 
-async function openTool(page: Page, withoutEngineBase64 = false) {
+async function openBase64(page: Page, withoutEngineBase64 = false) {
   if (withoutEngineBase64) {
     await page.addInitScript(() => {
       delete (Uint8Array.prototype as { toBase64?: unknown }).toBase64;
       delete (Uint8Array as { fromBase64?: unknown }).fromBase64;
     });
   }
-  await page.goto('/');
-  const header = page.getByRole('button', { name: 'Converters', exact: true });
-  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
-  await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'Base64', exact: true }).click();
-  const panel = page.getByRole('tabpanel', { name: 'Base64' });
-  await expect(panel.getByRole('textbox', { name: 'Text' })).toBeVisible();
-  return panel;
+  return openTool(page, 'base64');
 }
 
 test('text is encoded and decoded back, with the status and the swap', async ({ page }) => {
-  const panel = await openTool(page);
+  const panel = await openBase64(page);
   const status = panel.getByRole('status');
   await expect(status).toContainText('Ready');
   await panel.getByRole('textbox', { name: 'Text' }).fill('Grüße, 世界! ??>');
@@ -54,7 +49,7 @@ test('text is encoded and decoded back, with the status and the swap', async ({ 
 for (const withoutEngineBase64 of [false, true]) {
   const engine = withoutEngineBase64 ? "The core's codec" : "The engine's Base64";
   test(`${engine} encodes, and decodes as the decoder tables say`, async ({ page }) => {
-    const panel = await openTool(page, withoutEngineBase64);
+    const panel = await openBase64(page, withoutEngineBase64);
     expect(await page.evaluate(() => typeof (Uint8Array.prototype as { toBase64?: unknown }).toBase64)).toBe(
       withoutEngineBase64 ? 'undefined' : 'function',
     );
@@ -96,7 +91,7 @@ for (const withoutEngineBase64 of [false, true]) {
 }
 
 test('decoded bytes are saved as a file through the browser', async ({ page }) => {
-  const panel = await openTool(page);
+  const panel = await openBase64(page);
   await panel.getByRole('tab', { name: 'Decode' }).click();
   const save = panel.getByRole('button', { name: 'Save as file' });
   await expect(save).toBeDisabled();
@@ -118,7 +113,7 @@ test('decoded bytes are saved as a file through the browser', async ({ page }) =
 });
 
 test('an opened image is encoded and previewed, and given as a data URL on request', async ({ page }) => {
-  const panel = await openTool(page);
+  const panel = await openBase64(page);
   const chooser = page.waitForEvent('filechooser');
   await panel.getByRole('button', { name: 'Open file' }).click();
   // A name without an extension gets no type from the chooser: the first bytes say PNG.

@@ -2,22 +2,13 @@ import { createHash, createHmac } from 'node:crypto';
 import { mkdtempSync, openSync, rmSync, writeSync, closeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { expect, test, type Locator, type Page } from '@playwright/test';
+import type { Locator } from '@playwright/test';
 import { keccak_256 } from '@noble/hashes/sha3.js';
 import { bytesToHex } from '@noble/hashes/utils.js';
+import { expect, openTool, test } from './fixtures';
 
 // The Hash Generator in the built interface: digests computed in workers, checked
 // against node's own crypto.
-
-async function openTool(page: Page): Promise<Locator> {
-  await page.goto('/');
-  const header = page.getByRole('button', { name: 'Generators', exact: true });
-  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
-  await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'Hash Generator', exact: true }).click();
-  const panel = page.getByRole('tabpanel', { name: 'Hash Generator' });
-  await expect(panel.getByRole('textbox', { name: 'Input', exact: true })).toBeVisible();
-  return panel;
-}
 
 const row = (panel: Locator, label: string) => panel.getByRole('textbox', { name: label, exact: true });
 
@@ -36,7 +27,7 @@ function nodeDigests(bytes: Buffer): Record<string, string> {
 }
 
 test('typed text fills every row, and HMAC rows follow the key', async ({ page }) => {
-  const panel = await openTool(page);
+  const panel = await openTool(page, 'hash-generator');
   const status = panel.getByRole('status');
   await expect(status).toContainText('Ready');
   await expect(row(panel, 'SHA-256')).toHaveAttribute('placeholder', 'SHA-256 hash will appear here...');
@@ -86,7 +77,7 @@ test("a 200 MB file is hashed in slices, with progress, to node's digests", asyn
     }
     closeSync(file);
 
-    const panel = await openTool(page);
+    const panel = await openTool(page, 'hash-generator');
     await panel.getByRole('tab', { name: 'File' }).click();
     await panel.locator('input[type="file"]').setInputFiles(path);
     await expect(panel.getByText('large.bin')).toBeVisible();

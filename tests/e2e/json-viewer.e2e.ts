@@ -1,18 +1,9 @@
-import { expect, test, type Page } from '@playwright/test';
+import type { Page } from '@playwright/test';
+import { expect, openTool, test } from './fixtures';
 
 // The JSON Viewer in the built interface, with the core's WebAssembly module doing the reading.
 
 const PYTHON = `{'a': True, "b": None, 'c': (1, 2)}`;
-
-async function openViewer(page: Page) {
-  await page.goto('/');
-  const header = page.getByRole('button', { name: 'Development Tools', exact: true });
-  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
-  await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'JSON Viewer', exact: true }).click();
-  const panel = page.getByRole('tabpanel', { name: 'JSON Viewer' });
-  await expect(panel.getByRole('textbox', { name: 'JSON Input' })).toBeVisible();
-  return panel;
-}
 
 // The output's text as lines, without the line numbers.
 const outputLines = (page: Page) => page.locator('.json-output-code').allTextContents();
@@ -20,7 +11,7 @@ const mode = (page: Page, name: string) => page.getByRole('group', { name: 'Outp
 
 test('a pasted Python literal is converted, and each output mode shows its text', async ({ page, context }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  const panel = await openViewer(page);
+  const panel = await openTool(page, 'json-viewer');
   await page.evaluate((text) => navigator.clipboard.writeText(text), PYTHON);
   await panel.getByRole('button', { name: 'Paste', exact: true }).click();
   await expect(panel.getByRole('textbox', { name: 'JSON Input' })).toHaveValue(PYTHON);
@@ -59,7 +50,7 @@ test('a pasted Python literal is converted, and each output mode shows its text'
 });
 
 test('a query offers the paths, runs on Enter and on every change, and reports no match', async ({ page }) => {
-  const panel = await openViewer(page);
+  const panel = await openTool(page, 'json-viewer');
   await panel.getByRole('textbox', { name: 'JSON Input' }).fill('{"tools": [{"name": "jq"}, {"name": "yq"}], "my key": 1}');
   const query = panel.getByRole('combobox', { name: 'Query' });
   await expect(query).toHaveAttribute('placeholder', '$.tools[0]');
@@ -93,7 +84,7 @@ test('a query offers the paths, runs on Enter and on every change, and reports n
 });
 
 test('invalid input shows the located error with its context, and "Show in input" selects the character', async ({ page }) => {
-  const panel = await openViewer(page);
+  const panel = await openTool(page, 'json-viewer');
   const input = panel.getByRole('textbox', { name: 'JSON Input' });
   await input.fill('{\n  "list": [1, 2],\n  "n": 012\n}');
   const alert = panel.getByRole('alert');
@@ -123,7 +114,7 @@ test('invalid input shows the located error with its context, and "Show in input
 });
 
 test('large numbers stay exact and are pointed out; the layout is kept under its own key', async ({ page }) => {
-  const panel = await openViewer(page);
+  const panel = await openTool(page, 'json-viewer');
   await panel.getByRole('textbox', { name: 'JSON Input' }).fill('[12345678901234567890, 9007199254740991]');
   await expect(
     panel.getByText('1 number is larger than 2^53. The output keeps them exact, but JavaScript and many JSON tools round them.'),
@@ -139,7 +130,7 @@ test('large numbers stay exact and are pointed out; the layout is kept under its
   expect(output!.y).toBeGreaterThan(input!.y + input!.height - 2);
 
   await page.reload();
-  await openViewer(page);
+  await openTool(page, 'json-viewer');
   await expect(page.getByRole('group', { name: 'Result layout' }).getByRole('button', { name: 'Below' })).toHaveAttribute(
     'aria-pressed',
     'true',
@@ -148,7 +139,7 @@ test('large numbers stay exact and are pointed out; the layout is kept under its
 
 test('a large output is drawn a screen at a time, scrolls to its last line, and copies whole', async ({ page, context }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  const panel = await openViewer(page);
+  const panel = await openTool(page, 'json-viewer');
   const input = panel.getByRole('textbox', { name: 'JSON Input' });
   // 500,000 numbers, one line each once formatted, with a non-ASCII string at each end.
   const expected = await input.evaluate((element: HTMLTextAreaElement) => {

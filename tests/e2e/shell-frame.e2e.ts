@@ -1,20 +1,17 @@
-import { expect, test, type Page } from '@playwright/test';
+import type { Page } from '@playwright/test';
+import { expect, openTool, test } from './fixtures';
 
 const tabList = (page: Page) => page.getByRole('tablist', { name: 'Open tools' });
 const tabNames = (page: Page) => tabList(page).getByRole('tab').allInnerTexts();
 
-async function openFromSidebar(page: Page, category: string, ...names: string[]) {
-  const header = page.getByRole('button', { name: category, exact: true });
-  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
-  for (const name of names) {
-    await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name, exact: true }).click();
-  }
+async function openTools(page: Page, ...ids: string[]) {
+  for (const id of ids) await openTool(page, id, { navigate: false });
 }
 
 test.describe('tabs', () => {
   test.beforeEach(async ({ page }) => {
     await page.goto('/');
-    await openFromSidebar(page, 'Development Tools', 'JSON Viewer', 'Code Playground', 'Regex Tester');
+    await openTools(page, 'json-viewer', 'code-playground', 'regex-generator');
   });
 
   test('open, switch and close follow the next-active rules', async ({ page }) => {
@@ -305,9 +302,9 @@ test('a crowded tab strip is marked as overflowing and keeps the active tab in v
   await page.setViewportSize({ width: 800, height: 600 });
   await page.goto('/');
   const strip = page.locator('.tab-strip');
-  await openFromSidebar(page, 'Development Tools', 'JSON Viewer', 'Code Playground');
+  await openTools(page, 'json-viewer', 'code-playground');
   await expect(strip).not.toHaveAttribute('data-overflowing');
-  await openFromSidebar(page, 'Development Tools', 'Regex Tester', 'JSON to Code', 'JSON Schema Validator', 'JSON Diff', 'HTML Preview');
+  await openTools(page, 'regex-generator', 'json-typescript', 'json-schema', 'json-diff', 'html-preview');
   await expect(strip).toHaveAttribute('data-overflowing', 'true');
 
   const inView = async (id: string) => {

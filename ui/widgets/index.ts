@@ -1,4 +1,6 @@
 export { ToolWorkspace, type ToolWorkspaceProps } from './workspace/ToolWorkspace';
+export { ToolForm, FormCard, type ToolFormProps, type FormCardProps } from './toolForm/ToolForm';
+export { TextOrFileInput, type TextOrFileInputProps } from './textOrFileInput/TextOrFileInput';
 export { layoutKey, readResultLayout, type ResultLayout } from './workspace/resultLayout';
 export { EditorPane, type EditorPaneProps } from './panes/EditorPane';
 export { EmptyState, type EmptyStateProps } from './panes/EmptyState';
@@ -35,3 +37,9 @@ export { OptionSwitch, type OptionSwitchProps } from './conventions/OptionSwitch
 export { ResultList, type ResultRow } from './conventions/ResultList';
 export { ToolbarTextButton, type ToolbarTextButtonProps } from './conventions/ToolbarTextButton';
 export { ChoiceTabs, type Choice } from './choiceTabs/ChoiceTabs';
+export {
+  Segmented,
+  type SegmentedChoice,
+  type SegmentedKind,
+  type SegmentedProps,
+} from './segmented/Segmented';

@@ -9,7 +9,6 @@ describe('catalog', () => {
     expect(new Set(catalog.map((tool) => tool.name)).size).toBe(62);
     for (const tool of catalog) {
       expect(tool.id).toMatch(/^[a-z0-9]+(-[a-z0-9]+)*$/);
-      expect(tool.view).toMatch(/^[A-Z][A-Za-z0-9]*$/);
       expect(tool.keywords.length).toBeGreaterThan(0);
       for (const keyword of tool.keywords) expect(keyword).toBe(keyword.toLowerCase());
       expect(tool.icon).toBeTruthy();

@@ -1,3 +1,4 @@
+import { Segmented, type SegmentedChoice } from '../../widgets';
 import { isKnownId } from '../catalog/catalog';
 import {
   clearFavorites,
@@ -10,29 +11,14 @@ import {
 } from '../preferences';
 import { SettingGroup, SettingRow, SwitchRow } from './SettingRow';
 
-const THEME_CHOICES: readonly { value: ThemePreference; label: string }[] = [
+const THEME_CHOICES: readonly SegmentedChoice<ThemePreference>[] = [
   { value: 'system', label: 'System' },
   { value: 'light', label: 'Light' },
   { value: 'dark', label: 'Dark' },
 ];
 
 function ThemeChoice({ value }: { value: ThemePreference }) {
-  return (
-    <div className="segmented" role="radiogroup" aria-label="Theme">
-      {THEME_CHOICES.map((choice) => (
-        <label key={choice.value} className="segmented__option" data-checked={choice.value === value || undefined}>
-          <input
-            type="radio"
-            name="settings-theme"
-            value={choice.value}
-            checked={choice.value === value}
-            onChange={() => setThemePreference(choice.value)}
-          />
-          <span>{choice.label}</span>
-        </label>
-      ))}
-    </div>
-  );
+  return <Segmented kind="radio" size="regular" label="Theme" choices={THEME_CHOICES} value={value} onChange={setThemePreference} />;
 }
 
 export function GeneralSection() {

@@ -1,4 +1,4 @@
-import { ArrowLeftRight, Binary, Download, FileUp, X } from 'lucide-react';
+import { ArrowLeftRight, Binary, Download, X } from 'lucide-react';
 import { useId, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import {
@@ -7,17 +7,15 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
-  LocalFileCard,
-  LocalFilePane,
   NoticeBanner,
   OptionSwitch,
+  TextOrFileInput,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
   READ_FAILED_CHOOSE_AGAIN,
   notifications,
   useDebouncedValue,
-  useFileChooser,
   type Choice,
 } from '../../widgets';
 import { decodeInput, decodeResult, type Encoding } from './decodeResult';
@@ -90,16 +88,14 @@ export function Base64Converter() {
     false,
   );
 
-  const chooser = useFileChooser({
-    onFiles: async ([chosen]) => {
-      try {
-        setFile(await readLoadedFile(chosen));
-      } catch (error) {
-        console.error('Failed to read the chosen file:', error);
-        notifications.error(READ_FAILED_CHOOSE_AGAIN);
-      }
-    },
-  });
+  const chooseFile = async ([chosen]: File[]) => {
+    try {
+      setFile(await readLoadedFile(chosen));
+    } catch (error) {
+      console.error('Failed to read the chosen file:', error);
+      notifications.error(READ_FAILED_CHOOSE_AGAIN);
+    }
+  };
 
   const output = encoded.value?.output ?? '';
   const result = decoded.value;
@@ -171,43 +167,24 @@ export function Base64Converter() {
   );
 
   const encodeInputPane = (
-    <EditorPane
-      title={file ? 'File' : 'Text'}
-      labelFor={file || isLongText(encodeText) ? undefined : encodeInputId}
-      scroll={file !== null}
-      actions={
-        <>
-          <ToolbarTextButton icon={FileUp} onClick={chooser.open}>
-            Open file
-          </ToolbarTextButton>
-          {(file || encodeText) && (
-            <ToolbarTextButton icon={X} onClick={() => (file ? setFile(null) : setEncodeText(''))}>
-              Clear
-            </ToolbarTextButton>
-          )}
-        </>
+    <TextOrFileInput
+      textTitle="Text"
+      text={encodeText}
+      onTextChange={setEncodeText}
+      textId={encodeInputId}
+      textClassName="base64-editor"
+      placeholder={`Enter text to encode to ${name}...`}
+      textReplacement={
+        isLongText(encodeText) ? <LongText text={encodeText} label="Text" afterCut={TOO_LONG_TO_EDIT} /> : undefined
       }
-    >
-      {chooser.input}
-      {file ? (
-        <LocalFilePane>
-          <LocalFileCard name={file.name} size={file.size} />
-          {file.mimeType.startsWith('image/') && preview.value && (
-            <img className="base64-file-preview" src={preview.value} alt="Preview of the selected file" />
-          )}
-        </LocalFilePane>
-      ) : isLongText(encodeText) ? (
-        <LongText text={encodeText} label="Text" afterCut={TOO_LONG_TO_EDIT} />
-      ) : (
-        <CodeTextarea
-          id={encodeInputId}
-          className="base64-editor"
-          value={encodeText}
-          onChange={setEncodeText}
-          placeholder={`Enter text to encode to ${name}...`}
-        />
-      )}
-    </EditorPane>
+      file={file}
+      onFiles={chooseFile}
+      onRemoveFile={() => setFile(null)}
+      fileDetails={
+        file?.mimeType.startsWith('image/') &&
+        preview.value && <img className="base64-file-preview" src={preview.value} alt="Preview of the selected file" />
+      }
+    />
   );
 
   const decodeInputPane = (

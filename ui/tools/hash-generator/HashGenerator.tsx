@@ -1,20 +1,14 @@
-import { FileUp, X } from 'lucide-react';
 import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
 import {
   ChoiceTabs,
-  CodeTextarea,
   EditorPane,
-  LocalFileCard,
-  LocalFilePane,
   NoticeBanner,
-  OpenFilePrompt,
   OptionSwitch,
-  ToolbarTextButton,
+  TextOrFileInput,
   ToolFaq,
   ToolWorkspace,
   READ_FAILED_CHOOSE_AGAIN,
   notifications,
-  useFileChooser,
   type Choice,
 } from '../../widgets';
 import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
@@ -66,7 +60,6 @@ export function HashGenerator() {
     setFile(files[0]);
     setSource('file');
   };
-  const chooser = useFileChooser({ onFiles: choose });
 
   const toolbar = (
     <>
@@ -93,41 +86,20 @@ export function HashGenerator() {
     </div>
   ) : undefined;
 
-  const first =
-    source === 'text' ? (
-      <EditorPane
-        title="Input"
-        labelFor={TEXT_ID}
-        scroll={false}
-        actions={
-          text !== '' && (
-            <ToolbarTextButton icon={X} onClick={() => setText('')}>
-              Clear
-            </ToolbarTextButton>
-          )
-        }
-      >
-        <CodeTextarea id={TEXT_ID} value={text} onChange={setText} placeholder="Enter text to generate hashes..." />
-      </EditorPane>
-    ) : (
-      <EditorPane title="File">
-        <LocalFilePane>
-          <OpenFilePrompt icon={FileUp} title="Choose a file" hint="or drop it here" onClick={chooser.open} />
-          {chooser.input}
-          {file && (
-            <LocalFileCard
-              name={file.name}
-              size={file.size}
-              action={
-                <ToolbarTextButton icon={X} onClick={() => setFile(null)}>
-                  Clear
-                </ToolbarTextButton>
-              }
-            />
-          )}
-        </LocalFilePane>
-      </EditorPane>
-    );
+  const first = (
+    <TextOrFileInput
+      showing={source}
+      textTitle="Input"
+      text={text}
+      onTextChange={setText}
+      textId={TEXT_ID}
+      placeholder="Enter text to generate hashes..."
+      file={file}
+      onFiles={choose}
+      onRemoveFile={() => setFile(null)}
+      choose="prompt"
+    />
+  );
 
   const second = (
     <EditorPane title="Hashes">

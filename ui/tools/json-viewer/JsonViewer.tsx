@@ -5,12 +5,14 @@ import {
   EditorPane,
   EmptyState,
   NoticeBanner,
+  Segmented,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
   notifications,
   useDebouncedValue,
   type CodeTextareaHandle,
+  type SegmentedChoice,
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
@@ -34,6 +36,12 @@ import { useJsonDocument } from './useJsonDocument';
 import { useJsonOutput } from './useJsonOutput';
 import { decodeAll, lineCount } from './utf8Lines';
 import './jsonViewer.css';
+
+const OUTPUT_CHOICES: readonly SegmentedChoice<OutputMode>[] = TOOLBAR_MODES.map(({ mode, label }) => ({
+  value: mode,
+  label,
+  icon: mode === 'format' ? <Braces size={13} aria-hidden="true" /> : undefined,
+}));
 
 const CLIPBOARD_UNAVAILABLE = 'Clipboard unavailable. Paste directly into the input instead.';
 const OUTPUT_TITLE_ID = 'json-viewer-output-title';
@@ -93,19 +101,7 @@ export function JsonViewer() {
 
   const toolbar = (
     <>
-      <div className="segmented" role="group" aria-label="Output">
-        {TOOLBAR_MODES.map(({ mode: option, label }) => (
-          <button
-            key={option}
-            type="button"
-            aria-pressed={mode === option}
-            onClick={() => setMode(option)}
-          >
-            {option === 'format' && <Braces size={13} aria-hidden="true" />}
-            {label}
-          </button>
-        ))}
-      </div>
+      <Segmented label="Output" choices={OUTPUT_CHOICES} value={mode} onChange={setMode} />
       <label className="json-indent">
         {'Indent '}
         <select

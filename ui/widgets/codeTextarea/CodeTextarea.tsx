@@ -14,7 +14,7 @@ import {
 import { isMacPlatform } from '../../shell/shortcuts/platform';
 import { historyCommandForKey, type HistoryCommand } from './historyKeys';
 import { isTypingInput, TextHistory, type TextSnapshot } from './TextHistory';
-import '../widgets.css';
+import './codeTextarea.css';
 
 export interface HistoryState {
   canUndo: boolean;

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import '../widgets.css';
+import './noticeBanner.css';
 
 export type NoticeTone = 'error' | 'success' | 'neutral';
 

@@ -1,6 +1,6 @@
 import * as Switch from '@radix-ui/react-switch';
 import { useId } from 'react';
-import '../widgets.css';
+import './optionSwitch.css';
 
 export interface OptionSwitchProps {
   label: string;

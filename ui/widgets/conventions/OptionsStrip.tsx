@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import '../widgets.css';
+import './optionsStrip.css';
 
 /** A wrapping row of small controls across the top of a pane. */
 export function OptionsStrip({ label, children }: { label?: string; children: ReactNode }) {

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import '../widgets.css';
+import './resultList.css';
 
 export interface ResultRow {
   label: string;

@@ -1,7 +1,8 @@
 import { Check, Copy } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { notifications } from '../notifications';
-import '../widgets.css';
+import '../conventions/toolbarTextButton.css';
+import './copyButton.css';
 
 export const COPIED_MS = 1500;
 export const COPY_FAILED = 'Could not copy. Select the text and copy it manually.';

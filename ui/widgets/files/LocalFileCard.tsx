@@ -1,7 +1,7 @@
 import { File as FileIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatByteSize } from '../../lib/byteSize';
-import '../widgets.css';
+import './localFile.css';
 
 export const LOCAL_FILE_NOTE = 'The file is read on this device. It is not uploaded.';
 /** The toast of tools that read a chosen file whole, when that fails. */

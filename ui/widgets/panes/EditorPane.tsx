@@ -1,5 +1,5 @@
 import { useId, type ReactNode } from 'react';
-import '../widgets.css';
+import './editorPane.css';
 
 export interface EditorPaneProps {
   title: ReactNode;

@@ -1,6 +1,6 @@
 import type { LucideIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
-import '../widgets.css';
+import './emptyState.css';
 
 export interface EmptyStateProps {
   icon?: LucideIcon;

@@ -1,6 +1,7 @@
 import type { LucideIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
-import '../widgets.css';
+import './emptyState.css';
+import './openFilePrompt.css';
 
 export interface OpenFilePromptProps {
   icon?: LucideIcon;
@@ -17,7 +18,7 @@ export interface OpenFilePromptProps {
 export function OpenFilePrompt({ icon: Icon, title, hint, onClick }: OpenFilePromptProps) {
   return (
     <button type="button" className="empty-state open-file-prompt" onClick={onClick}>
-      {Icon && <Icon className="empty-state-icon" size={28} strokeWidth={1.5} aria-hidden="true" />}
+      {Icon && <Icon className="empty-state-icon open-file-prompt-icon" size={28} strokeWidth={1.5} aria-hidden="true" />}
       <span className="empty-state-title">{title}</span>
       {hint && <span className="empty-state-hint">{hint}</span>}
     </button>

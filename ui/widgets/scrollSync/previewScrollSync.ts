@@ -93,7 +93,7 @@ export function createPreviewScrollSync(
     },
     onFrameLoad: () => {
       detach();
-      let reached: Document | null = null;
+      let reached: Document | null;
       try {
         reached = frame()?.contentDocument ?? null;
       } catch {

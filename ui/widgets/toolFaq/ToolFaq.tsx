@@ -1,5 +1,5 @@
 import { ChevronRight } from 'lucide-react';
-import '../widgets.css';
+import './toolFaq.css';
 
 export interface FaqItem {
   q: string;

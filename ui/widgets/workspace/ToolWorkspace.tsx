@@ -2,8 +2,10 @@ import { Columns2, Rows2, ShieldCheck } from 'lucide-react';
 import { useId, useState, type ReactNode } from 'react';
 import { Group, Panel, Separator } from 'react-resizable-panels';
 import { useFileDrop } from '../files/useFileDrop';
+import { Segmented, type SegmentedChoice } from '../segmented/Segmented';
 import { readResultLayout, writeResultLayout, type ResultLayout } from './resultLayout';
-import '../widgets.css';
+import './workspace.css';
+import './toolbarField.css';
 
 export interface ToolWorkspaceProps {
   /** The tool's catalog id; keys the stored result layout. */
@@ -27,9 +29,9 @@ export interface ToolWorkspaceProps {
   onFileDrop?: (files: File[]) => void;
 }
 
-const LAYOUTS: { layout: ResultLayout; label: string; icon: typeof Columns2 }[] = [
-  { layout: 'side', label: 'Side', icon: Columns2 },
-  { layout: 'below', label: 'Below', icon: Rows2 },
+const LAYOUTS: readonly SegmentedChoice<ResultLayout>[] = [
+  { value: 'side', label: 'Side', icon: <Columns2 size={14} aria-hidden="true" /> },
+  { value: 'below', label: 'Below', icon: <Rows2 size={14} aria-hidden="true" /> },
 ];
 
 /** The frame of an editor-panel tool: bars, the resizable input/result split, help and status. */
@@ -62,14 +64,7 @@ export function ToolWorkspace({
         <div className="workspace-toolbar" data-wrap={wrapToolbar || undefined}>
           {toolbar}
         </div>
-        <div className="segmented" role="group" aria-label="Result layout">
-          {LAYOUTS.map(({ layout: option, label, icon: Icon }) => (
-            <button key={option} type="button" aria-pressed={layout === option} onClick={() => choose(option)}>
-              <Icon size={14} aria-hidden="true" />
-              {label}
-            </button>
-          ))}
-        </div>
+        <Segmented label="Result layout" choices={LAYOUTS} value={layout} onChange={choose} />
       </div>
       {secondaryToolbar && <div className="workspace-secondary">{secondaryToolbar}</div>}
       {notice}
