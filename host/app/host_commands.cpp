@@ -9,9 +9,9 @@
 #include "host/app/command_args.h"
 #include "host/app/exit_rule.h"
 #include "host/app/file_name_header.h"
-#include "host/app/file_write.h"
 #include "host/app/tool_manifest.h"
 #include "host/app/unicode_blank.h"
+#include "host/common/file_write.h"
 
 namespace brambix::host {
 namespace {

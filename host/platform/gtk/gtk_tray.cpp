@@ -2,7 +2,7 @@
 
 #include <libayatana-appindicator/app-indicator.h>
 
-#include "host/app/file_write.h"
+#include "host/common/file_write.h"
 
 namespace brambix::host {
 namespace {
