@@ -9,7 +9,7 @@ source "$(dirname "$0")/setup.sh"
 failed=()
 
 echo "== layers"
-{ node --test scripts/check-layers.test.mjs >/dev/null && node scripts/check-layers.mjs; } || failed+=(layers)
+{ node --test scripts/check-layers.test.mjs && node scripts/check-layers.mjs; } || failed+=(layers)
 
 echo "== C++ formatting (clang-format)"
 mapfile -t sources < <(find core cli host bench \( -name build -o -name node_modules \) -prune -o \
