@@ -8,6 +8,8 @@ BRAMBIX_APT_PACKAGES=(
   emscripten chromium hyperfine time jq ca-certificates
   # fuzz targets: clang with libFuzzer and the sanitizers
   clang libclang-rt-14-dev
+  # the lint step's C++ formatting check
+  clang-format
   # the desktop host, and its window tests under Xvfb with a D-Bus session
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev xvfb x11-utils xdotool dbus
   libayatana-appindicator3-dev libkeybinder-3.0-dev xdg-utils libglib2.0-bin

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the core, command line and desktop host (GoogleTest through
 # CTest), the interface's type check and unit tests (vitest), end-to-end tests
-# in headless Chromium (Playwright) against the built interface, and the real
-# desktop window under Xvfb.
+# in headless Chromium (Playwright) against the built interface, the real
+# desktop window under Xvfb, and the static checks (scripts/lint.sh).
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -28,4 +28,5 @@ step "interface type check" 10m npx tsc --noEmit -p tsconfig.json
 step "interface unit tests" 15m npx vitest run
 step "end-to-end" 25m npx playwright test
 step "desktop window (Xvfb and a D-Bus session)" 20m bash host/tests/e2e/run.sh
+step "lint (layers, C++ formatting, eslint)" 10m bash scripts/lint.sh
 echo "== all tests passed ($(date +%T))"

@@ -64,7 +64,8 @@ bool compress(const std::string& bytes, bool text, std::string& out) {
 std::string cacheKey(const std::string& bytes) {
   char* digest = g_compute_checksum_for_data(
       G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
-  std::string key = "q" + std::to_string(kQuality) + "w" + std::to_string(kWindowBits) + "-" + digest;
+  std::string key = "q";  // appended to, not "q" + ...: gcc 12 warns wrongly (-Wrestrict) on literal + string&&
+  key += std::to_string(kQuality) + "w" + std::to_string(kWindowBits) + "-" + digest;
   g_free(digest);
   return key + ".br";
 }

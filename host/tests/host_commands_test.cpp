@@ -78,6 +78,8 @@ TEST(HostCommands, UnknownCommandsAndArgumentErrorsNameWhatIsWrong) {
                 "invalid args `manifest` for command `write_tool_manifest`: expected an object");
   expectFailure(c.send({"app_version", false, "[1]", {}, "main"}),
                 "invalid args for command `app_version`: expected an object of named arguments");
+  expectFailure(c.send({"quit_now", true, "{}", {}, "main"}),
+                "invalid args for command `quit_now`: expected an object of named arguments");
   // An argument error stops the command before it does anything.
   EXPECT_TRUE(c.platform.calls.empty());
   EXPECT_TRUE(c.platform.hotkeys.calls.empty());

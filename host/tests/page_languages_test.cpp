@@ -1,4 +1,4 @@
-#include "host/app/page_languages.h"
+#include "host/common/page_languages.h"
 
 #include <gtest/gtest.h>
 

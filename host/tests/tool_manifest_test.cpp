@@ -56,7 +56,7 @@ TEST(ToolManifest, VersionAndSchemeAreShortAndNotBlank) {
 TEST(ToolManifest, ToolIdsAreShortLowerCaseWordsWithHyphens) {
   EXPECT_EQ(checkTool(entry(std::string(64, 'a'))), std::nullopt);
   EXPECT_EQ(checkTool(entry("json-viewer-2")), std::nullopt);
-  for (const std::string id : {std::string(65, 'a'), std::string(""), std::string("Json"),
+  for (const std::string& id : {std::string(65, 'a'), std::string(""), std::string("Json"),
                                std::string("json_viewer"), std::string("json viewer"),
                                std::string("caf\u00e9")}) {
     EXPECT_EQ(checkTool(entry(id)), "Invalid tool entry: " + id) << id;

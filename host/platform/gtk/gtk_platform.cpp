@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/app/deep_link_args.h"
-#include "host/app/page_languages.h"
+#include "host/common/deep_link_args.h"
+#include "host/common/page_languages.h"
 #include "host/platform/gtk/gtk_hotkeys.h"
 #include "host/platform/gtk/gtk_opener.h"
 #include "host/platform/gtk/gtk_save_dialog.h"

@@ -26,9 +26,9 @@ void GtkSaveDialog::choosePath(const std::string& suggestedName,
             g_free(chosen);
           }
         }
-        const Done done = *static_cast<Done*>(data);
+        const Done answer = *static_cast<Done*>(data);
         g_object_unref(native);  // also frees `data` with the signal closure
-        done(std::move(path));
+        answer(std::move(path));
       }),
       new Done(std::move(done)),
       [](gpointer data, GClosure*) { delete static_cast<Done*>(data); }, GConnectFlags(0));

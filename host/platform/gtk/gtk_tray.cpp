@@ -2,7 +2,7 @@
 
 #include <libayatana-appindicator/app-indicator.h>
 
-#include "host/app/file_write.h"
+#include "host/common/file_write.h"
 
 namespace brambix::host {
 namespace {
@@ -36,10 +36,10 @@ std::optional<std::string> AppIndicatorTray::create(
   for (std::size_t i = 0; i < items_.size(); ++i) {
     GtkWidget* item = gtk_menu_item_new_with_label(items_[i].label.c_str());
     g_object_set_data(G_OBJECT(item), "brambix-index", GSIZE_TO_POINTER(i));
-    g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem* item, gpointer data) {
+    g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem* clicked, gpointer data) {
                        auto* self = static_cast<AppIndicatorTray*>(data);
                        const auto index =
-                           GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(item), "brambix-index"));
+                           GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(clicked), "brambix-index"));
                        if (self->onItem_) self->onItem_(self->items_[index].id);
                      }),
                      this);

@@ -47,13 +47,13 @@ void evaluate(WebKitWebView* view, const std::string& body,
   webkit_web_view_call_async_javascript_function(
       view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<std::function<void(bool, json, std::string)>> done(
+        std::unique_ptr<std::function<void(bool, json, std::string)>> finish(
             static_cast<std::function<void(bool, json, std::string)>*>(data));
         GError* error = nullptr;
         JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
             WEBKIT_WEB_VIEW(source), result, &error);
         if (!value) {
-          (*done)(false, nullptr, error ? error->message : "evaluation failed");
+          (*finish)(false, nullptr, error ? error->message : "evaluation failed");
           g_clear_error(&error);
           return;
         }
@@ -64,7 +64,7 @@ void evaluate(WebKitWebView* view, const std::string& body,
           g_free(text);
         }
         g_object_unref(value);
-        (*done)(true, std::move(parsed), {});
+        (*finish)(true, std::move(parsed), {});
       },
       callback);
 }
@@ -166,14 +166,14 @@ void GtkTestHooks::readNext(std::shared_ptr<Client> client) {
                                                                result, nullptr, &error);
         g_clear_error(&error);
         if (!line) return;  // closed, failed or cancelled: the client goes with `held`
-        std::shared_ptr<Client> client = *held;
+        std::shared_ptr<Client> reader = *held;
         try {
-          client->hooks->handle(client, line);
-        } catch (const std::exception& error) {  // a field of the wrong type
-          client->fail(error.what());
+          reader->hooks->handle(reader, line);
+        } catch (const std::exception& problem) {  // a field of the wrong type
+          reader->fail(problem.what());
         }
         g_free(line);
-        client->hooks->readNext(client);
+        reader->hooks->readNext(reader);
       },
       new std::shared_ptr<Client>(std::move(client)));
 }

@@ -11,7 +11,7 @@ import {
   type SyntheticEvent,
   type TextareaHTMLAttributes,
 } from 'react';
-import { isMacPlatform } from '../../shell/shortcuts/platform';
+import { isMacPlatform } from '../../bridge/platformName';
 import { historyCommandForKey, type HistoryCommand } from './historyKeys';
 import { isTypingInput, TextHistory, type TextSnapshot } from './TextHistory';
 import './codeTextarea.css';

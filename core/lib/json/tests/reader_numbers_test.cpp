@@ -90,8 +90,9 @@ TEST(JsonNumberToDouble, AgreesWithTheLibraryAcrossTheWholeRange) {
       const int digits = 1 + static_cast<int>(next() % 22);
       std::string text = next() % 2 ? "-" : "";
       for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + next() % 10);
-      if (round % 3 == 0 && digits > 1) text.insert(text.size() - static_cast<std::size_t>(digits) / 2, ".");
-      text += "e" + std::to_string(q);
+      if (round % 3 == 0 && digits > 1) text.insert(text.size() - static_cast<std::size_t>(digits) / 2, 1, '.');
+      text += 'e';
+      text += std::to_string(q);
       const double expected = std::strtod(text.c_str(), nullptr);
       const double actual = jsonNumberToDouble(text);
       ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected)) << text;

@@ -88,7 +88,9 @@ TEST(Query, RefusesInvalidSyntax) {
                            "$[a]", "$.", "$.a.", "$..a", "a..b", "$[0]x", "$[0]]", "$['a\\']", "$[\"a']"}) {
     auto parsed = parseQuery(text);
     EXPECT_FALSE(parsed.ok()) << text;
-    if (!parsed.ok()) EXPECT_EQ(parsed.error().message, "Invalid query syntax.") << text;
+    if (!parsed.ok()) {
+      EXPECT_EQ(parsed.error().message, "Invalid query syntax.") << text;
+    }
   }
 }
 

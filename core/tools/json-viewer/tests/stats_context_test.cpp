@@ -36,6 +36,8 @@ TEST(ValueStats, CountsMembersAndNonEmptyNesting) {
 
 TEST(ErrorContext, CutsAWindowAroundTheOffset) {
   const std::u16string longLine = u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";  // 72
+  // A string, not a literal, on the left of +: gcc 12 warns wrongly (-Wrestrict) on literal + string&&.
+  const std::u16string ellipsis = u"\u2026";
   struct Case {
     std::u16string text;
     std::size_t offset;
@@ -50,10 +52,10 @@ TEST(ErrorContext, CutsAWindowAroundTheOffset) {
            Case{u"{\n", 2, 60, u"", 0},                                                   // at the very end
            Case{u"ab\r\ncd", 2, 60, u"ab", 2},                                            // on the dropped CR
            Case{longLine, 3, 60, longLine.substr(0, 60) + u"\u2026", 3},                  // start
-           Case{longLine, 40, 60, u"\u2026" + longLine.substr(10, 60) + u"\u2026", 31},   // middle
-           Case{longLine, 71, 60, u"\u2026" + longLine.substr(12), 60},                   // end
-           Case{longLine, 72, 60, u"\u2026" + longLine.substr(12), 61},                   // past the end
-           Case{u"x\n" + longLine + u"\ny", 2 + 40, 10, u"\u2026" + longLine.substr(35, 10) + u"\u2026", 6},
+           Case{longLine, 40, 60, ellipsis + longLine.substr(10, 60) + u"\u2026", 31},    // middle
+           Case{longLine, 71, 60, ellipsis + longLine.substr(12), 60},                    // end
+           Case{longLine, 72, 60, ellipsis + longLine.substr(12), 61},                    // past the end
+           Case{u"x\n" + longLine + u"\ny", 2 + 40, 10, ellipsis + longLine.substr(35, 10) + u"\u2026", 6},
        }) {
     const ErrorContext context = errorContext(c.text, c.offset, c.width);
     EXPECT_EQ(context.text, c.shown) << c.offset;

@@ -1,4 +1,4 @@
-#include "host/app/deep_link_args.h"
+#include "host/common/deep_link_args.h"
 
 #include <cctype>
 

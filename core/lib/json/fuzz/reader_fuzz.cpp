@@ -1,19 +1,16 @@
 // Any bytes into the lenient reader: it must never crash or hang, a failure must
 // be located inside the text, the fast path must agree with the lenient reader
 // on everything it accepts, and what is read must write out as JSON that reads
-// back to the same value. The status figures and the output's line index are
-// checked against plain walks on the way.
-#include <algorithm>
+// back to the same value. The status figures are checked against a plain walk
+// on the way.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/lib/json/json_writer.h"
 #include "core/lib/json/lenient_reader.h"
-#include "core/tools/json-viewer/line_index.h"
 #include "core/lib/json/reader.h"
 #include "core/lib/json/reader_utf8.h"
 #include "core/lib/json/stats.h"
@@ -54,33 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ValueStats walked = valueStats(document, document.root());
   const ValueStats& counted = result.value().stats;
   check(counted.type == walked.type && counted.keys == walked.keys && counted.depth == walked.depth);
-
-  // The line index behind an indented output names every line's start.
-  std::string indexed = formatJson(document, document.root(), "  ");
-  const std::string indented = indexed;
-  appendLineIndex(indexed);
-  std::uint32_t trailer[3];
-  std::memcpy(trailer, indexed.data() + indexed.size() - sizeof trailer, sizeof trailer);
-  check(trailer[2] == indented.size());
-  const std::size_t startsAt = (indented.size() + 3) / 4 * 4;
-  check(indexed.size() == startsAt + (trailer[0] + 3) * 4);
-  const auto startAt = [&](std::size_t i) {
-    std::uint32_t start;
-    std::memcpy(&start, indexed.data() + startsAt + i * 4, 4);
-    return start;
-  };
-  check(trailer[0] >= 1 && startAt(0) == 0);
-  std::size_t next = 1;
-  std::size_t lineStart = 0;
-  std::size_t widest = 0;
-  for (std::size_t at = 0; at < indented.size(); ++at) {
-    if (indented[at] != '\n') continue;
-    check(next < trailer[0] && startAt(next) == at + 1);
-    widest = std::max(widest, at - lineStart);
-    lineStart = at + 1;
-    ++next;
-  }
-  check(next == trailer[0] && trailer[1] == std::max(widest, indented.size() - lineStart));
 
   // The output is strict JSON and reads back to itself.
   Document again;

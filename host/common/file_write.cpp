@@ -1,4 +1,4 @@
-#include "host/app/file_write.h"
+#include "host/common/file_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "host/app/page_languages.h"
+#include "host/common/page_languages.h"
 
 #include <algorithm>
 #include <string_view>
