@@ -20,10 +20,10 @@ export function CoreCheck() {
     let current = true;
     const bytes = Number(count);
     loadCore().then(
-      (core) => current && setInPage(core.call('formatByteSize', bytes)),
+      (core) => current && setInPage(core.call('libFormatByteSize', bytes)),
       () => current && setInPage({ ok: false, error: { message: 'The processing module could not be loaded.' } }),
     );
-    worker.call('formatByteSize', [bytes]).then((result) => current && setInWorker(result));
+    worker.call('libFormatByteSize', [bytes]).then((result) => current && setInWorker(result));
     return () => {
       current = false;
     };

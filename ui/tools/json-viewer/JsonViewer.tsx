@@ -1,5 +1,5 @@
 import { Braces, Check, ClipboardPaste, FileJson } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import {
   CopyButton,
   EditorPane,
@@ -14,9 +14,7 @@ import {
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
-import { listPaths, readErrorContext } from './jsonCore';
 import {
-  COMPLETION_LIMIT,
   INDENTATIONS,
   LARGE_INPUT,
   LARGE_INPUT_DELAY_MS,
@@ -30,8 +28,7 @@ import { OutputLines } from './OutputLines';
 import { QueryBar } from './QueryBar';
 import { ReadErrorAlert, characterRange } from './ReadErrorAlert';
 import { largeNumbersSentence, outputSizeText, readStatus, statsText } from './statusTexts';
-import { useJsonDocument } from './useJsonDocument';
-import { useJsonOutput } from './useJsonOutput';
+import { useJsonView } from './useJsonView';
 import { decodeAll, lineCount } from './utf8Lines';
 import './jsonViewer.css';
 
@@ -48,25 +45,11 @@ export function JsonViewer() {
   // Long inputs are read once typing pauses; shorter ones on every change.
   const settled = useDebouncedValue(input, LARGE_INPUT_DELAY_MS);
   const source = input.length > LARGE_INPUT ? settled : input;
-  const large = source.length > LARGE_INPUT;
-  const { document, reportCrash } = useJsonDocument(source);
-
   const activeQuery = mode === 'query' ? query : '';
-  const output = useJsonOutput(document, mode, indentText(indentation), activeQuery);
-
-  useEffect(() => {
-    if (output && !output.ok && 'crashed' in output) reportCrash(output.crashed);
-  }, [output, reportCrash]);
-
-  const context = useMemo(
-    () => (document.kind === 'failed' ? readErrorContext(document.core, source, document.error.offset) : null),
-    [document, source],
-  );
-
-  const completions = useMemo(() => {
-    if (document.kind !== 'read' || large) return [];
-    return listPaths(document.core, document.doc, COMPLETION_LIMIT).filter((path) => path !== '');
-  }, [document, large]);
+  const work = useJsonView(source, mode, indentText(indentation), activeQuery);
+  const read = work.value?.read ?? null;
+  const output = work.value?.output ?? null;
+  const completions = read?.ok ? read.paths : [];
 
   const paste = async () => {
     try {
@@ -125,18 +108,14 @@ export function JsonViewer() {
 
   const notices = (
     <>
-      {document.kind === 'read' && document.notice && <NoticeBanner>{document.notice}</NoticeBanner>}
-      {document.kind === 'read' && largeNumbersSentence(document.largeNumbers) && (
-        <NoticeBanner>{largeNumbersSentence(document.largeNumbers)}</NoticeBanner>
+      {read?.ok && read.notice && <NoticeBanner>{read.notice}</NoticeBanner>}
+      {read?.ok && largeNumbersSentence(read.largeNumbers) && (
+        <NoticeBanner>{largeNumbersSentence(read.largeNumbers)}</NoticeBanner>
       )}
-      {output && !output.ok && 'message' in output && <NoticeBanner tone="error">{output.message}</NoticeBanner>}
-      {document.kind === 'unavailable' && <NoticeBanner tone="error">{document.message}</NoticeBanner>}
-      {document.kind === 'failed' && (
-        <ReadErrorAlert
-          error={document.error}
-          context={context}
-          onShow={() => showError(document.error.offset, document.error.line)}
-        />
+      {output && !output.ok && <NoticeBanner tone="error">{output.message}</NoticeBanner>}
+      {work.failure && <NoticeBanner tone="error">{work.failure}</NoticeBanner>}
+      {read && !read.ok && (
+        <ReadErrorAlert error={read.error} context={read.context} onShow={() => showError(read.error.offset, read.error.line)} />
       )}
     </>
   );
@@ -145,13 +124,12 @@ export function JsonViewer() {
   const status = (
     <span className="json-status">
       <span className="json-status-read">
-        {document.kind === 'read' && <Check size={12} className="json-status-valid" aria-hidden="true" />}
-        {readStatus(
-          document.kind === 'read' ? 'read' : document.kind === 'failed' ? 'failed' : 'blank',
-          document.kind === 'read' ? document.notice : null,
-        )}
+        {read?.ok && !work.pending && <Check size={12} className="json-status-valid" aria-hidden="true" />}
+        {work.pending
+          ? readStatus('working')
+          : readStatus(read?.ok ? 'read' : read ? 'failed' : 'blank', read?.ok ? read.notice : null)}
       </span>
-      {document.kind === 'read' && <span>{statsText(document.stats)}</span>}
+      {read?.ok && <span>{statsText(read.stats)}</span>}
       {shown && <span>{outputSizeText(lineCount(shown.lines), shown.lines.bytes.length)}</span>}
     </span>
   );
@@ -193,7 +171,7 @@ export function JsonViewer() {
           />
           {shown ? (
             <OutputLines lines={shown.lines} highlight={shown.kind === 'json'} labelledBy={OUTPUT_TITLE_ID} />
-          ) : document.kind === 'loading' ? (
+          ) : work.pending && !read ? (
             <EmptyState icon={FileJson} title="Loading…" />
           ) : (
             <EmptyState
