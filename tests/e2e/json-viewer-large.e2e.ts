@@ -58,6 +58,8 @@ test('formatting a 50 MB document shows it working, keeps the page responsive, a
   test.setTimeout(180_000);
   const panel = await openViewer(page);
   const status = panel.getByRole('status');
+  const workers: string[] = [];
+  page.on('worker', (worker) => workers.push(worker.url()));
 
   const { records } = await pasteLargeDocument(page, 50, 'first');
   await expect(status).toContainText('Working…', { timeout: 30_000 });
@@ -69,6 +71,7 @@ test('formatting a 50 MB document shows it working, keeps the page responsive, a
   await expect(status).toContainText(`array · ${(records * 5).toLocaleString('en-US')} keys · depth 3`);
   await expect(page.locator('.json-output-code').first()).toHaveText('[');
   await expect(page.locator('.json-output-code').nth(2)).toHaveText('    "id": 0,');
+  expect(workers.some((url) => url.includes('jsonWorker'))).toBe(true);
 
   // A newer input abandons a read still going: a small document shows at once.
   await pasteLargeDocument(page, 50, 'second');
