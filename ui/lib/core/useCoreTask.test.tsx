@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { act, renderHook } from '@testing-library/react';
+import { StrictMode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CORE_CRASHED, CORE_TIMED_OUT, CORE_UNAVAILABLE, CoreFailure } from './failure';
 import type { Core } from './loadCore';
@@ -156,6 +157,18 @@ describe('useCoreTask', () => {
 
     change('fine');
     expect(result.current).toEqual({ value: 'core 2:fine', pending: false, failure: null });
+  });
+
+  it('survives a remount of the view (development mode mounts twice) with a run in the worker', async () => {
+    const hook = renderHook(({ value }) => useCoreTask(value, makeTask()), {
+      initialProps: { value: 'long input' as string | null },
+      wrapper: StrictMode,
+    });
+    await act(async () => {});
+    const live = FakeWorker.started.filter((worker) => !worker.terminated);
+    expect(live).toHaveLength(1);
+    await live[0].answer('done');
+    expect(hook.result.current).toEqual({ value: 'done', pending: false, failure: null });
   });
 
   it('clears the result for no input', async () => {

@@ -61,7 +61,9 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
   // The input the worker was last given: the page's core arriving later must not restart it.
   const inWorker = useRef<I | null>(null);
   const taskRef = useRef(task);
-  taskRef.current = task;
+  useLayoutEffect(() => {
+    taskRef.current = task;
+  });
 
   // The page's core is loaded when the view opens, ready for the first input.
   useEffect(() => {
@@ -161,6 +163,7 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
   useEffect(
     () => () => {
       latestRun.current++;
+      inWorker.current = null;
       worker.current?.terminate();
       worker.current = null;
     },
