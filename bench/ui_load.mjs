@@ -6,10 +6,10 @@
 // every tool's bindings share the module, so each new tool makes every first use
 // slower. The figures are printed as within or over the budget (exit status 1 when over).
 //   node bench/ui_load.mjs      (after scripts/build.sh wasm ui; BRAMBIX_BENCH_PORT moves its port)
-import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { preview } from 'vite';
 import { launchChromium } from './browser.mjs';
 
 const root = resolve(import.meta.dirname, '..');
@@ -41,12 +41,13 @@ const budgetLine = Object.keys(MODULE_BUDGET)
 console.log(`core module ${wasm}: ${budgetLine}: ${overBudget.length ? `OVER BUDGET (${overBudget.join(', ')})` : 'within budget'}`);
 if (overBudget.length) process.exitCode = 1;
 
-const server = spawn('npx', ['vite', 'preview', '--port', String(port), '--strictPort'], { cwd: root, stdio: 'ignore' });
+// In this process, so that nothing is left serving when it ends.
+const server = await preview({
+  configFile: join(root, 'vite.config.ts'),
+  logLevel: 'error',
+  preview: { port, strictPort: true },
+});
 try {
-  for (let i = 0; i < 50; i++) {
-    try { if ((await fetch(`http://127.0.0.1:${port}/`)).ok) break; } catch { /* not up yet */ }
-    await new Promise((r) => setTimeout(r, 200));
-  }
   const browser = await launchChromium();
   // Five cold loads (a fresh cache each time) of a page, each giving one figure.
   const coldRuns = async (path, measure) => {
@@ -74,5 +75,5 @@ try {
   console.log(`home page first contentful paint: median ${paints[2].toFixed(1)} ms (min ${paints[0].toFixed(1)}, max ${paints[4].toFixed(1)})`);
   console.log(`core module load on first use: median ${times[2].toFixed(1)} ms (min ${times[0].toFixed(1)}, max ${times[4].toFixed(1)})`);
 } finally {
-  server.kill();
+  await new Promise((done) => server.httpServer.close(done));
 }
