@@ -68,14 +68,19 @@ test('formatting a 50 MB document shows it working, keeps the page responsive, a
   await expect(status).toContainText('Working…');
 
   await expect(status).toContainText('Valid JSON', { timeout: 120_000 });
+  // Too long to lay out in a text area: its start is shown read-only.
+  await expect(panel.getByText(/^Showing the first 200,000 characters of [\d,]+ characters\. The text is too long to edit here/)).toBeVisible();
+  await expect(panel.getByRole('textbox', { name: 'JSON Input' })).not.toBeEditable();
   await expect(status).toContainText(`array · ${(records * 5).toLocaleString('en-US')} keys · depth 3`);
   await expect(page.locator('.json-output-code').first()).toHaveText('[');
   await expect(page.locator('.json-output-code').nth(2)).toHaveText('    "id": 0,');
   expect(workers.some((url) => url.includes('jsonWorker'))).toBe(true);
 
   // A newer input abandons a read still going: a small document shows at once.
+  await panel.getByRole('button', { name: 'Clear', exact: true }).click();
   await pasteLargeDocument(page, 50, 'second');
   await expect(status).toContainText('Working…', { timeout: 30_000 });
+  await panel.getByRole('button', { name: 'Clear', exact: true }).click();
   await panel.getByRole('textbox', { name: 'JSON Input' }).fill('{"small": true}');
   await expect.poll(() => page.locator('.json-output-code').allTextContents(), { timeout: 5_000 }).toEqual([
     '{',

@@ -1,4 +1,4 @@
-import { Braces, Check, ClipboardPaste, FileJson } from 'lucide-react';
+import { Braces, Check, ClipboardPaste, FileJson, X } from 'lucide-react';
 import { useRef, useState } from 'react';
 import {
   CopyButton,
@@ -14,6 +14,7 @@ import {
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
+import { LongInput, isLongInput } from './LongInput';
 import {
   INDENTATIONS,
   LARGE_INPUT,
@@ -115,7 +116,11 @@ export function JsonViewer() {
       {output && !output.ok && <NoticeBanner tone="error">{output.message}</NoticeBanner>}
       {work.failure && <NoticeBanner tone="error">{work.failure}</NoticeBanner>}
       {read && !read.ok && (
-        <ReadErrorAlert error={read.error} context={read.context} onShow={() => showError(read.error.offset, read.error.line)} />
+        <ReadErrorAlert
+          error={read.error}
+          context={read.context}
+          onShow={isLongInput(input) ? undefined : () => showError(read.error.offset, read.error.line)}
+        />
       )}
     </>
   );
@@ -146,12 +151,19 @@ export function JsonViewer() {
           labelFor={INPUT_ID}
           scroll={false}
           actions={
-            <ToolbarTextButton icon={ClipboardPaste} onClick={paste}>
-              Paste
-            </ToolbarTextButton>
+            <>
+              {isLongInput(input) && (
+                <ToolbarTextButton icon={X} onClick={() => setInput('')}>
+                  Clear
+                </ToolbarTextButton>
+              )}
+              <ToolbarTextButton icon={ClipboardPaste} onClick={paste}>
+                Paste
+              </ToolbarTextButton>
+            </>
           }
         >
-          <JsonInput ref={editor} value={input} onChange={setInput} />
+          {isLongInput(input) ? <LongInput text={input} /> : <JsonInput ref={editor} value={input} onChange={setInput} />}
         </EditorPane>
       }
       second={
