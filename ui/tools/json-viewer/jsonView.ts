@@ -94,7 +94,7 @@ export interface WorkerView {
   output: { ok: true; buffer: ArrayBuffer; kind: OutputKind } | { ok: false; message: string } | null;
 }
 
-export function viewJsonForPage(core: Core, session: JsonSession, request: ViewRequest): WorkerView {
+export function viewJsonInWorker(core: Core, session: JsonSession, request: ViewRequest): WorkerView {
   const { read, doc } = session.readFor(core, request);
   if (doc === null) return { read, output: null };
   const rendered = jsonCore(core).render(doc, request.mode, request.indent, request.query);
