@@ -61,8 +61,10 @@ async function renderTask(task: CoreTask<string, string>, input: string | null) 
 
 beforeEach(() => {
   load = async () => newCore();
+  vi.stubGlobal('Worker', FakeWorker); // the page has workers; jsdom has none
 });
 afterEach(() => {
+  vi.unstubAllGlobals();
   FakeWorker.started = [];
   cores.length = 0;
   vi.useRealTimers();
@@ -169,6 +171,13 @@ describe('useCoreTask', () => {
     expect(live).toHaveLength(1);
     await live[0].answer('done');
     expect(hook.result.current).toEqual({ value: 'done', pending: false, failure: null });
+  });
+
+  it('runs everything on the page where there are no workers', async () => {
+    vi.unstubAllGlobals();
+    const { result } = await renderTask(makeTask(), 'a long input');
+    expect(result.current).toEqual({ value: 'core 1:a long input', pending: false, failure: null });
+    expect(FakeWorker.started).toHaveLength(0);
   });
 
   it('clears the result for no input', async () => {

@@ -88,7 +88,12 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
 
   useLayoutEffect(() => {
     const isStopped = stopped !== null && input !== null && Object.is(stopped.input, input);
-    const off = input !== null && taskRef.current.worker !== undefined && (taskRef.current.offPage?.(input) ?? false);
+    // Where there are no workers (a test environment), everything runs on the page.
+    const off =
+      input !== null &&
+      typeof Worker !== 'undefined' &&
+      taskRef.current.worker !== undefined &&
+      (taskRef.current.offPage?.(input) ?? false);
     if (off && !isStopped && Object.is(inWorker.current, input)) return;
     inWorker.current = off ? input : null;
     const run = ++latestRun.current;
