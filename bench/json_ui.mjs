@@ -8,7 +8,10 @@
 //     string (what copying it costs, and what the view used to do on every change),
 //     and the decoded output is checked to equal the engine's;
 //  2. typing into a 200,000-character document in the built view, with the page's
-//     long tasks and the keystrokes' input-to-paint times recorded.
+//     long tasks and the keystrokes' input-to-paint times recorded;
+//  3. a document of the same size generated in the built view and put into its input as a
+//     paste would: the time to the output, and the page's longest task after the paste
+//     while the view reads and formats it (in its worker, so the page stays free).
 //   BRAMBIX_WASM_DIR=… BRAMBIX_UI_OUT=… node bench/json_ui.mjs   (after building both)
 // Ports: BRAMBIX_BENCH_PORT (default 4290) and the one after it.
 import { execFileSync } from 'node:child_process';
@@ -44,9 +47,9 @@ try {
   const core = await page.evaluate(
     async ({ root, runs, documentPath, ascii, screenLines }) => {
       const { loadCore } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
-      const { readJson, releaseJson, releaseOutput, renderJson } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
+      const { jsonCore } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
       const { decodeAll, decodeLine, indexedLines, lineCount } = await import(`/@fs${root}/ui/tools/json-viewer/utf8Lines.ts`);
-      const core = await loadCore();
+      const json = jsonCore(await loadCore());
       const fetched = await (await fetch(`/@fs${documentPath}`)).text();
       const text = ascii ? fetched.replace(/[^\x00-\x7f]/g, '?') : fetched;
       const engine = () => JSON.stringify(JSON.parse(text), null, 2);
@@ -54,19 +57,20 @@ try {
       // The view's path; answers the output's lines and how long each step took.
       const viaCore = () => {
         const start = performance.now();
-        const read = readJson(core, text);
+        const read = json.read(text);
         const readEnd = performance.now();
         if (!read.ok) throw new Error('the core did not read the document');
         try {
-          const output = renderJson(core, read.doc, 'format', '  ', '');
+          const rendered = json.render(read.doc, 'format', '  ', '');
+          if (!rendered.ok) throw new Error('the core did not format the document');
+          const output = { held: rendered.held, lines: indexedLines(rendered.held) };
           const renderEnd = performance.now();
-          if (!output.ok) throw new Error('the core did not format the document');
           const shown = [];
           for (let i = 0; i < Math.min(screenLines, lineCount(output.lines)); i++) shown.push(decodeLine(output.lines, i, 100_000).text);
           const end = performance.now();
           return { output, lines: output.lines, shown, times: { read: readEnd - start, render: renderEnd - readEnd, screen: end - renderEnd, total: end - start } };
         } finally {
-          releaseJson(core, read.doc);
+          json.release(read.doc);
         }
       };
       const time = (run) => {
@@ -80,7 +84,7 @@ try {
       const same = decodeAll(first.lines) === expected && first.shown.join('\n') === expected.split('\n', screenLines).join('\n');
       const outputBytes = first.lines.bytes.length;
       const lineTotal = lineCount(first.lines);
-      releaseOutput(first.output);
+      first.output.held.release();
       const engineTimes = [];
       const viewTimes = [];
       const wholeTimes = [];
@@ -90,7 +94,7 @@ try {
         // Apart from the view's path: reading the core's line index alone again, and the whole output decoded.
         const index = time(() => indexedLines(output.held));
         const whole = time(() => decodeAll(lines));
-        releaseOutput(output);
+        output.held.release();
         viewTimes.push(times.total);
         wholeTimes.push(times.read + times.render - index + whole); // the old path: no index
         stages.read.push(times.read);
@@ -119,6 +123,8 @@ try {
 
   // 2. Typing into a 200,000-character document in the built view (BRAMBIX_BENCH_TYPING=0 skips it).
   if (process.env.BRAMBIX_BENCH_TYPING !== '0') await measureTyping(browser);
+  // 3. A large document in the built view (BRAMBIX_BENCH_LARGE_VIEW=0 skips it).
+  if (process.env.BRAMBIX_BENCH_LARGE_VIEW !== '0') await measureLargeDocument(browser);
   await browser.close();
 } finally {
   await servers.close();
@@ -186,4 +192,54 @@ async function measureTyping(browser) {
   const slowest = Math.max(0, ...typing.events.map((e) => e.duration));
   const handling = Math.max(0, ...typing.events.map((e) => e.handling));
   console.log(`  key and input events slower than 16 ms to paint: ${typing.events.length}, slowest ${slowest.toFixed(0)} ms; longest handler ${handling.toFixed(0)} ms`);
+}
+
+async function measureLargeDocument(browser) {
+  const view = await browser.newPage();
+  await view.goto(`http://127.0.0.1:${previewPort}/`);
+  await view.getByRole('button', { name: 'Development Tools', exact: true }).click();
+  await view.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'JSON Viewer', exact: true }).click();
+  await view.getByRole('textbox', { name: 'JSON Input' }).waitFor();
+  const figures = await view.evaluate(async (megabytes) => {
+    const tasks = [];
+    new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => ({ start: e.startTime, duration: e.duration })))).observe({ type: 'longtask' });
+    const rows = [];
+    let length = 0;
+    for (let i = 0; length < megabytes * 1e6; i++) {
+      const row = JSON.stringify({ id: i, name: `item ${i}`, tags: ['a', 'b'], price: i / 4, on: i % 2 === 0 });
+      rows.push(row);
+      length += row.length + 2;
+    }
+    const text = `[\n${rows.join(',\n')}\n]`;
+    const input = document.querySelector('#json-viewer-input');
+    const start = performance.now();
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, text);
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    const pasted = performance.now();
+    const status = () => document.querySelector('.json-status')?.textContent ?? '';
+    let working = null;
+    await new Promise((resolve) => {
+      const poll = () => {
+        if (working === null && status().includes('Working')) working = performance.now();
+        if (status().includes('Valid JSON')) resolve();
+        else setTimeout(poll, 10);
+      };
+      poll();
+    });
+    const done = performance.now();
+    await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
+    const after = tasks.filter((task) => task.start >= pasted);
+    return {
+      characters: text.length,
+      paste: pasted - start,
+      working: working === null ? null : working - start,
+      done: done - start,
+      longest: Math.max(0, ...after.map((task) => task.duration)),
+      count: after.length,
+    };
+  }, MEGABYTES);
+  await view.close();
+  console.log(`a ${(figures.characters / 1e6).toFixed(1)} MB document put into the built view's input:`);
+  console.log(`  the paste itself (text area and view) ${figures.paste.toFixed(0)} ms; "Working…" shown after ${figures.working === null ? 'never' : `${figures.working.toFixed(0)} ms`}; output after ${figures.done.toFixed(0)} ms`);
+  console.log(`  the page's long tasks after the paste: ${figures.count}, longest ${figures.longest.toFixed(0)} ms`);
 }

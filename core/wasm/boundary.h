@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/lib/result.h"
 
@@ -37,15 +36,5 @@ Pointer bytesResult(std::span<const std::uint8_t> bytes);
 // Takes the bytes over without copying them (a large output).
 Pointer bytesResult(std::string&& bytes);
 Pointer errorResult(const Error& error);
-
-template <class T>
-Pointer toResult(const Result<T>& result) {
-  if (!result.ok()) return errorResult(result.error());
-  if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
-    return bytesResult(result.value());
-  } else {
-    return textResult(result.value());
-  }
-}
 
 }  // namespace brambix::wasm

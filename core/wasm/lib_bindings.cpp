@@ -1,4 +1,5 @@
-// The shared routines as the interface calls them.
+// The shared routines as the interface calls them, named lib… so that they stand
+// apart from the tools' own bindings (json…, base64…).
 #include <emscripten/bind.h>
 
 #include "core/lib/byte_size.h"
@@ -20,12 +21,12 @@ Pointer quoteJsonString(Pointer text, std::uint32_t length) {
 Pointer trimJs(Pointer text, std::uint32_t length) { return textResult(js::trimJs(textArgument(text, length))); }
 
 EMSCRIPTEN_BINDINGS(brambix_lib) {
-  emscripten::function("formatByteSize", &formatByteSize);
-  emscripten::function("numberToText", &numberToText);
-  emscripten::function("toFixed", &toFixed);
-  emscripten::function("mathRound", &js::mathRound);
-  emscripten::function("quoteJsonString", &quoteJsonString);
-  emscripten::function("trimJs", &trimJs);
+  emscripten::function("libFormatByteSize", &formatByteSize);
+  emscripten::function("libNumberToText", &numberToText);
+  emscripten::function("libToFixed", &toFixed);
+  emscripten::function("libMathRound", &js::mathRound);
+  emscripten::function("libQuoteJsonString", &quoteJsonString);
+  emscripten::function("libTrimJs", &trimJs);
 }
 
 }  // namespace

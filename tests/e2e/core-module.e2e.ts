@@ -29,16 +29,16 @@ test('the core in WebAssembly agrees with the engine tables', async ({ page }) =
     };
     for (const [bits, want] of tables.numbers) {
       const value = fromBits(bits);
-      check(`String(${bits})`, core.callText('numberToText', value).value, want);
+      check(`String(${bits})`, core.callText('libNumberToText', value).value, want);
       check(`String(${bits}) in this engine`, String(value), want);
     }
     for (const [bits, digits, want] of tables.toFixed) {
-      check(`toFixed(${bits}, ${digits})`, core.callText('toFixed', fromBits(bits), digits).value, want);
+      check(`toFixed(${bits}, ${digits})`, core.callText('libToFixed', fromBits(bits), digits).value, want);
     }
-    for (const [bits, want] of tables.rounds) check(`round(${bits})`, core.callNumber('mathRound', fromBits(bits)), fromBits(want));
-    for (const [input, want] of tables.quotes) check(`quote ${input}`, core.callText('quoteJsonString', text(input)).value, text(want));
-    for (const [input, want] of tables.trims) check(`trim ${input}`, core.callText('trimJs', text(input)).value, text(want));
-    for (const [bits, want] of tables.sizes) check(`size ${bits}`, core.callText('formatByteSize', fromBits(bits)).value, want);
+    for (const [bits, want] of tables.rounds) check(`round(${bits})`, core.callNumber('libMathRound', fromBits(bits)), fromBits(want));
+    for (const [input, want] of tables.quotes) check(`quote ${input}`, core.callText('libQuoteJsonString', text(input)).value, text(want));
+    for (const [input, want] of tables.trims) check(`trim ${input}`, core.callText('libTrimJs', text(input)).value, text(want));
+    for (const [bits, want] of tables.sizes) check(`size ${bits}`, core.callText('libFormatByteSize', fromBits(bits)).value, want);
     return found.slice(0, 20);
   }, { root, tables });
   expect(mismatches).toEqual([]);
@@ -56,9 +56,9 @@ test('a lone surrogate and the character after it cross both ways, in the page a
     for (const input of inputs) {
       out.push({
         want: input.trim(),
-        page: core.callText('trimJs', input).value,
-        worker: (await worker.call('trimJs', [input])).value,
-        quoted: core.callText('quoteJsonString', input).value === JSON.stringify(input),
+        page: core.callText('libTrimJs', input).value,
+        worker: (await worker.call('libTrimJs', [input])).value,
+        quoted: core.callText('libQuoteJsonString', input).value === JSON.stringify(input),
       });
     }
     worker.terminate();

@@ -1,6 +1,7 @@
 import { useEffect, useId, useState } from 'react';
 import { loadCore } from '../lib/core/loadCore';
 import { CoreWorker } from '../lib/core/coreWorkerClient';
+import { CORE_UNAVAILABLE } from '../lib/core/failure';
 import type { CoreResult } from '../lib/core/coreModule';
 
 const worker = new CoreWorker();
@@ -20,10 +21,10 @@ export function CoreCheck() {
     let current = true;
     const bytes = Number(count);
     loadCore().then(
-      (core) => current && setInPage(core.call('formatByteSize', bytes)),
-      () => current && setInPage({ ok: false, error: { message: 'The processing module could not be loaded.' } }),
+      (core) => current && setInPage(core.call('libFormatByteSize', bytes)),
+      () => current && setInPage({ ok: false, error: { message: CORE_UNAVAILABLE } }),
     );
-    worker.call('formatByteSize', [bytes]).then((result) => current && setInWorker(result));
+    worker.call('libFormatByteSize', [bytes]).then((result) => current && setInWorker(result));
     return () => {
       current = false;
     };

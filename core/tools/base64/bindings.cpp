@@ -1,14 +1,15 @@
 // The byte codecs as the interface calls them. Bytes cross as bytes; encoded text
 // comes back as ASCII bytes (one byte a character, decoded in JavaScript), which
-// is half the memory of UTF-16 for outputs of many megabytes.
+// is half the memory of UTF-16 for outputs of many megabytes. Every name starts
+// with the tool's, Base32 and hex included, so no other tool's binding can clash.
 //
-//   base64Encode(bytes, length, urlSafe)      -> ASCII bytes
-//   base64Decode(utf8, length)                -> bytes, or "Please enter Base64 to decode." /
-//                                                "Invalid Base64 format"
-//   base32Encode(bytes, length, hex, padding) -> ASCII bytes
-//   base32Decode(text, length, hex)           UTF-16 text (so the message can quote the
-//                                                character as typed) -> bytes, or the message
-//   hexEncode(bytes, length)                  -> lower-case hex digits as ASCII bytes
+//   base64Encode(bytes, length, urlSafe)            -> ASCII bytes
+//   base64Decode(utf8, length)                      -> bytes, or "Please enter Base64 to decode." /
+//                                                      "Invalid Base64 format"
+//   base64Base32Encode(bytes, length, hex, padding) -> ASCII bytes
+//   base64Base32Decode(text, length, hex)           UTF-16 text (so the message can quote the
+//                                                      character as typed) -> bytes, or the message
+//   base64HexEncode(bytes, length)                  -> lower-case hex digits as ASCII bytes
 #include <cstdint>
 #include <string>
 
@@ -47,26 +48,26 @@ Pointer base64Decode(Pointer utf8, std::uint32_t length) {
   return bytesResult(std::move(bytes));
 }
 
-Pointer base32Encode(Pointer bytes, std::uint32_t length, std::uint32_t hex, std::uint32_t padding) {
+Pointer base64Base32Encode(Pointer bytes, std::uint32_t length, std::uint32_t hex, std::uint32_t padding) {
   return bytesResult(codec::encodeBase32(bytesArgument(bytes, length), base32Alphabet(hex), padding != 0));
 }
 
-Pointer base32Decode(Pointer text, std::uint32_t length, std::uint32_t hex) {
+Pointer base64Base32Decode(Pointer text, std::uint32_t length, std::uint32_t hex) {
   auto decoded = codec::decodeBase32(textArgument(text, length), base32Alphabet(hex));
   if (!decoded) return errorResult(decoded.error());
   return bytesOf(std::move(decoded.value()));
 }
 
-Pointer hexEncode(Pointer bytes, std::uint32_t length) {
+Pointer base64HexEncode(Pointer bytes, std::uint32_t length) {
   return bytesResult(codec::encodeHex(bytesArgument(bytes, length)));
 }
 
 EMSCRIPTEN_BINDINGS(brambix_base64) {
   emscripten::function("base64Encode", &base64Encode);
   emscripten::function("base64Decode", &base64Decode);
-  emscripten::function("base32Encode", &base32Encode);
-  emscripten::function("base32Decode", &base32Decode);
-  emscripten::function("hexEncode", &hexEncode);
+  emscripten::function("base64Base32Encode", &base64Base32Encode);
+  emscripten::function("base64Base32Decode", &base64Base32Decode);
+  emscripten::function("base64HexEncode", &base64HexEncode);
 }
 
 }  // namespace

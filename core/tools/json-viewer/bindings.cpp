@@ -10,7 +10,6 @@
 //                                      (laid out as line_index.h says), or the message
 //   jsonPaths(doc, limit)              -> text: a JSON array of the first `limit` query paths
 //   jsonRelease(doc)                   frees the document
-//   jsonReads(bytes, byteLength)       -> 1 when the UTF-8 text reads, else 0
 //   jsonErrorContext(text, length, offset, width)
 //                                      UTF-16 input -> text {"text","caret"}: the error's line, cut to a window
 #include <cstdint>
@@ -21,16 +20,16 @@
 
 #include <emscripten/bind.h>
 
-#include "core/lib/js/json_quote_utf8.h"
-#include "core/tools/json-viewer/error_context.h"
 #include "core/lib/json/json_writer.h"
-#include "core/tools/json-viewer/line_index.h"
 #include "core/lib/json/paths.h"
 #include "core/lib/json/reader.h"
-#include "core/tools/json-viewer/render.h"
 #include "core/lib/json/stats.h"
 #include "core/lib/json/surrogate_utf8.h"
+#include "core/tools/json-viewer/error_context.h"
+#include "core/tools/json-viewer/line_index.h"
+#include "core/tools/json-viewer/render.h"
 #include "core/wasm/boundary.h"
+#include "core/wasm/reply_writer.h"
 
 namespace brambix::wasm {
 namespace {
@@ -59,17 +58,19 @@ Pointer jsonRead(Pointer bytes, std::uint32_t length) {
   const std::uint32_t handle = ++lastHandle;
   auto success = std::make_unique<json::ReadSuccess>(std::move(read.value()));
   const json::ValueStats& stats = success->stats;
-  std::string reply = "{\"doc\":" + std::to_string(handle) + ",\"notice\":";
-  if (success->notice.empty()) {
-    reply += "null";
-  } else {
-    js::appendJsonQuotedUtf8(reply, success->notice);
-  }
-  reply += ",\"largeNumbers\":" + std::to_string(success->largeNumbers) + ",\"stats\":{\"type\":\"" +
-           std::string(stats.type) + "\",\"keys\":" + std::to_string(stats.keys) +
-           ",\"depth\":" + std::to_string(stats.depth) + "}}";
+  ReplyWriter reply;
+  reply.beginObject()
+      .key("doc").number(handle)
+      .key("notice").stringOrNull(success->notice)
+      .key("largeNumbers").number(success->largeNumbers)
+      .key("stats").beginObject()
+      .key("type").string(stats.type)
+      .key("keys").number(stats.keys)
+      .key("depth").number(stats.depth)
+      .endObject()
+      .endObject();
   documents().emplace(handle, std::move(success));
-  return textResult(reply);
+  return textResult(reply.text());
 }
 
 Pointer jsonRender(std::uint32_t handle, std::uint32_t mode, Pointer indent, std::uint32_t indentLength, Pointer query,
@@ -100,27 +101,23 @@ Pointer jsonRender(std::uint32_t handle, std::uint32_t mode, Pointer indent, std
 Pointer jsonPaths(std::uint32_t handle, std::uint32_t limit) {
   const json::ReadSuccess* read = findDocument(handle);
   if (!read) return errorResult(makeError("Failed to find the read document."));
-  std::string reply = "[";
-  for (const std::string& path : json::listPaths(read->document, read->document.root(), limit)) {
-    if (reply.size() > 1) reply.push_back(',');
-    js::appendJsonQuotedUtf8(reply, path);
-  }
-  reply.push_back(']');
-  return textResult(reply);
+  ReplyWriter reply;
+  reply.beginArray();
+  for (const std::string& path : json::listPaths(read->document, read->document.root(), limit)) reply.string(path);
+  reply.endArray();
+  return textResult(reply.text());
 }
 
 void jsonRelease(std::uint32_t handle) { documents().erase(handle); }
 
-int jsonReads(Pointer bytes, std::uint32_t length) {
-  return json::readLenientJson(bytesText(bytes, length)).ok() ? 1 : 0;
-}
-
 Pointer jsonErrorContext(Pointer text, std::uint32_t length, std::uint32_t offset, std::uint32_t width) {
   const json::ErrorContext context = json::errorContext(textArgument(text, length), offset, width);
-  std::string reply = "{\"text\":";
-  js::appendJsonQuotedUtf8(reply, json::utf16ToSurrogateUtf8(context.text));
-  reply += ",\"caret\":" + std::to_string(context.caret) + "}";
-  return textResult(reply);
+  ReplyWriter reply;
+  reply.beginObject()
+      .key("text").string(json::utf16ToSurrogateUtf8(context.text))
+      .key("caret").number(context.caret)
+      .endObject();
+  return textResult(reply.text());
 }
 
 EMSCRIPTEN_BINDINGS(brambix_json_viewer) {
@@ -128,7 +125,6 @@ EMSCRIPTEN_BINDINGS(brambix_json_viewer) {
   emscripten::function("jsonRender", &jsonRender);
   emscripten::function("jsonPaths", &jsonPaths);
   emscripten::function("jsonRelease", &jsonRelease);
-  emscripten::function("jsonReads", &jsonReads);
   emscripten::function("jsonErrorContext", &jsonErrorContext);
 }
 

@@ -10,7 +10,7 @@ import { dataUrlPrefix, parseDataUrl } from './dataUrl';
 import { extensionForMime, sniffMimeType } from './mime';
 import { nativeBase64 } from './nativeBase64';
 import type { CodecResult } from './messages';
-import { loadNodeCore } from './nodeTestCore';
+import { loadNodeCore } from '../core/nodeTestCore';
 
 const outcome = (result: CodecResult<Uint8Array>): DecodeOutcome =>
   result.ok ? { text: latin1(result.value) } : { error: result.error };

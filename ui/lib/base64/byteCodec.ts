@@ -2,7 +2,7 @@
 // core's everywhere else. Both give the same text and the same messages; which one
 // runs is decided once, when the codecs are made.
 import { loadCore, type Core } from '../core/loadCore';
-import { coreCodec } from './coreCodec';
+import { base64Core } from './coreCodec';
 import { dataUrlPrefix } from './dataUrl';
 import type { CodecResult } from './messages';
 import { nativeBase64, type NativeBase64 } from './nativeBase64';
@@ -32,13 +32,13 @@ export interface ByteCodec {
 
 /** The codecs over a loaded core; `native` is the engine's Base64 (null to use the core's). */
 export function createByteCodec(core: Core, native: NativeBase64 | null): ByteCodec {
-  const fromCore = coreCodec(core);
+  const fromCore = base64Core(core);
   const encodeBase64 = (bytes: Uint8Array, options?: { urlSafe?: boolean }) =>
-    native ? native.encode(bytes, options?.urlSafe ?? false) : fromCore.base64Encode(bytes, options?.urlSafe ?? false);
+    native ? native.encode(bytes, options?.urlSafe ?? false) : fromCore.encode(bytes, options?.urlSafe ?? false);
   return {
     base64Engine: native ? 'native' : 'core',
     encodeBase64,
-    decodeBase64: (text) => (native ? native.decode(text) : fromCore.base64Decode(text)),
+    decodeBase64: (text) => (native ? native.decode(text) : fromCore.decode(text)),
     toDataUrl: (bytes, mimeType) => dataUrlPrefix(mimeType) + encodeBase64(bytes),
     encodeBase32: (bytes, options) => fromCore.base32Encode(bytes, options?.hex ?? false, options?.padding ?? true),
     decodeBase32: (text, options) => fromCore.base32Decode(text, options?.hex ?? false),
@@ -50,13 +50,17 @@ export function createByteCodec(core: Core, native: NativeBase64 | null): ByteCo
 // replaces a core that stopped, and the codecs follow whichever core it gives.
 const codecs = new WeakMap<Core, ByteCodec>();
 
-/** The codecs over the current core, once it has loaded. */
-export async function loadByteCodec(): Promise<ByteCodec> {
-  const core = await loadCore();
+/** The codecs over a loaded core (one set per core, in the page or a worker). */
+export function byteCodecFor(core: Core): ByteCodec {
   let codec = codecs.get(core);
   if (!codec) {
     codec = createByteCodec(core, nativeBase64());
     codecs.set(core, codec);
   }
   return codec;
+}
+
+/** The codecs over the current core, once it has loaded. */
+export async function loadByteCodec(): Promise<ByteCodec> {
+  return byteCodecFor(await loadCore());
 }

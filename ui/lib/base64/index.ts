@@ -4,8 +4,8 @@
 import { loadByteCodec, type Base32Options } from './byteCodec';
 import type { CodecResult } from './messages';
 
-export { createByteCodec, loadByteCodec, type Base32Options, type ByteCodec } from './byteCodec';
-export { CoreCodecError } from './coreCodec';
+export { byteCodecFor, createByteCodec, loadByteCodec, type Base32Options, type ByteCodec } from './byteCodec';
+export { base64Core, type CoreCodec } from './coreCodec';
 export { dataUrlPrefix, parseDataUrl, OCTET_STREAM, type ParsedDataUrl } from './dataUrl';
 export { extensionForMime, sniffMimeType } from './mime';
 export { BASE32_EMPTY, BASE32_LENGTH, BASE64_EMPTY, BASE64_FORMAT, type CodecResult } from './messages';

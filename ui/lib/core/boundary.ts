@@ -130,7 +130,7 @@ type Binding = (...wired: number[]) => unknown;
 
 // Writes text and bytes into memory (passed as pointer and length) and numbers as
 // they are, runs the binding, and frees the arguments again.
-function withArguments<T>(core: CoreModule, binding: Binding, args: readonly CoreArgument[], use: (returned: unknown) => T): T {
+function withArguments<T>(core: CoreModule, binding: Binding, args: readonly CoreArgument[], consume: (returned: unknown) => T): T {
   const owned: number[] = [];
   const wired: number[] = [];
   try {
@@ -147,7 +147,7 @@ function withArguments<T>(core: CoreModule, binding: Binding, args: readonly Cor
         wired.push(pointer, arg.length);
       }
     }
-    return use(binding(...wired));
+    return consume(binding(...wired));
   } finally {
     for (const pointer of owned) core.deallocate(pointer);
   }

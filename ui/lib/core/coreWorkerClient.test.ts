@@ -27,8 +27,8 @@ describe('CoreWorker', () => {
 
   it('matches answers to calls and keeps one worker for them', async () => {
     const client = newClient();
-    const first = client.call('trimJs', [' a ']);
-    const second = client.call('formatByteSize', [1536]);
+    const first = client.call('libTrimJs', [' a ']);
+    const second = client.call('libFormatByteSize', [1536]);
     const [worker] = FakeWorker.started;
     worker.answer(1, '1.50 KB');
     worker.answer(0, 'a');
@@ -47,7 +47,7 @@ describe('CoreWorker', () => {
     expect(await waiting).toMatchObject({ ok: false, error: { failure: 'timed-out' } });
     expect(FakeWorker.started[0].terminated).toBe(true);
 
-    const next = client.call('trimJs', [' b ']);
+    const next = client.call('libTrimJs', [' b ']);
     expect(FakeWorker.started).toHaveLength(2);
     FakeWorker.started[1].answer(0, 'b');
     expect(await next).toEqual({ ok: true, value: 'b' });
@@ -56,7 +56,7 @@ describe('CoreWorker', () => {
   it('answers pending calls with an error when the worker dies', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const client = newClient();
-    const pending = client.call('trimJs', ['x']);
+    const pending = client.call('libTrimJs', ['x']);
     FakeWorker.started[0].onerror?.({ message: 'Aborted(OOM)' } as ErrorEvent);
     expect(await pending).toMatchObject({ ok: false, error: { failure: 'crashed' } });
     expect(FakeWorker.started[0].terminated).toBe(true);

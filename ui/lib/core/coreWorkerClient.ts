@@ -1,22 +1,22 @@
-// Calls core routines in a dedicated worker. The worker starts on first use; if it
-// dies or a call runs past its time limit, it is stopped, every pending call gets
-// an error, and the next call starts a fresh worker.
-import type { CoreArgument, CoreResult } from './coreModule';
+// Calls core routines, or a tool's worker tasks (serveCoreTasks), in a dedicated
+// worker. The worker starts on first use; if it dies or a call runs past its time
+// limit, it is stopped, every pending call gets an error, and the next call starts
+// a fresh worker.
+import type { CoreResult } from './coreModule';
+import { CORE_CANCELLED, CORE_CRASHED, CORE_TIMED_OUT } from './failure';
+import type { CoreWorkerReply, CoreWorkerRequest } from './serveCoreTasks';
 
-export interface CoreWorkerRequest {
-  id: number;
-  name: string;
-  args: CoreArgument[];
+export type { CoreWorkerReply, CoreWorkerRequest } from './serveCoreTasks';
+
+export interface CoreWorkerCallOptions {
+  timeoutMs?: number;
+  /** Buffers of the arguments to move into the worker rather than copy. */
+  transfer?: Transferable[];
 }
 
-export interface CoreWorkerReply {
-  id: number;
-  result: CoreResult;
-}
+type Pending = { resolve: (result: CoreResult<unknown>) => void; timer?: ReturnType<typeof setTimeout> };
 
-type Pending = { resolve: (result: CoreResult) => void; timer?: ReturnType<typeof setTimeout> };
-
-const failure = (message: string, kind: 'crashed' | 'timed-out'): CoreResult => ({
+const failure = (message: string, kind: 'crashed' | 'timed-out'): CoreResult<never> => ({
   ok: false,
   error: { message, failure: kind },
 });
@@ -28,21 +28,26 @@ export class CoreWorker {
 
   constructor(private readonly startWorker: () => Worker = defaultWorker) {}
 
-  call(name: string, args: CoreArgument[], options: { timeoutMs?: number } = {}): Promise<CoreResult> {
+  call<T = string | Uint8Array>(name: string, args: unknown[], options: CoreWorkerCallOptions = {}): Promise<CoreResult<T>> {
     const worker = this.ensureWorker();
     const id = this.nextId++;
     return new Promise((resolve) => {
-      const entry: Pending = { resolve };
+      const entry: Pending = { resolve: resolve as Pending['resolve'] };
       if (options.timeoutMs !== undefined) {
-        entry.timer = setTimeout(() => this.stop(failure('The operation took too long and was stopped.', 'timed-out')), options.timeoutMs);
+        entry.timer = setTimeout(() => this.stop(failure(CORE_TIMED_OUT, 'timed-out')), options.timeoutMs);
       }
       this.pending.set(id, entry);
-      worker.postMessage({ id, name, args } satisfies CoreWorkerRequest);
+      worker.postMessage({ id, name, args } satisfies CoreWorkerRequest, { transfer: options.transfer ?? [] });
     });
   }
 
+  /** Whether a call is still waiting for its answer. */
+  get busy(): boolean {
+    return this.pending.size > 0;
+  }
+
   terminate(): void {
-    this.stop(failure('The operation was cancelled.', 'crashed'));
+    this.stop(failure(CORE_CANCELLED, 'crashed'));
   }
 
   private ensureWorker(): Worker {
@@ -57,14 +62,14 @@ export class CoreWorker {
     };
     worker.onerror = (event) => {
       console.error('Failed to run the core worker', event.message);
-      this.stop(failure('The processing module stopped unexpectedly. Try again.', 'crashed'));
+      this.stop(failure(CORE_CRASHED, 'crashed'));
     };
     this.worker = worker;
     return worker;
   }
 
   // Ends the worker and answers every call still waiting with `result`.
-  private stop(result: CoreResult): void {
+  private stop(result: CoreResult<never>): void {
     this.worker?.terminate();
     this.worker = null;
     for (const entry of this.pending.values()) {

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createCoreLoader } from './loadCore';
+import { createCoreLoader, loadCore } from './loadCore';
 import type { CoreModule } from './coreModule';
 
 const moduleWith = (bindings: Record<string, unknown>) => ({ ...bindings }) as unknown as CoreModule;
@@ -31,5 +31,9 @@ describe('loading the core', () => {
     const second = await loadCore();
     expect(second).not.toBe(first);
     expect(second.callNumber('answer')).toBe(2);
+  });
+
+  it('names the module it loads, and refuses a name it does not know', async () => {
+    await expect(loadCore('brambix-no-such-module')).rejects.toThrow('Failed to find the core module brambix-no-such-module');
   });
 });

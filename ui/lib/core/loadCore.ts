@@ -1,8 +1,13 @@
 // Loads the core's WebAssembly module on first use, in the page or in a worker.
 // A failed load is forgotten so that the next use tries again; an instance that
 // aborts (out of memory, a trap) is dropped and the next use gets a fresh one.
+// Every tool's bindings are in one module, brambix-core, today; a heavy tool can
+// get a module of its own by name without the others loading it.
 import { callBinding, callHeldBinding, callNumberBinding } from './boundary';
 import type { CoreArgument, CoreModule, CoreResult, HeldBytes } from './coreModule';
+import { CORE_CRASHED } from './failure';
+
+export const DEFAULT_MODULE = 'brambix-core';
 
 export interface Core {
   // A routine that answers with text or bytes, or with the core's error.
@@ -12,13 +17,15 @@ export interface Core {
   callHeld(name: string, ...args: CoreArgument[]): CoreResult<HeldBytes>;
   // A routine that answers with a number; NaN when the instance has failed.
   callNumber(name: string, ...args: CoreArgument[]): number;
+  // Whether the module has the routine (a facade checks its bindings once).
+  hasBinding(name: string): boolean;
 }
 
 export type CoreImporter = () => Promise<CoreModule>;
 
 const CRASHED: CoreResult<never> = {
   ok: false,
-  error: { message: 'The processing module stopped unexpectedly. Try again.', failure: 'crashed' },
+  error: { message: CORE_CRASHED, failure: 'crashed' },
 };
 
 class LoadedCore implements Core {
@@ -53,6 +60,10 @@ class LoadedCore implements Core {
     return this.guard(name, Number.NaN, () => callNumberBinding(this.module, name, args));
   }
 
+  hasBinding(name: string): boolean {
+    return typeof this.module[name] === 'function';
+  }
+
   private guard<T>(name: string, fallback: T, run: () => T): T {
     if (this.broken) return fallback;
     if (typeof this.module[name] !== 'function') {
@@ -70,7 +81,7 @@ class LoadedCore implements Core {
   }
 }
 
-export function createCoreLoader(importer: CoreImporter) {
+export function createCoreLoader(importer: CoreImporter, moduleName = DEFAULT_MODULE) {
   let loading: Promise<Core> | null = null;
   let loaded: LoadedCore | null = null;
 
@@ -85,7 +96,8 @@ export function createCoreLoader(importer: CoreImporter) {
       const started = performance.now();
       const attempt = importer().then((module) => {
         // Visible in the browser's performance timeline, and read by bench/ui_load.mjs.
-        performance.measure('brambix core load', { start: started });
+        const label = moduleName === DEFAULT_MODULE ? 'brambix core load' : `${moduleName} load`;
+        performance.measure(label, { start: started });
         return (loaded = new LoadedCore(module, discard));
       });
       loading = attempt;
@@ -98,7 +110,24 @@ export function createCoreLoader(importer: CoreImporter) {
   };
 }
 
-export const loadCore = createCoreLoader(async () => {
-  const { default: createBrambixCore } = await import('brambix-core-wasm');
-  return createBrambixCore();
-});
+type ModuleFactory = (overrides?: object) => Promise<CoreModule>;
+
+// The modules by name. An import needs a literal name for the bundler to emit the
+// module and its .wasm as a chunk of their own, hence a table rather than a template.
+const MODULES: Record<string, () => Promise<ModuleFactory>> = {
+  'brambix-core': async () => (await import('brambix-core-wasm')).default,
+};
+
+const loaders = new Map<string, () => Promise<Core>>();
+
+/** The named module's instance (loaded on first use), shared by everything in this page or worker. */
+export function loadCore(moduleName: string = DEFAULT_MODULE): Promise<Core> {
+  let loader = loaders.get(moduleName);
+  if (!loader) {
+    const factory = MODULES[moduleName];
+    if (!factory) return Promise.reject(new Error(`Failed to find the core module ${moduleName}`));
+    loader = createCoreLoader(async () => (await factory())(), moduleName);
+    loaders.set(moduleName, loader);
+  }
+  return loader();
+}

@@ -3,7 +3,7 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/base64/nodeTestCore';
+import { loadNodeCore } from '../../lib/core/nodeTestCore';
 import { notifications } from '../../widgets';
 
 let coreReady: Promise<Core>;

@@ -1,5 +1,5 @@
 import { ArrowLeftRight, Binary, Download, X } from 'lucide-react';
-import { useId, useState } from 'react';
+import { useId, useMemo, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import {
   ChoiceTabs,
@@ -18,14 +18,14 @@ import {
   useDebouncedValue,
   type Choice,
 } from '../../widgets';
-import { decodeInput, decodeResult, type Encoding } from './decodeResult';
-import { encodeOutput } from './encodeOutput';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import { DECODE_TASK, ENCODE_TASK, PREVIEW_TASK, WORKER_BYTES } from './codecTasks';
+import type { Encoding } from './decodeResult';
 import { BASE64_FAQ } from './faq';
 import { readLoadedFile, type LoadedFile } from './loadedFile';
 import { LongText, isLongText } from './LongText';
 import { saveDecoded } from './saveDecoded';
 import { INVALID_INPUT, READY, decodeStatus, encodeStatus } from './statusTexts';
-import { useCodecWork } from './useCodecWork';
 import './base64.css';
 
 type Direction = 'encode' | 'decode';
@@ -42,9 +42,6 @@ const NAMES: Record<Encoding, string> = { base64: 'Base64', base32: 'Base32' };
 
 const COPY_TAKES_ALL = 'Copy takes all of it.';
 const TOO_LONG_TO_EDIT = 'The text is too long to edit here. Clear removes it.';
-
-// Inputs above this size get a frame to show "working" before they are converted.
-const HEAVY_BYTES = 1 << 20;
 
 export function Base64Converter() {
   const [direction, setDirection] = useState<Direction>('encode');
@@ -65,28 +62,21 @@ export function Base64Converter() {
   const settledEncodeText = useDebouncedValue(encodeText);
   const settledDecodeText = useDebouncedValue(decodeText);
 
-  const encoded = useCodecWork(
-    direction === 'encode'
-      ? (codec) =>
-          encodeOutput(codec, { file, text: settledEncodeText, encoding, urlSafe, hexAlphabet, padding, dataUri })
-      : null,
+  const encodeSettings = useMemo(
+    () =>
+      direction === 'encode'
+        ? { file, text: settledEncodeText, encoding, urlSafe, hexAlphabet, padding, dataUri }
+        : null,
     [direction, file, settledEncodeText, encoding, urlSafe, hexAlphabet, padding, dataUri],
-    (file?.size ?? settledEncodeText.length) > HEAVY_BYTES,
   );
+  const encoded = useCoreTask(encodeSettings, ENCODE_TASK);
   const decodeBlank = settledDecodeText.trim() === '';
-  const decoded = useCodecWork(
-    direction === 'decode' && !decodeBlank
-      ? (codec) => decodeResult(codec, decodeInput(codec, settledDecodeText, encoding, hexAlphabet))
-      : null,
+  const decodeRequest = useMemo(
+    () => (direction === 'decode' && !decodeBlank ? { text: settledDecodeText, encoding, hexAlphabet } : null),
     [direction, decodeBlank, settledDecodeText, encoding, hexAlphabet],
-    settledDecodeText.length > HEAVY_BYTES,
   );
-
-  const preview = useCodecWork(
-    file && file.mimeType.startsWith('image/') ? (codec) => codec.toDataUrl(file.bytes, file.mimeType) : null,
-    [file],
-    false,
-  );
+  const decoded = useCoreTask(decodeRequest, DECODE_TASK);
+  const preview = useCoreTask(file && file.mimeType.startsWith('image/') ? file : null, PREVIEW_TASK);
 
   const chooseFile = async ([chosen]: File[]) => {
     try {
@@ -249,14 +239,14 @@ export function Base64Converter() {
 
   const status =
     direction === 'encode' ? (
-      encoded.pending && (file?.size ?? 0) > HEAVY_BYTES ? (
+      encoded.pending && (file?.size ?? settledEncodeText.length) > WORKER_BYTES ? (
         'Encoding…'
       ) : (
         encodeStatus(encoded.value?.inputBytes ?? 0, output.length)
       )
     ) : decodeBlank ? (
       READY
-    ) : decoded.pending && settledDecodeText.length > HEAVY_BYTES ? (
+    ) : decoded.pending && settledDecodeText.length > WORKER_BYTES ? (
       'Decoding…'
     ) : result?.error ? (
       <span className="base64-status-error">{INVALID_INPUT}</span>

@@ -15,12 +15,7 @@ import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
 import { HASH_GENERATOR_FAQ } from './faq';
 import { createHashEngine } from './hashEngine';
 import { HashRow } from './HashRow';
-import {
-  HASHING_FAILED,
-  digestPlaceholder,
-  hmacPlaceholder,
-  statusText,
-} from './texts';
+import { digestPlaceholder, hmacPlaceholder, statusText } from './texts';
 import { useHashRun } from './useHashRun';
 import './hashGenerator.css';
 
@@ -109,7 +104,7 @@ export function HashGenerator() {
             key={type}
             id={`hash-generator-${type}`}
             label={label}
-            value={run.hashes.digests[type] ?? ''}
+            value={run.value?.digests[type] ?? ''}
             placeholder={digestPlaceholder(label)}
           />
         ))}
@@ -119,7 +114,7 @@ export function HashGenerator() {
               key={`hmac-${type}`}
               id={`hash-generator-hmac-${type}`}
               label={label}
-              value={run.hashes.hmacs[type] ?? ''}
+              value={run.value?.hmacs[type] ?? ''}
               placeholder={hmacPlaceholder(label)}
             />
           ))}
@@ -127,17 +122,17 @@ export function HashGenerator() {
     </EditorPane>
   );
 
-  const hashing = run.phase === 'hashing';
+  const hashing = run.pending;
   const progress = hashing && input instanceof File ? (run.progress ?? 0) : run.progress;
   return (
     <ToolWorkspace
       id="hash-generator"
       toolbar={toolbar}
       secondaryToolbar={secondaryToolbar}
-      notice={run.phase === 'failed' && input ? <NoticeBanner tone="error">{HASHING_FAILED}</NoticeBanner> : undefined}
+      notice={run.failure && input ? <NoticeBanner tone="error">{run.failure}</NoticeBanner> : undefined}
       first={first}
       second={second}
-      status={statusText(input?.size ?? null, hashing, progress, run.phase === 'failed')}
+      status={statusText(input?.size ?? null, hashing, progress, run.failure !== null)}
       help={<ToolFaq items={HASH_GENERATOR_FAQ} />}
       onFileDrop={(files) => files.length > 0 && choose(files)}
     />

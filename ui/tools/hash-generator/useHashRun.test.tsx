@@ -3,6 +3,7 @@ import { act, cleanup, renderHook } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { BlobReadError, type HashEngine, type HashJob, type HashRunOptions } from './hashEngine';
 import type { BlobHashes } from './hashBlob';
+import { HASHING_FAILED } from './texts';
 import { useHashRun } from './useHashRun';
 
 interface PendingRun {
@@ -40,8 +41,8 @@ describe('useHashRun', () => {
 
     await act(async () => runs[1].resolve(hashesOf('second')));
     await act(async () => runs[0].resolve(hashesOf('first')));
-    expect(result.current.phase).toBe('done');
-    expect(result.current.hashes.digests.md5).toBe('second');
+    expect(result.current.pending).toBe(false);
+    expect(result.current.value?.digests.md5).toBe('second');
 
     // A stale progress report changes nothing either.
     act(() => runs[0].options.onProgress?.(0.5));
@@ -55,7 +56,7 @@ describe('useHashRun', () => {
     });
     await act(async () => runs[0].resolve(hashesOf('a')));
     rerender({ input: null });
-    expect(result.current).toEqual({ phase: 'idle', hashes: { digests: {}, hmacs: {} }, progress: null });
+    expect(result.current).toEqual({ value: null, pending: false, failure: null, progress: null });
     expect(runs).toHaveLength(1);
   });
 
@@ -68,11 +69,10 @@ describe('useHashRun', () => {
     });
     await act(async () => runs[0].resolve(hashesOf('a')));
     rerender({ input: new Blob(['ab']) });
-    expect(result.current.hashes.digests.md5).toBe('a'); // text keeps its results while the next run works
+    expect(result.current.value?.digests.md5).toBe('a'); // text keeps its results while the next run works
     const failure = new Error('out of memory');
     await act(async () => runs[1].reject(failure));
-    expect(result.current.phase).toBe('failed');
-    expect(result.current.hashes).toEqual({ digests: {}, hmacs: {} });
+    expect(result.current).toEqual({ value: null, pending: false, failure: HASHING_FAILED, progress: null });
     expect(log).toHaveBeenCalledWith('Error generating hashes:', failure);
     expect(onReadFailed).not.toHaveBeenCalled();
 
@@ -98,13 +98,14 @@ describe('useHashRun', () => {
 
     const file = new File(['x'], 'x.bin');
     rerender({ input: file, hmac: true, key: 'é' });
-    expect(result.current.hashes.digests).toEqual({});
+    expect(result.current.value).toBeNull();
+    expect(result.current.pending).toBe(true);
     act(() => runs[2].options.onProgress?.(0.25));
     expect(result.current.progress).toBe(0.25);
 
     // Back to the text with the same flag and key: its results come back without a run.
     rerender({ input: text, hmac: true, key: 'é' });
     expect(runs).toHaveLength(3);
-    expect(result.current.hashes.digests.md5).toBe('text+hmac');
+    expect(result.current.value?.digests.md5).toBe('text+hmac');
   });
 });

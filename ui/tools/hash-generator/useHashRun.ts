@@ -1,19 +1,21 @@
 import { useEffect, useRef, useState } from 'react';
+import type { CoreTaskState } from '../../lib/core/useCoreTask';
 import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
 import { BlobReadError, type HashEngine } from './hashEngine';
 import type { BlobHashes } from './hashBlob';
+import { HASHING_FAILED } from './texts';
 
-export type HashRunPhase = 'idle' | 'hashing' | 'done' | 'failed';
-
-export interface HashRunState {
-  phase: HashRunPhase;
-  /** Shown results: the latest finished run's, or none. */
-  hashes: BlobHashes;
+/**
+ * The compute hook's state (the latest finished run's hashes, pending, the failure),
+ * with how far the current run has come: the digests run in the engine's own pool of
+ * workers over file slices rather than in a core worker, behind the same shape.
+ */
+export interface HashRunState extends CoreTaskState<BlobHashes> {
   /** Fraction done of the current run, once its first slice is hashed. */
   progress: number | null;
 }
 
-const NO_HASHES: BlobHashes = { digests: {}, hmacs: {} };
+const IDLE: HashRunState = { value: null, pending: false, failure: null, progress: null };
 const ALL_DIGESTS = DIGEST_TABLE.map((entry) => entry.type);
 const ALL_HMACS = HMAC_TABLE.map((entry) => entry.type);
 
@@ -36,7 +38,7 @@ export function useHashRun(
   key: string,
   onReadFailed: () => void,
 ): HashRunState {
-  const [state, setState] = useState<HashRunState>({ phase: 'idle', hashes: NO_HASHES, progress: null });
+  const [state, setState] = useState<HashRunState>(IDLE);
   const runCounter = useRef(0);
   const finished = useRef(new WeakMap<Blob, Finished>());
   const readFailed = useRef(onReadFailed);
@@ -45,20 +47,21 @@ export function useHashRun(
   useEffect(() => {
     const run = ++runCounter.current;
     if (!input) {
-      setState({ phase: 'idle', hashes: NO_HASHES, progress: null });
+      setState(IDLE);
       return;
     }
     const hmacKey = hmac ? key : null;
     const known = finished.current.get(input);
     if (known && known.hmacKey === hmacKey) {
-      setState({ phase: 'done', hashes: known.hashes, progress: null });
+      setState({ value: known.hashes, pending: false, failure: null, progress: null });
       return;
     }
     // A new file's old results would read as its own; text keeps them until the
     // new ones arrive a moment later, so typing does not flicker.
     setState((previous) => ({
-      phase: 'hashing',
-      hashes: input instanceof File ? NO_HASHES : previous.hashes,
+      value: input instanceof File ? null : previous.value,
+      pending: true,
+      failure: null,
       progress: null,
     }));
     const controller = new AbortController();
@@ -77,12 +80,12 @@ export function useHashRun(
         (hashes) => {
           if (!current()) return;
           finished.current.set(input, { hmacKey, hashes });
-          setState({ phase: 'done', hashes, progress: null });
+          setState({ value: hashes, pending: false, failure: null, progress: null });
         },
         (error: unknown) => {
           if (!current()) return;
           console.error('Error generating hashes:', error);
-          setState({ phase: 'failed', hashes: NO_HASHES, progress: null });
+          setState({ value: null, pending: false, failure: HASHING_FAILED, progress: null });
           if (error instanceof BlobReadError) readFailed.current();
         },
       );

@@ -1,84 +1,51 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { CoreArgument, CoreResult, HeldBytes } from '../../lib/core/coreModule';
+import type { HeldBytes, Utf8Text } from '../../lib/core/coreModule';
 import type { Core } from '../../lib/core/loadCore';
-import { indexedOutputBytes } from './testOutputs';
+import { loadNodeCore } from '../../lib/core/nodeTestCore';
 
-// A stand-in core that reads with JSON.parse (single quotes count as a repair) and keeps
-// its documents and outputs in tables, so the test can see which ones are still held.
-class FakeCore implements Core {
-  documents = new Map<number, unknown>();
-  outputs = new Set<Uint8Array>();
-  reads: string[] = [];
-  private next = 1;
-
-  callText(name: string, ...args: CoreArgument[]): CoreResult<string> {
-    if (name === 'jsonRead') {
-      const text = (args[0] as { utf8: string }).utf8;
-      this.reads.push(text);
-      const at = text.indexOf('!');
-      if (at >= 0) {
-        const line = text.slice(0, at).split('\n').length;
-        const column = at - text.lastIndexOf('\n', at - 1);
-        return { ok: false, error: { message: 'Expected a value.', line, column, offset: at } };
+// The real core, watched: which documents and outputs it still holds, and what it read.
+function watched(core: Core) {
+  const documents = new Set<number>();
+  const outputs = new Set<HeldBytes>();
+  const reads: string[] = [];
+  const watcher: Core = {
+    call: (name, ...args) => core.call(name, ...args),
+    hasBinding: (name) => core.hasBinding(name),
+    callText(name, ...args) {
+      const result = core.callText(name, ...args);
+      if (name === 'jsonRead') {
+        reads.push((args[0] as Utf8Text).utf8);
+        if (result.ok) documents.add((JSON.parse(result.value) as { doc: number }).doc);
       }
-      const value = JSON.parse(text.replaceAll("'", '"'));
-      const doc = this.next++;
-      this.documents.set(doc, value);
-      const summary = {
-        doc,
-        notice: text.includes("'") ? 'Repaired: converted 1 single-quoted string.' : null,
-        largeNumbers: (text.match(/\d{16,}/g) ?? []).length,
-        stats: { type: Array.isArray(value) ? 'array' : typeof value, keys: Object.keys(value).length, depth: 1 },
+      return result;
+    },
+    callNumber(name, ...args) {
+      if (name === 'jsonRelease') documents.delete(args[0] as number);
+      return core.callNumber(name, ...args);
+    },
+    callHeld(name, ...args) {
+      const result = core.callHeld(name, ...args);
+      if (!result.ok) return result;
+      const held = result.value;
+      outputs.add(held);
+      return {
+        ok: true,
+        value: {
+          get bytes() {
+            if (!outputs.has(held)) throw new Error('read a released output');
+            return held.bytes;
+          },
+          release: () => {
+            outputs.delete(held);
+            held.release();
+          },
+        },
       };
-      return { ok: true, value: JSON.stringify(summary) };
-    }
-    if (name === 'jsonErrorContext') {
-      // The line as it comes; the window is the core's own business.
-      const [line, offset] = args as [string, number];
-      return { ok: true, value: JSON.stringify({ text: line, caret: offset }) };
-    }
-    if (name === 'jsonPaths') {
-      const value = this.documents.get(args[0] as number) as object;
-      return { ok: true, value: JSON.stringify(Object.keys(value).map((key) => `.${key}`)) };
-    }
-    throw new Error(name);
-  }
-
-  call(): CoreResult {
-    throw new Error('not used');
-  }
-
-  callHeld(name: string, ...args: CoreArgument[]): CoreResult<HeldBytes> {
-    const [doc, mode, indent, query] = args as [number, number, string, string];
-    if (name !== 'jsonRender' || !this.documents.has(doc)) throw new Error('rendered a released document');
-    const value = this.documents.get(doc) as Record<string, unknown>;
-    let text: string;
-    if (mode === 5) {
-      if (query.trim() === '') return { ok: false, error: { message: 'Enter a query.' } };
-      if (!(query.slice(1) in value)) return { ok: false, error: { message: 'No match for this query.' } };
-      text = JSON.stringify(value[query.slice(1)]);
-    } else {
-      text = JSON.stringify(value, null, mode === 1 ? undefined : indent);
-    }
-    const bytes = indexedOutputBytes(text);
-    const outputs = this.outputs;
-    outputs.add(bytes);
-    const held = {
-      get bytes() {
-        if (!outputs.has(bytes)) throw new Error('read a released output');
-        return bytes;
-      },
-      release: () => outputs.delete(bytes),
-    };
-    return { ok: true, value: held };
-  }
-
-  callNumber(name: string, doc: CoreArgument): number {
-    if (name === 'jsonRelease') this.documents.delete(doc as number);
-    return 0;
-  }
+    },
+  };
+  return { core: watcher, documents, outputs, reads };
 }
 
 // jsdom lays nothing out; the resizable split only needs the observer to exist.
@@ -88,8 +55,12 @@ globalThis.ResizeObserver ??= class {
   disconnect() {}
 } as unknown as typeof ResizeObserver;
 
-let core: FakeCore;
-vi.mock('../../lib/core/loadCore', () => ({ loadCore: () => Promise.resolve(core) }));
+const realCore = await loadNodeCore();
+let core: ReturnType<typeof watched>;
+vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
+  loadCore: () => Promise.resolve(core.core),
+}));
 const { JsonViewer } = await import('./JsonViewer');
 
 const input = () => screen.getByRole('textbox', { name: 'JSON Input' }) as HTMLTextAreaElement;
@@ -107,7 +78,7 @@ async function open() {
 }
 
 beforeEach(() => {
-  core = new FakeCore();
+  core = watched(realCore);
   localStorage.clear();
 });
 afterEach(() => {
@@ -124,7 +95,7 @@ describe('JsonViewer', () => {
     type("{'a': 12345678901234567890}");
     expect(screen.getByText('Repaired: converted 1 single-quoted string.')).toBeTruthy();
     expect(screen.getByText(/^1 number is larger than 2\^53\./)).toBeTruthy();
-    expect(outputText()).toBe('{\n  "a": 12345678901234567000\n}');
+    expect(outputText()).toBe('{\n  "a": 12345678901234567890\n}'); // kept exact
     expect(statusText()).toBe('Converted to JSON' + 'object · 1 key · depth 1' + '3 lines · 31 bytes');
 
     type('{"a": [1], "b": 2}');
@@ -159,14 +130,14 @@ describe('JsonViewer', () => {
     type('{"tools": [1, 2], "name": "x"}');
     const field = screen.getByRole('combobox', { name: 'Query' }) as HTMLInputElement;
     const options = Array.from(field.list!.querySelectorAll('option'));
-    expect(options.map((option) => option.getAttribute('value'))).toEqual(['.tools', '.name']);
+    expect(options.map((option) => option.getAttribute('value'))).toEqual(['tools', 'tools[0]', 'tools[1]', 'name']);
 
     fireEvent.keyDown(field, { key: 'Enter' });
     expect(screen.getByRole('button', { name: 'Run query' }).getAttribute('aria-pressed')).toBe('true');
     expect(screen.getByText('Enter a query.')).toBeTruthy();
-    fireEvent.change(field, { target: { value: '.tools' } });
-    expect(outputText()).toBe('[1,2]');
-    fireEvent.change(field, { target: { value: '.missing' } });
+    fireEvent.change(field, { target: { value: 'tools' } });
+    expect(outputText()).toBe('[\n  1,\n  2\n]');
+    fireEvent.change(field, { target: { value: '$.missing' } });
     expect(screen.getByText('No match for this query.')).toBeTruthy();
     expect(outputText()).toBe('');
   });

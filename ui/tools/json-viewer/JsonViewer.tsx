@@ -1,5 +1,5 @@
-import { Braces, Check, ClipboardPaste, FileJson } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { Braces, Check, ClipboardPaste, FileJson, X } from 'lucide-react';
+import { useRef, useState } from 'react';
 import {
   CopyButton,
   EditorPane,
@@ -16,9 +16,8 @@ import {
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
-import { listPaths, readErrorContext } from './jsonCore';
+import { LongInput, isLongInput } from './LongInput';
 import {
-  COMPLETION_LIMIT,
   INDENTATIONS,
   LARGE_INPUT,
   LARGE_INPUT_DELAY_MS,
@@ -32,8 +31,7 @@ import { OutputLines } from './OutputLines';
 import { QueryBar } from './QueryBar';
 import { ReadErrorAlert, characterRange } from './ReadErrorAlert';
 import { largeNumbersSentence, outputSizeText, readStatus, statsText } from './statusTexts';
-import { useJsonDocument } from './useJsonDocument';
-import { useJsonOutput } from './useJsonOutput';
+import { useJsonView } from './useJsonView';
 import { decodeAll, lineCount } from './utf8Lines';
 import './jsonViewer.css';
 
@@ -56,25 +54,11 @@ export function JsonViewer() {
   // Long inputs are read once typing pauses; shorter ones on every change.
   const settled = useDebouncedValue(input, LARGE_INPUT_DELAY_MS);
   const source = input.length > LARGE_INPUT ? settled : input;
-  const large = source.length > LARGE_INPUT;
-  const { document, reportCrash } = useJsonDocument(source);
-
   const activeQuery = mode === 'query' ? query : '';
-  const output = useJsonOutput(document, mode, indentText(indentation), activeQuery);
-
-  useEffect(() => {
-    if (output && !output.ok && 'crashed' in output) reportCrash(output.crashed);
-  }, [output, reportCrash]);
-
-  const context = useMemo(
-    () => (document.kind === 'failed' ? readErrorContext(document.core, source, document.error.offset) : null),
-    [document, source],
-  );
-
-  const completions = useMemo(() => {
-    if (document.kind !== 'read' || large) return [];
-    return listPaths(document.core, document.doc, COMPLETION_LIMIT).filter((path) => path !== '');
-  }, [document, large]);
+  const work = useJsonView(source, mode, indentText(indentation), activeQuery);
+  const read = work.value?.read ?? null;
+  const output = work.value?.output ?? null;
+  const completions = read?.ok ? read.paths : [];
 
   const paste = async () => {
     try {
@@ -121,17 +105,17 @@ export function JsonViewer() {
 
   const notices = (
     <>
-      {document.kind === 'read' && document.notice && <NoticeBanner>{document.notice}</NoticeBanner>}
-      {document.kind === 'read' && largeNumbersSentence(document.largeNumbers) && (
-        <NoticeBanner>{largeNumbersSentence(document.largeNumbers)}</NoticeBanner>
+      {read?.ok && read.notice && <NoticeBanner>{read.notice}</NoticeBanner>}
+      {read?.ok && largeNumbersSentence(read.largeNumbers) && (
+        <NoticeBanner>{largeNumbersSentence(read.largeNumbers)}</NoticeBanner>
       )}
-      {output && !output.ok && 'message' in output && <NoticeBanner tone="error">{output.message}</NoticeBanner>}
-      {document.kind === 'unavailable' && <NoticeBanner tone="error">{document.message}</NoticeBanner>}
-      {document.kind === 'failed' && (
+      {output && !output.ok && <NoticeBanner tone="error">{output.message}</NoticeBanner>}
+      {work.failure && <NoticeBanner tone="error">{work.failure}</NoticeBanner>}
+      {read && !read.ok && (
         <ReadErrorAlert
-          error={document.error}
-          context={context}
-          onShow={() => showError(document.error.offset, document.error.line)}
+          error={read.error}
+          context={read.context}
+          onShow={isLongInput(input) ? undefined : () => showError(read.error.offset, read.error.line)}
         />
       )}
     </>
@@ -141,13 +125,12 @@ export function JsonViewer() {
   const status = (
     <span className="json-status">
       <span className="json-status-read">
-        {document.kind === 'read' && <Check size={12} className="json-status-valid" aria-hidden="true" />}
-        {readStatus(
-          document.kind === 'read' ? 'read' : document.kind === 'failed' ? 'failed' : 'blank',
-          document.kind === 'read' ? document.notice : null,
-        )}
+        {read?.ok && !work.pending && <Check size={12} className="json-status-valid" aria-hidden="true" />}
+        {work.pending
+          ? readStatus('working')
+          : readStatus(read?.ok ? 'read' : read ? 'failed' : 'blank', read?.ok ? read.notice : null)}
       </span>
-      {document.kind === 'read' && <span>{statsText(document.stats)}</span>}
+      {read?.ok && <span>{statsText(read.stats)}</span>}
       {shown && <span>{outputSizeText(lineCount(shown.lines), shown.lines.bytes.length)}</span>}
     </span>
   );
@@ -164,12 +147,19 @@ export function JsonViewer() {
           labelFor={INPUT_ID}
           scroll={false}
           actions={
-            <ToolbarTextButton icon={ClipboardPaste} onClick={paste}>
-              Paste
-            </ToolbarTextButton>
+            <>
+              {isLongInput(input) && (
+                <ToolbarTextButton icon={X} onClick={() => setInput('')}>
+                  Clear
+                </ToolbarTextButton>
+              )}
+              <ToolbarTextButton icon={ClipboardPaste} onClick={paste}>
+                Paste
+              </ToolbarTextButton>
+            </>
           }
         >
-          <JsonInput ref={editor} value={input} onChange={setInput} />
+          {isLongInput(input) ? <LongInput text={input} /> : <JsonInput ref={editor} value={input} onChange={setInput} />}
         </EditorPane>
       }
       second={
@@ -189,7 +179,7 @@ export function JsonViewer() {
           />
           {shown ? (
             <OutputLines lines={shown.lines} highlight={shown.kind === 'json'} labelledBy={OUTPUT_TITLE_ID} />
-          ) : document.kind === 'loading' ? (
+          ) : work.pending && !read ? (
             <EmptyState icon={FileJson} title="Loading…" />
           ) : (
             <EmptyState

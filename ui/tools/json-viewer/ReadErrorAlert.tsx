@@ -3,7 +3,8 @@ import type { ErrorContext, ReadError } from './jsonCore';
 export interface ReadErrorAlertProps {
   error: ReadError;
   context: ErrorContext | null;
-  onShow: () => void;
+  /** None when the input is shown read-only, cut short, and cannot select the spot. */
+  onShow?: () => void;
 }
 
 /** "Invalid JSON." with the position and message, a way to the spot, and the line with a caret. */
@@ -13,9 +14,11 @@ export function ReadErrorAlert({ error, context, onShow }: ReadErrorAlertProps) 
       <div className="json-error-line">
         <strong>Invalid JSON.</strong>
         {` Line ${error.line}, column ${error.column}: ${error.message} `}
-        <button type="button" className="json-error-show" onClick={onShow}>
-          Show in input
-        </button>
+        {onShow && (
+          <button type="button" className="json-error-show" onClick={onShow}>
+            Show in input
+          </button>
+        )}
       </div>
       {context && (
         <pre className="json-error-context" aria-label="Error context">

@@ -14,8 +14,9 @@ export function largeNumbersSentence(count: number): string | null {
 }
 
 /** The first words of the status line: what became of the input. */
-export function readStatus(state: 'blank' | 'failed' | 'read', notice: string | null = null): string {
+export function readStatus(state: 'blank' | 'working' | 'failed' | 'read', notice: string | null = null): string {
   if (state === 'blank') return 'Ready';
+  if (state === 'working') return 'Working…';
   if (state === 'failed') return 'Check input';
   return notice ? 'Converted to JSON' : 'Valid JSON';
 }

@@ -1,52 +1,72 @@
-import { describe, expect, it } from 'vitest';
-import { indexedOutputBytes } from './testOutputs';
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { Core } from '../../lib/core/loadCore';
+import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { jsonCore } from './jsonCore';
+import type { OutputMode } from './options';
 import { decodeAll, decodeLine, indexedLines, lineCount } from './utf8Lines';
 
 const encoder = new TextEncoder();
+let core: Core;
+beforeAll(async () => {
+  core = await loadNodeCore();
+});
+
+// The real core's output of a document, with its line index, as the view gets it.
+function rendered(document: string, mode: OutputMode = 'format') {
+  const json = jsonCore(core);
+  const read = json.read(document);
+  if (!read.ok) throw new Error(read.error.message);
+  const output = json.render(read.doc, mode, '  ', '');
+  json.release(read.doc);
+  if (!output.ok) throw new Error(output.message);
+  return output.held;
+}
 
 describe('the lines of an output as the core hands it over', () => {
-  const texts: [string, string][] = [
-    ['empty output', ''],
-    ['a lone line feed', '\n'],
-    ['one line without a line feed', 'no line feed'],
-    ['a last line without a line feed', '{\n  "a": 1\n}'],
-    ['a last line feed', '{\n  "a": 1\n}\n'],
-    ['empty lines', '\n\n\nx\n\n'],
-    ['more lines than the index first holds', '\n'.repeat(5000)],
-    ['characters of two, three and four bytes', 'é\n東京\n😀\n"zürich 😀 東京"\n' + 'x'.repeat(37) + '\n' + 'ä'.repeat(9)],
-    ['many lines of mixed width', Array.from({ length: 3000 }, (_, i) => `  "line ${i}": "${'ü'.repeat(i % 7)}"`).join('\n')],
+  const documents: [string, unknown][] = [
+    ['a scalar, one line', 1],
+    ['an empty object', {}],
+    ['nested containers', { a: [1, { b: [] }], c: 'x' }],
+    ['more lines than the index first holds', Array.from({ length: 5000 }, (_, i) => i)],
+    ['characters of two, three and four bytes', ['é', '東京', '😀', 'zürich 😀 東京', 'x'.repeat(37), 'ä'.repeat(9)]],
+    ['many lines of mixed width', Array.from({ length: 3000 }, (_, i) => ({ [`line ${i}`]: 'ü'.repeat(i % 7) }))],
   ];
 
-  // Text lengths of every remainder by four, so the padding before the index varies; the
-  // block sits some way into the module's memory.
-  it.each(texts)('splits %s as the text splits at line feeds', (_, text) => {
-    const expected = text.split('\n');
-    for (const [padding, offset] of [['', 0], ['x', 8], ['xy', 16], ['xyz', 24]] as const) {
-      const lines = indexedLines({ bytes: indexedOutputBytes(padding + text, offset) });
-      expected[0] = padding + text.split('\n')[0];
+  // Strings of every length modulo four, so the padding before the index varies.
+  it.each(documents)('splits %s as the text splits at line feeds', (_, value) => {
+    for (const padding of ['', 'x', 'xy', 'xyz']) {
+      const text = JSON.stringify([padding, value], null, 2);
+      const held = rendered(text);
+      const lines = indexedLines(held);
+      const expected = text.split('\n');
       expect(lineCount(lines)).toBe(expected.length);
       expect(expected.map((_, i) => decodeLine(lines, i))).toEqual(expected.map((line) => ({ text: line, cut: false })));
-      expect(decodeAll(lines)).toBe(padding + text);
+      expect(decodeAll(lines)).toBe(text);
       expect(lines.widest).toBe(Math.max(...expected.map((line) => encoder.encode(line).length)));
+      held.release();
     }
   });
 
   it('decodes only the start of a long line, never half a character', () => {
-    const lines = indexedLines({ bytes: indexedOutputBytes('short\n' + 'a😀東é'.repeat(1000) + '\nnext', 8) });
+    const long = 'a😀東é'.repeat(1000);
+    const held = rendered(JSON.stringify([long]), 'minify');
+    const lines = indexedLines(held);
+    const shown = `["${long}"]`;
     for (const limit of [1, 2, 3, 4, 5, 6, 7, 100, 101]) {
-      const { text, cut } = decodeLine(lines, 1, limit);
+      const { text, cut } = decodeLine(lines, 0, limit);
       expect(cut).toBe(true);
-      expect('a😀東é'.repeat(1000).startsWith(text)).toBe(true);
+      expect(shown.startsWith(text)).toBe(true);
       expect(text.length).toBeLessThanOrEqual(limit);
       expect(text.length).toBeGreaterThanOrEqual(limit - 1); // one short only where a pair would split
       expect(text).not.toContain('\uFFFD');
     }
-    expect(decodeLine(lines, 0, 5)).toEqual({ text: 'short', cut: false });
-    expect(decodeLine(lines, 2, 4)).toEqual({ text: 'next', cut: false });
+    expect(decodeLine(lines, 0, shown.length)).toEqual({ text: shown, cut: false });
+    held.release();
   });
 
   it('refuses bytes whose trailer does not describe them', () => {
-    const block = indexedOutputBytes('a\nb');
-    expect(() => indexedLines({ bytes: block.subarray(4) })).toThrow('Failed to read the line index of an output');
+    const held = rendered('{"a": 1}');
+    expect(() => indexedLines({ bytes: held.bytes.subarray(4) })).toThrow('Failed to read the line index of an output');
+    held.release();
   });
 });
