@@ -37,7 +37,10 @@ std::string suggestedFileName(const std::optional<std::string>& header) {
   static const std::string kFallback = "download";
   if (!header || !isHeaderText(*header)) return kFallback;
   std::string decoded = percentDecode(*header);
-  if (!isValidUtf8(decoded) || isBlank(decoded)) return kFallback;
+  // Only the last part of a path: the page suggests a name, never a folder, and
+  // one Return in the dialog must not write somewhere else.
+  if (const std::size_t slash = decoded.rfind('/'); slash != std::string::npos) decoded.erase(0, slash + 1);
+  if (!isValidUtf8(decoded) || isBlank(decoded) || decoded == "." || decoded == "..") return kFallback;
   return decoded;
 }
 

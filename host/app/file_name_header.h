@@ -7,9 +7,10 @@
 
 namespace brambix::host {
 
-// The header is used when it holds only visible ASCII, spaces and tabs, its
-// percent-escapes decode to valid UTF-8 and the result is not blank; it is
-// then used as decoded, untrimmed. Otherwise (also without a header) "download".
+// The header is used when it holds only visible ASCII, spaces and tabs and its
+// percent-escapes decode to valid UTF-8; of the decoded name only what follows
+// its last "/" is kept, untrimmed. A blank name, "." or ".." (also no header)
+// gives "download".
 std::string suggestedFileName(const std::optional<std::string>& header);
 
 }  // namespace brambix::host

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <optional>
 
 #include "host/app/app_config.h"
 #include "host/app/quit_gate.h"
@@ -25,6 +26,7 @@ UpdateSetup updateSetup(const EnvLookup& env, std::string_view home,
                                                        : executablePath.substr(0, slash),
               .cacheDir = updateCacheDir(env, home, config::kIdentifier),
               .currentVersion = config::kVersion,
+              .maxDownloadMiB = update::builtInMaxDownloadMiB(),
           },
       .quitFallbackDelay = kQuitFallbackDelay,
       .restartPath = {},
@@ -41,12 +43,17 @@ UpdateSetup updateSetup(const EnvLookup& env, std::string_view home,
       setup.settings.installDir = *value;
       setup.restartPath = *value + "/" + update::kExecutableName;
     }
-    if (auto value = given("BRAMBIX_TEST_QUIT_FALLBACK_MS")) {
-      long long ms = 0;
-      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), ms);
-      if (error == std::errc() && end == value->data() + value->size() && ms > 0) {
-        setup.quitFallbackDelay = std::chrono::milliseconds(ms);
-      }
+    const auto positive = [&given](std::string_view name) -> std::optional<long long> {
+      const auto value = given(name);
+      long long number = 0;
+      if (!value) return std::nullopt;
+      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+      if (error != std::errc() || end != value->data() + value->size() || number <= 0) return std::nullopt;
+      return number;
+    };
+    if (auto ms = positive("BRAMBIX_TEST_QUIT_FALLBACK_MS")) setup.quitFallbackDelay = std::chrono::milliseconds(*ms);
+    if (auto mib = positive("BRAMBIX_TEST_UPDATE_MAX_DOWNLOAD_MB")) {
+      setup.settings.maxDownloadMiB = static_cast<std::uint64_t>(*mib);
     }
   }
   if (setup.restartPath.empty()) setup.restartPath = executablePath;

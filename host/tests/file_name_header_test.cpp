@@ -8,7 +8,13 @@ namespace {
 TEST(SuggestedFileName, DecodesThePercentEncodedName) {
   const std::pair<std::optional<std::string>, std::string> cases[] = {
       {"%E2%9C%93%20report.json", "\u2713 report.json"},
-      {"a%2Fb%20c.txt", "a/b c.txt"},           // slashes arrive intact; the dialog shows them
+      {"a%2Fb%20c.txt", "b c.txt"},             // a path keeps its last part only
+      {"../../home/x/.bashrc", ".bashrc"},
+      {"%2Fetc%2Fpasswd", "passwd"},
+      {"dir/", "download"},
+      {"a/..", "download"},
+      {"%2E%2E", "download"},
+      {".", "download"},
       {"  spaced  .txt", "  spaced  .txt"},     // untrimmed
       {"tab\there", "tab\there"},
       {"100%.txt", "100%.txt"},                 // a "%" that starts no escape stays

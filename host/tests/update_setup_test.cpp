@@ -16,6 +16,7 @@ const std::map<std::string, std::string> kOverrides = {
     {"BRAMBIX_TEST_UPDATE_CA_FILE", "/tmp/ca.pem"},
     {"BRAMBIX_TEST_INSTALL_DIR", "/tmp/tree"},
     {"BRAMBIX_TEST_QUIT_FALLBACK_MS", "1500"},
+    {"BRAMBIX_TEST_UPDATE_MAX_DOWNLOAD_MB", "2"},
 };
 
 EnvLookup lookup(const std::map<std::string, std::string>& vars) {
@@ -37,6 +38,7 @@ TEST(UpdateSetup, UsesTheBuildsSettingsAndTheExecutablesFolder) {
   EXPECT_EQ(setup.settings.cacheDir, "/home/ann/.cache-x/app.brambix.desktop/updates");
   EXPECT_EQ(setup.settings.currentVersion, "2.11.0");
   EXPECT_EQ(setup.quitFallbackDelay, std::chrono::seconds(20));
+  EXPECT_EQ(setup.settings.maxDownloadMiB, update::builtInMaxDownloadMiB());
   EXPECT_EQ(setup.restartPath, "/opt/x/lib/brambix/brambix-desktop");
 }
 
@@ -48,11 +50,15 @@ TEST(UpdateSetup, TakesTheTestOverridesOnlyWithTheTestHooks) {
   EXPECT_EQ(setup.settings.caFile, "/tmp/ca.pem");
   EXPECT_EQ(setup.settings.installDir, "/tmp/tree");
   EXPECT_EQ(setup.quitFallbackDelay, std::chrono::milliseconds(1500));
+  EXPECT_EQ(setup.settings.maxDownloadMiB, 2u);
   EXPECT_EQ(setup.restartPath, "/tmp/tree/brambix-desktop");
 
   auto bad = kOverrides;
   bad["BRAMBIX_TEST_QUIT_FALLBACK_MS"] = "soon";
-  EXPECT_EQ(updateSetup(lookup(bad), "/h", "/b/x", true).quitFallbackDelay, std::chrono::seconds(20));
+  bad["BRAMBIX_TEST_UPDATE_MAX_DOWNLOAD_MB"] = "-1";
+  const UpdateSetup ignored = updateSetup(lookup(bad), "/h", "/b/x", true);
+  EXPECT_EQ(ignored.quitFallbackDelay, std::chrono::seconds(20));
+  EXPECT_EQ(ignored.settings.maxDownloadMiB, update::builtInMaxDownloadMiB());
 }
 
 }  // namespace

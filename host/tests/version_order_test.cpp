@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace brambix::host::update {
 namespace {
 
@@ -42,6 +44,10 @@ TEST(VersionOrder, RefusesTextsThatAreNotSemanticVersions) {
   }
   // Leading zeros are fine in alphanumeric identifiers.
   EXPECT_TRUE(parseSemVer("1.2.3-0a"));
+  // Length: 256 characters is the most a manifest may offer.
+  EXPECT_TRUE(parseSemVer("1.2.3-" + std::string(250, 'a')));
+  EXPECT_FALSE(parseSemVer("1.2.3-" + std::string(251, 'a')));
+  EXPECT_FALSE(parseSemVer("1.2.3-" + std::string(1'000'000, 'a')));
 }
 
 }  // namespace

@@ -86,8 +86,11 @@ struct FileSink {
   CURL* curl;
   std::FILE* file;
   const DownloadEvents* events;
+  std::uint64_t maxBytes;
   bool started = false;
   bool failedWrite = false;
+  bool tooLarge = false;
+  std::uint64_t written = 0;
   std::uint64_t unreported = 0;
   std::chrono::steady_clock::time_point lastReport{};
 
@@ -117,6 +120,16 @@ struct FileSink {
 std::size_t writeFile(char* data, std::size_t, std::size_t size, void* user) {
   auto* sink = static_cast<FileSink*>(user);
   if (!answeredOk(sink->curl)) return 0;
+  if (!sink->started) {
+    curl_off_t length = -1;
+    curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length >= 0 && static_cast<std::uint64_t>(length) > sink->maxBytes) sink->tooLarge = true;
+  }
+  if (sink->tooLarge || size > sink->maxBytes - sink->written) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  sink->written += size;
   sink->start();
   if (std::fwrite(data, 1, size, sink->file) != size) {
     sink->failedWrite = true;
@@ -147,13 +160,14 @@ std::optional<FetchFailure> fetchText(const std::string& url, const HttpsOptions
 }
 
 std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOptions& options,
-                                           const std::string& path, const DownloadEvents& events) {
+                                           const std::string& path, const DownloadEvents& events,
+                                           std::uint64_t maxBytes) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return FetchFailure{FetchFailure::Kind::Local, "the download file could not be created"};
   char errorBuffer[CURL_ERROR_SIZE] = {};
   Curl curl = newRequest(url, options, errorBuffer);
   if (!curl) return FetchFailure{FetchFailure::Kind::Local, "the request could not be set up"};
-  FileSink sink{curl.get(), file.get(), &events};
+  FileSink sink{curl.get(), file.get(), &events, maxBytes};
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writeFile);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
   // Fails when less than one byte a second arrives for a whole minute.
@@ -162,6 +176,10 @@ std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOp
   const CURLcode code = curl_easy_perform(curl.get());
   if (sink.failedWrite) {
     return FetchFailure{FetchFailure::Kind::Local, "the download could not be written to disk"};
+  }
+  if (sink.tooLarge) {
+    return FetchFailure{FetchFailure::Kind::TooLarge,
+                        "the file is larger than " + std::to_string(maxBytes >> 20) + " MB"};
   }
   if (auto failure = outcomeOf(curl.get(), code, errorBuffer)) return failure;
   if (std::fflush(file.get()) != 0) {

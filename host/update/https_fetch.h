@@ -40,8 +40,11 @@ struct DownloadEvents {
 };
 
 // Writes the body of a 2xx answer to `path` (created or truncated). A
-// transfer that stalls for a minute fails; there is no overall time limit.
+// transfer that stalls for a minute fails; there is no overall time limit. A
+// body longer than `maxBytes` fails as TooLarge: at once when its announced
+// length says so, otherwise as soon as that many bytes have arrived.
 std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOptions& options,
-                                           const std::string& path, const DownloadEvents& events);
+                                           const std::string& path, const DownloadEvents& events,
+                                           std::uint64_t maxBytes);
 
 }  // namespace brambix::host::update

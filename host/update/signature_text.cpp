@@ -1,9 +1,14 @@
 #include "host/update/signature_text.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -101,32 +106,46 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// The bytes that are signed: the file itself ("Ed") or its BLAKE2b-512 hash
-// ("ED"), into `out`; an error text when the file cannot be read.
-std::optional<std::string> signedBytes(const std::string& path, SignedData algorithm,
-                                       std::string& out) {
+// Hands `use` the bytes the signature covers: the file's BLAKE2b-512 hash, read
+// in chunks, or the file itself, mapped rather than read into memory so that a
+// large archive costs no more memory than a small one.
+std::optional<std::string> withSignedBytes(const std::string& path, SignedData algorithm,
+                                           const std::function<void(const unsigned char*, std::size_t)>& use) {
+  if (algorithm == SignedData::File) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string("The update archive could not be opened.");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+      ::close(fd);
+      return std::string("The update archive could not be read.");
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size == 0) {
+      ::close(fd);
+      use(nullptr, 0);
+      return std::nullopt;
+    }
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED) return std::string("The update archive could not be read.");
+    use(static_cast<const unsigned char*>(mapped), size);
+    ::munmap(mapped, size);
+    return std::nullopt;
+  }
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::string("The update archive could not be opened.");
-  std::string& whole = out;
-  whole.clear();
   crypto_generichash_state state;
   crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
   std::vector<unsigned char> chunk(1 << 16);
   for (;;) {
     const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
     if (n == 0) break;
-    if (algorithm == SignedData::FileHash) {
-      crypto_generichash_update(&state, chunk.data(), n);
-    } else {
-      whole.append(reinterpret_cast<const char*>(chunk.data()), n);
-    }
+    crypto_generichash_update(&state, chunk.data(), n);
   }
   if (std::ferror(file.get())) return std::string("The update archive could not be read.");
-  if (algorithm == SignedData::FileHash) {
-    std::array<unsigned char, crypto_generichash_BYTES_MAX> hash{};
-    crypto_generichash_final(&state, hash.data(), hash.size());
-    out = bytesOf(hash.data(), hash.size());
-  }
+  std::array<unsigned char, crypto_generichash_BYTES_MAX> hash{};
+  crypto_generichash_final(&state, hash.data(), hash.size());
+  use(hash.data(), hash.size());
   return std::nullopt;
 }
 
@@ -319,11 +338,11 @@ Parsed<Signature> signFile(const std::string& path, const SecretKey& key,
   signature.algorithm = algorithm;
   signature.keyId = key.keyId;
   signature.trustedComment = oneLine(trustedComment);
-  std::string bytes;
-  if (auto error = signedBytes(path, signature.algorithm, bytes)) return *error;
-  crypto_sign_detached(signature.signature.data(), nullptr,
-                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                       key.key.data());
+  if (auto error = withSignedBytes(path, signature.algorithm, [&](const unsigned char* bytes, std::size_t size) {
+        crypto_sign_detached(signature.signature.data(), nullptr, bytes, size, key.key.data());
+      })) {
+    return *error;
+  }
   const std::string global = globalSignedData(signature);
   crypto_sign_detached(signature.globalSignature.data(), nullptr,
                        reinterpret_cast<const unsigned char*>(global.data()), global.size(),
@@ -343,13 +362,13 @@ std::optional<std::string> verifyFile(const std::string& path, std::string_view 
   if (sig.keyId != publicKey.keyId) {
     return std::string("The update's signature was made with another key than the application's.");
   }
-  std::string bytes;
-  if (auto error = signedBytes(path, sig.algorithm, bytes)) return error;
-  if (crypto_sign_verify_detached(sig.signature.data(),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  bytes.size(), publicKey.key.data()) != 0) {
-    return std::string(kSignatureMismatch);
+  bool matches = false;
+  if (auto error = withSignedBytes(path, sig.algorithm, [&](const unsigned char* bytes, std::size_t size) {
+        matches = crypto_sign_verify_detached(sig.signature.data(), bytes, size, publicKey.key.data()) == 0;
+      })) {
+    return error;
   }
+  if (!matches) return std::string(kSignatureMismatch);
   const std::string global = globalSignedData(sig);
   if (crypto_sign_verify_detached(sig.globalSignature.data(),
                                   reinterpret_cast<const unsigned char*>(global.data()),

@@ -81,7 +81,8 @@ std::optional<std::string> UpdateService::download(const DownloadEvents& events)
   if (error) return finish("Failed to download the update: " + error.message());
   const std::string archive = settings_.cacheDir + "/update.tar.gz";
   const std::string partial = archive + ".part";
-  if (const auto failure = downloadToFile(offer->url, httpsOptions(settings_), partial, events)) {
+  if (const auto failure = downloadToFile(offer->url, httpsOptions(settings_), partial, events,
+                                          settings_.maxDownloadMiB << 20)) {
     std::remove(partial.c_str());
     return finish("Failed to download the update: " + failure->detail);
   }

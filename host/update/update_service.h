@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct UpdateSettings {
   std::string cacheDir;    // where the verified archive waits to be installed
   std::string currentVersion;
   std::string target = currentTarget();
+  // A larger archive is refused before or while it arrives, never kept.
+  std::uint64_t maxDownloadMiB = 512;
 };
 
 inline constexpr std::chrono::milliseconds kDefaultCheckTimeout{30000};

@@ -59,6 +59,8 @@ std::string SemVer::text() const {
 }
 
 std::optional<SemVer> parseSemVer(std::string_view text) {
+  // No real version is this long; a manifest offering one is not trusted further.
+  if (text.size() > kMaxVersionLength) return std::nullopt;
   if (!text.empty() && text.front() == 'v') text.remove_prefix(1);
   SemVer version;
   if (const std::size_t plus = text.find('+'); plus != std::string_view::npos) {

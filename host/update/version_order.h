@@ -19,7 +19,10 @@ struct SemVer {
   std::string text() const;
 };
 
-// Nothing when `text` is not a semantic version ("1.2", "01.2.3", "1.2.3-").
+inline constexpr std::size_t kMaxVersionLength = 256;
+
+// Nothing when `text` is not a semantic version ("1.2", "01.2.3", "1.2.3-") or
+// is longer than kMaxVersionLength.
 std::optional<SemVer> parseSemVer(std::string_view text);
 
 // Negative, zero or positive as `a` comes before, with or after `b`.

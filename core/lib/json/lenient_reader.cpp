@@ -83,7 +83,9 @@ struct Frame {
 
 class LenientReader {
  public:
-  explicit LenientReader(Document document) : doc_(std::move(document)) { text_ = doc_.input(); }
+  LenientReader(Document document, const RepairCounts& earlier) : doc_(std::move(document)), repairs_(earlier) {
+    text_ = doc_.input();
+  }
 
   Result<ReadSuccess> read();
 
@@ -583,6 +585,7 @@ bool LenientReader::readValue(Scalar& out) {
       case Step::Value: {
         const char c = peek();
         if (!atEnd() && (c == '{' || c == '[' || c == '(')) {
+          if (stack_.size() >= kMaxDepth) return fail(std::string(kTooDeepMessage), pos_);
           Frame frame{};
           frame.kind = c == '{' ? ContainerKind::Object : c == '[' ? ContainerKind::List : ContainerKind::Tuple;
           frame.open = pos_;
@@ -747,8 +750,8 @@ Result<ReadSuccess> LenientReader::read() {
 
 }  // namespace
 
-Result<ReadSuccess> readLenientText(Document document) {
-  LenientReader reader(std::move(document));
+Result<ReadSuccess> readLenientText(Document document, const RepairCounts& earlier) {
+  LenientReader reader(std::move(document), earlier);
   return reader.read();
 }
 

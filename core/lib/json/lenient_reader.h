@@ -7,11 +7,13 @@
 
 #include "core/lib/result.h"
 #include "core/lib/json/reader.h"
+#include "core/lib/json/repairs.h"
 
 namespace brambix::json {
 
 // Reads `document.input()`, which is in the reader's UTF-8 form, into `document`
 // (empty of values); strings without escapes become slices of the input.
-Result<ReadSuccess> readLenientText(Document document);
+// `earlier` are repairs already made to the bytes, for the notice.
+Result<ReadSuccess> readLenientText(Document document, const RepairCounts& earlier = {});
 
 }  // namespace brambix::json

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/lib/json/byte_scan.h"
+#include "core/lib/json/surrogate_utf8.h"
 
 namespace brambix::json {
 
@@ -48,7 +49,7 @@ bool isLowSurrogateAt(const std::uint8_t* s, std::size_t size, std::size_t at) {
 
 }  // namespace
 
-std::optional<std::string> toReaderUtf8(std::string_view text) {
+std::optional<std::string> toReaderUtf8(std::string_view text, std::size_t* replacedBytes) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
   const std::size_t size = text.size();
   std::string out;
@@ -71,6 +72,7 @@ std::optional<std::string> toReaderUtf8(std::string_view text) {
     if (length == 0) {
       startRewriting(i);
       out.append("\xEF\xBF\xBD");
+      if (replacedBytes) *replacedBytes += bad;
       i += bad;
       copiedUpTo = i;
       continue;
@@ -93,6 +95,22 @@ std::optional<std::string> toReaderUtf8(std::string_view text) {
   if (!rewriting) return std::nullopt;
   out.append(text.data() + copiedUpTo, size - copiedUpTo);
   return out;
+}
+
+std::optional<std::string> fromUtf16WithByteOrderMark(std::string_view bytes) {
+  if (bytes.size() < 2) return std::nullopt;
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const bool little = s[0] == 0xFF && s[1] == 0xFE;
+  const bool big = s[0] == 0xFE && s[1] == 0xFF;
+  if (!little && !big) return std::nullopt;
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  std::size_t i = 2;
+  for (; i + 1 < bytes.size(); i += 2) {
+    units.push_back(static_cast<char16_t>(little ? s[i] | (s[i + 1] << 8) : (s[i] << 8) | s[i + 1]));
+  }
+  if (i < bytes.size()) units.push_back(u'\uFFFD');
+  return utf16ToSurrogateUtf8(units);
 }
 
 }  // namespace brambix::json

@@ -15,8 +15,14 @@ namespace brambix::json {
 // The same text with every malformed sequence replaced by U+FFFD (one per
 // maximal subpart, as TextDecoder does) and a three-byte high surrogate directly
 // followed by a three-byte low surrogate joined into one four-byte sequence;
-// nothing when the text is already in the reader's form.
-std::optional<std::string> toReaderUtf8(std::string_view text);
+// nothing when the text is already in the reader's form. `replacedBytes`, when
+// given, grows by the number of bytes that were not UTF-8.
+std::optional<std::string> toReaderUtf8(std::string_view text, std::size_t* replacedBytes = nullptr);
+
+// Text that starts with a UTF-16 byte-order mark (either byte order), in the
+// reader's form without the mark; nothing for any other text. A lone surrogate
+// is kept as its own three-byte sequence, a final odd byte becomes U+FFFD.
+std::optional<std::string> fromUtf16WithByteOrderMark(std::string_view bytes);
 
 // One code point of text in the reader's form, starting at a lead byte.
 struct CodePoint {

@@ -13,6 +13,8 @@ struct Phrase {
 };
 
 constexpr std::array<Phrase, kRepairKinds> kPhrases{{
+    {"read the text as UTF-16", "", ""},
+    {"replaced 1 byte that is not UTF-8", "replaced ", " bytes that are not UTF-8"},
     {"quoted 1 key", "quoted ", " keys"},
     {"converted 1 single-quoted string", "converted ", " single-quoted strings"},
     {"removed 1 string prefix", "removed ", " string prefixes"},
@@ -85,7 +87,7 @@ std::string noticeSentence(const RepairCounts& repairs, std::size_t topLevelValu
     const std::uint64_t count = repairs[kind];
     if (count == 0 || (named && (named->implied & bit(kind)))) continue;
     const Phrase& phrase = kPhrases[i];
-    if (count == 1 || kind == Repair::wrapper) {
+    if (count == 1 || kind == Repair::wrapper || kind == Repair::utf16) {
       addPhrase(phrase.one);
     } else {
       addPhrase(std::string(phrase.before) + std::to_string(count) + std::string(phrase.after));

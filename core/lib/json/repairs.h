@@ -10,6 +10,8 @@ namespace brambix::json {
 
 // In the order the notice lists them.
 enum class Repair : std::uint8_t {
+  utf16,        // the bytes were UTF-16 with a byte-order mark
+  invalidUtf8,  // counted in bytes
   unquotedKey,
   singleQuote,
   stringPrefix,

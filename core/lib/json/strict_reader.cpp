@@ -216,6 +216,8 @@ bool StrictReader::read() {
   for (;;) {
     if (p_ == end_) return false;
     if (*p_ == '{' || *p_ == '[') {
+      // Too deep for us: the lenient reader then fails with the located message.
+      if (stack_.size() >= kMaxDepth) return false;
       const bool object = *p_ == '{';
       ++p_;
       skipSpace();

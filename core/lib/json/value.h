@@ -16,6 +16,12 @@ enum class Kind : std::uint8_t { Null, Boolean, Number, ExactNumber, String, Arr
 
 using ValueId = std::uint32_t;
 
+// How deep the readers let containers nest: far beyond any real document, and
+// low enough that a hostile run of brackets costs tens of megabytes, not
+// gigabytes (each open container holds a frame and a node while it is read).
+inline constexpr std::size_t kMaxDepth = 1'000'000;
+inline constexpr std::string_view kTooDeepMessage = "The value nests deeper than 1,000,000 levels.";
+
 struct Member {
   ValueId key;    // a String node; the readers share one node among equal keys
   ValueId value;

@@ -44,6 +44,9 @@ class XmlWriter {
           out_.push_back('>');
         }
         stack_.pop_back();
+        // Closing tags pulse too: a deep value closes thousands of indented
+        // elements in a row, which must not pile up in memory.
+        if (!sink_.pulse()) return false;
         continue;
       }
       const std::uint32_t at = frame.index++;

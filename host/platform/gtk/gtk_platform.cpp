@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/common/deep_link_args.h"
+#include "host/common/navigation_policy.h"
 #include "host/common/page_languages.h"
 #include "host/platform/gtk/gtk_hotkeys.h"
 #include "host/platform/gtk/gtk_opener.h"
@@ -213,6 +214,9 @@ void GtkPlatform::createMainWindow() {
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }
   g_signal_connect(webView_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+  appOrigin_ = options_.scheme + "://app";
+  devOrigin_ = fromDevServer ? originOf(spec.startUrl) : std::string();
+  g_signal_connect(webView_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
 
   mainWindow_ = gtk_application_window_new(app_);
   GtkWindow* window = GTK_WINDOW(mainWindow_);
@@ -315,6 +319,41 @@ void GtkPlatform::onSchemeRequest(WebKitURISchemeRequest* request, gpointer data
     finishRequest(request, std::move(answer));
     g_object_unref(request);
   });
+}
+
+gboolean GtkPlatform::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer data) {
+  auto* self = static_cast<GtkPlatform*>(data);
+  const OwnOrigins own{self->appOrigin_, self->devOrigin_};
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+    const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    if (mainFrameMayShow(uri ? uri : "", own)) return FALSE;
+    std::fprintf(stderr, "Refused to show another page in the window: %s\n", uri ? uri : "");
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string url = uri ? uri : "";
+  const NavigationRequest request{url, webkit_navigation_action_is_user_gesture(action) != FALSE,
+                                  type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION};
+  switch (decideNavigation(request, own)) {
+    case NavigationVerdict::Allow:
+      return FALSE;  // the engine's default: go ahead
+    case NavigationVerdict::OpenExternally:
+      if (auto error = self->opener_->open(url)) {
+        std::fprintf(stderr, "Failed to open %s in the browser: %s\n", url.c_str(), error->c_str());
+      }
+      break;
+    case NavigationVerdict::Refuse:
+      std::fprintf(stderr, "Refused to navigate the window to %s\n", url.c_str());
+      break;
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
 }
 
 void GtkPlatform::onWebProcessTerminated(WebKitWebView* view,

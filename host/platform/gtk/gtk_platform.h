@@ -69,6 +69,8 @@ class GtkPlatform final : public Platform {
   static void onWebProcessTerminated(WebKitWebView* view,
                                      WebKitWebProcessTerminationReason reason, gpointer self);
   static gboolean onExitSignal(gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer self);
 
   void createMainWindow();
   GtkWindow* windowFor(std::string_view label) const;
@@ -89,6 +91,8 @@ class GtkPlatform final : public Platform {
   WebKitWebContext* context_ = nullptr;
   GtkWidget* mainWindow_ = nullptr;
   WebKitWebView* webView_ = nullptr;
+  std::string appOrigin_;  // the pages' own origins, for the navigation policy
+  std::string devOrigin_;
   gint64 lastReloadAfterCrash_ = 0;
   int exitCode_ = 0;
   bool exitAccepted_ = false;

@@ -26,6 +26,8 @@ export function useHostSession({ env = {}, args = [], beforeStart } = {}) {
     },
     /** The host's standard error so far. */
     stderr: () => current.stderr(),
+    /** The host process's id. */
+    pid: () => current.child.pid,
     exited: () => current.exited,
     /** Ends the host the normal way (an exit request); resolves with how it ended. */
     async exit() {

@@ -1,8 +1,8 @@
 // save_file with the real native save dialog, driven through the X server.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, statSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { sleep, waitFor } from './hostProcess.mjs';
@@ -39,6 +39,28 @@ describe('the save dialog', () => {
     assert.deepEqual(await saved(), { ok: true, value: target });
     assert.equal(readFileSync(target, 'utf8'), 'hello from the page\n');
     assert.equal(statSync(target).mode & 0o777, 0o666 & ~process.umask());
+  });
+
+  test('a suggested name with folders in it offers its last part in the folder the dialog opens in', async () => {
+    // One Return takes what the dialog offers: first a plain name, to learn the folder it opens in.
+    const saveWithReturn = async (name) => {
+      await startSave('suggested\n', encodeURIComponent(name));
+      await focusedSaveDialog(host);
+      await sleep(300);
+      pressKeys('Return');
+      await waitFor('the save to finish', saved, 10_000);
+      const answer = await saved();
+      assert.equal(answer.ok, true, JSON.stringify(answer));
+      return answer.value;
+    };
+    const plain = await saveWithReturn(`plain-${process.pid}.txt`);
+    const escaped = await saveWithReturn(`../../escaped-${process.pid}.txt`);
+    try {
+      assert.equal(escaped, join(dirname(plain), `escaped-${process.pid}.txt`));
+      assert.equal(readFileSync(escaped, 'utf8'), 'suggested\n');
+    } finally {
+      for (const path of [plain, escaped]) if (path) rmSync(path, { force: true });
+    }
   });
 
   test('a cancelled dialog answers null and writes nothing', async () => {

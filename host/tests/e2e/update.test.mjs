@@ -99,6 +99,19 @@ const server = createHttpsServer(
     } else if (request.url === '/update.tar.gz') {
       response.writeHead(200, { 'content-type': 'application/gzip', 'content-length': update.bytes.length });
       response.end(update.bytes);
+    } else if (request.url.startsWith('/oversized/')) {
+      // 64 MiB, far over the session's cap, with or without an announced length;
+      // the host hangs up early, so a failed write here is expected.
+      const size = 64 << 20;
+      const chunk = Buffer.alloc(1 << 20);
+      response.on('error', () => {});
+      response.writeHead(200, request.url.endsWith('/sized.tar.gz') ? { 'content-length': size } : {});
+      (async () => {
+        for (let sent = 0; sent < size && !response.destroyed; sent += chunk.length) {
+          if (!response.write(chunk)) await new Promise((resolve) => response.once('drain', resolve).once('close', resolve));
+        }
+        response.end();
+      })();
     } else if (request.url === '/chunked/update.tar.gz') {
       // No length: Node sends the body in chunked transfer coding.
       response.writeHead(200, { 'content-type': 'application/gzip' });
@@ -133,6 +146,8 @@ const env = {
   BRAMBIX_TEST_UPDATE_CA_FILE: join(work, 'server.crt'),
   BRAMBIX_TEST_INSTALL_DIR: tree,
   BRAMBIX_TEST_QUIT_FALLBACK_MS: '15000',
+  // Above the 3 MiB test archive, far below the oversized ones.
+  BRAMBIX_TEST_UPDATE_MAX_DOWNLOAD_MB: '8',
   BRAMBIX_UPDATE_E2E_MARKER: marker,
 };
 const host = useHostSession({ env });
@@ -257,6 +272,21 @@ describe('the update service', () => {
     const { answer, events } = await downloadWithProgress();
     assert.deepEqual(answer, { ok: true, value: null });
     assertProgress(events, null);
+  });
+
+  test('an archive over the size cap is refused as it arrives, and nothing of it is kept', async () => {
+    const residentKiB = () => Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${host.pid()}/status`, 'utf8'))[1]);
+    const before = residentKiB();
+    const cache = join(host.home, 'cache', 'app.brambix.desktop', 'updates');
+    for (const name of ['sized', 'unsized']) {
+      manifest = offer({ url: `${base}/oversized/${name}.tar.gz`, signature: update.signature });
+      assert.equal((await invoke('update_check', { timeoutMs: 30_000 })).ok, true);
+      const { answer } = await downloadWithProgress();
+      assert.deepEqual(answer, failure('Failed to download the update: the file is larger than 8 MB'), name);
+      const partial = (existsSync(cache) ? readdirSync(cache) : []).filter((file) => file.endsWith('.part'));
+      assert.deepEqual(partial, [], `${name}: no partial download is left`);
+    }
+    assert.ok(residentKiB() - before < 32 << 10, `resident memory grew by ${residentKiB() - before} KiB`);
   });
 
   test('an archive whose signature does not match is refused', async () => {

@@ -117,9 +117,36 @@ TEST(ReadLenientJson, ReadsAHundredThousandLevelsOfNesting) {
   EXPECT_EQ(outcome.offset, kLevels);
 }
 
+TEST(ReadLenientJson, RefusesNestingBeyondTheDepthLimitWhereItStarts) {
+  // At the limit both readers still read; one level more fails at that bracket,
+  // whichever reader (strict JSON or a lenient form) meets it.
+  const std::size_t limit = kMaxDepth;
+  const std::string atLimit = std::string(limit, '[') + std::string(limit, ']');
+  ASSERT_TRUE(readLenientJson(atLimit).ok());
+  for (const std::string& beyond : {std::string(limit + 1, '[') + std::string(limit + 1, ']'),
+                                    "// deep\n" + std::string(limit + 5, '('), std::string(limit + 1, '[') + "]"}) {
+    const auto outcome = readOutcome(beyond);
+    EXPECT_EQ(outcome.message, "The value nests deeper than 1,000,000 levels.");
+    EXPECT_EQ(outcome.offset, static_cast<long long>(beyond.find_first_of("[(") + limit));
+  }
+}
+
 TEST(ReadLenientJson, BringsAnyBytesIntoWellFormedText) {
-  // Malformed UTF-8 reads as U+FFFD, one per maximal subpart, as TextDecoder does.
-  EXPECT_EQ(readOutcome("[\"a\xFF" "b\xE2\x82\"]").json, "[\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"]");
+  // Malformed UTF-8 reads as U+FFFD, one per maximal subpart, as TextDecoder does,
+  // and the notice counts the bytes replaced.
+  const auto malformed = readOutcome("[\"a\xFF" "b\xE2\x82\"]");
+  EXPECT_EQ(malformed.json, "[\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"]");
+  EXPECT_EQ(malformed.notice, "Repaired: replaced 3 bytes that are not UTF-8.");
+  EXPECT_EQ(readOutcome("{a: '\xFF'}").notice,
+            "Repaired: replaced 1 byte that is not UTF-8; quoted 1 key; converted 1 single-quoted string.");
+  // UTF-16 with a byte-order mark, either order, a lone surrogate kept.
+  const std::string little("\xFF\xFE[\0\"\0\xE9\0=\xD8\0\xDE\x00\xD8\"\0]\0", 18);
+  const std::string big("\xFE\xFF\0[\0\"\0\xE9\xD8=\xDE\0\xD8\0\0\"\0]", 18);
+  for (const std::string& text : {little, big}) {
+    const auto outcome = readOutcome(text);
+    EXPECT_EQ(outcome.json, "[\"é😀\\ud800\"]");
+    EXPECT_EQ(outcome.notice, "Repaired: read the text as UTF-16.");
+  }
   // A surrogate pair written as two three-byte sequences is one character.
   EXPECT_EQ(readOutcome("\"\xED\xA0\xBD\xED\xB8\x80\"").json, "\"😀\"");
   // A lone surrogate stays one, and an escape joins a raw neighbour into a pair.
