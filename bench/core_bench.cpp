@@ -33,7 +33,6 @@ void NumberToText(benchmark::State& state) {
 }
 BENCHMARK(NumberToText);
 
-
 void ToFixedTwoDigits(benchmark::State& state) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> spread(0, 1e6);

@@ -38,11 +38,10 @@ std::string unknownOption(const Tool& tool, const Verb& verb, const std::string&
 
 // Deals the words to the positionals in declared order: each required one takes
 // a word, optional and repeated ones take what the required ones after them leave.
-std::optional<std::string> dealPositionals(const Verb& verb, const std::vector<std::string>& words,
-                                           Invocation& call) {
-  std::size_t requiredLeft = static_cast<std::size_t>(
-      std::count_if(verb.positionals.begin(), verb.positionals.end(),
-                    [](const Positional& p) { return p.count == Positional::Count::One; }));
+std::optional<std::string> dealPositionals(const Verb& verb, const std::vector<std::string>& words, Invocation& call) {
+  std::size_t requiredLeft =
+      static_cast<std::size_t>(std::count_if(verb.positionals.begin(), verb.positionals.end(),
+                                             [](const Positional& p) { return p.count == Positional::Count::One; }));
   std::size_t next = 0;
   for (const Positional& positional : verb.positionals) {
     switch (positional.count) {
@@ -98,8 +97,7 @@ std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, co
     // An empty value ("--key-file=" from an unset variable, say) is no value: it
     // would otherwise read as standard input or as "not given".
     if (value.empty())
-      return name + " needs a value (" + (option->allowed.empty() ? option->value : listValues(option->allowed)) +
-             ")";
+      return name + " needs a value (" + (option->allowed.empty() ? option->value : listValues(option->allowed)) + ")";
     if (!option->allowed.empty() &&
         std::find(option->allowed.begin(), option->allowed.end(), value) == option->allowed.end())
       return name + " takes " + listValues(option->allowed) + ", not '" + value + "'";

@@ -48,7 +48,7 @@ class Input {
   std::size_t readSome(char* buffer, std::size_t size);
 
   std::string name_;
-  int fd_;                // a file or the process's standard input; -1 for an in-memory stream
+  int fd_;  // a file or the process's standard input; -1 for an in-memory stream
   bool ownsFd_ = false;
   std::istream* stream_;  // standard input given as a stream (the tests'), else null
   bool failed_ = false;

@@ -23,7 +23,8 @@ Invocation::Invocation(std::string tool, std::istream& in, std::ostream& out, st
 void Invocation::declare(const std::vector<Option>& options, const std::vector<Positional>& positionals) {
   declaredOptions_ = &options;
   declaredPositionals_ = &positionals;
-  for (const Positional& positional : positionals) positionals_.emplace_back(positional.name, std::vector<std::string>{});
+  for (const Positional& positional : positionals)
+    positionals_.emplace_back(positional.name, std::vector<std::string>{});
 }
 
 void Invocation::addPositional(const std::string& name, std::string word) {

@@ -10,8 +10,8 @@
 namespace brambix::cli {
 
 struct Option {
-  std::string name;                  // "--indent"
-  std::string value;                 // what it takes, shown in help ("2|4|tab", "PATH"); empty: a flag
+  std::string name;   // "--indent"
+  std::string value;  // what it takes, shown in help ("2|4|tab", "PATH"); empty: a flag
   std::string help;
   std::vector<std::string> allowed;  // the closed set of values; empty: any value
   std::string fallback;              // the value when the option is not given; empty: none

@@ -30,8 +30,7 @@ void printMainHelp(std::ostream& out) {
   for (const Tool* tool : allTools()) {
     std::string names = tool->name;
     for (const auto& alias : tool->aliases) names += ", " + alias;
-    out << "  " << names << std::string(names.size() < 22 ? 22 - names.size() : 1, ' ') << tool->summary
-        << "\n";
+    out << "  " << names << std::string(names.size() < 22 ? 22 - names.size() : 1, ' ') << tool->summary << "\n";
   }
   out << "\nRun 'brambix <tool> --help' for a tool's verbs.\n";
 }
@@ -55,8 +54,7 @@ void registerTool(Tool tool) { tools().push_back(std::move(tool)); }
 const Tool* findTool(const std::string& nameOrAlias) {
   for (const Tool& tool : tools()) {
     if (tool.name == nameOrAlias) return &tool;
-    if (std::find(tool.aliases.begin(), tool.aliases.end(), nameOrAlias) != tool.aliases.end())
-      return &tool;
+    if (std::find(tool.aliases.begin(), tool.aliases.end(), nameOrAlias) != tool.aliases.end()) return &tool;
   }
   return nullptr;
 }
@@ -68,8 +66,7 @@ std::vector<const Tool*> allTools() {
   return list;
 }
 
-int runCommandLine(const std::vector<std::string>& words, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& words, std::istream& in, std::ostream& out, std::ostream& err) {
   if (words.empty()) {
     printMainHelp(err);
     return kExitUsage;

@@ -39,8 +39,7 @@ struct RegisterTool {
 };
 
 // Runs one command line (the words after "brambix"); returns the exit status.
-int runCommandLine(const std::vector<std::string>& words, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+int runCommandLine(const std::vector<std::string>& words, std::istream& in, std::ostream& out, std::ostream& err);
 
 // The verb's usage line, as help prints it: "brambix json-viewer query <QUERY> [--indent 2|4|tab] [FILE]".
 std::string usageLine(const Tool& tool, const Verb& verb);

@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
   using namespace brambix::host;
 
   const bool testHooks = environment("BRAMBIX_TEST_HOOKS") == "1";
-  UpdateSetup updates =
-      updateSetup(environment, g_get_home_dir(), runningExecutablePath(), testHooks);
+  UpdateSetup updates = updateSetup(environment, g_get_home_dir(), runningExecutablePath(), testHooks);
   brambix::host::update::initHttps();
 
   HostOptions options;

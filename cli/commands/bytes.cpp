@@ -53,8 +53,11 @@ const RegisterTool registration({
     "bytes",
     {},
     "Byte counts as size text (1536 gives 1.50 KB)",
-    {{"", "Prints the size text of COUNT; without a count, one count per input line.", {},
-      {optionalArgument("COUNT")}, &formatCounts}},
+    {{"",
+      "Prints the size text of COUNT; without a count, one count per input line.",
+      {},
+      {optionalArgument("COUNT")},
+      &formatCounts}},
 });
 
 }  // namespace

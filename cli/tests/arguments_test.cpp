@@ -21,7 +21,8 @@ const Tool& exampleTool() {
       {},
       "An example tool",
       {
-          {"pick", "Picks QUERY out of the input.",
+          {"pick",
+           "Picks QUERY out of the input.",
            {choice("--indent", {"2", "4", "tab"}, "2", "Indents by two or four spaces or a tab."),
             valued("--type", "MIME", "The media type."), flag("--loud", "Says more."),
             refused("--key", "a key on the command line can be read by other users")},
@@ -140,9 +141,11 @@ TEST(Arguments, HelpIsWrittenFromTheDeclaration) {
 // and --help anywhere before "--" prints the tool's help.
 TEST(Arguments, UsageProblemsShareOneWording) {
   using testing::run;
-  for (const auto& words : std::vector<std::vector<std::string>>{
-           {"json", "format", "--indent", "3"}, {"base64", "encode", "a", "b"}, {"hash", "sha256", "--text"},
-           {"json", "frobnicate"}, {"bytes", "abc"}}) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{"json", "format", "--indent", "3"},
+                                                                 {"base64", "encode", "a", "b"},
+                                                                 {"hash", "sha256", "--text"},
+                                                                 {"json", "frobnicate"},
+                                                                 {"bytes", "abc"}}) {
     const testing::Outcome r = run(words);
     EXPECT_EQ(r.status, kExitUsage) << words[1];
     EXPECT_TRUE(r.err.starts_with("brambix " + words[0] + ": ")) << r.err;

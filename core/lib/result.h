@@ -28,7 +28,7 @@ std::string describeError(const Error& error);
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::move(value)) {}  // NOLINT: implicit by design
+  Result(T value) : state_(std::move(value)) {}      // NOLINT: implicit by design
   Result(Error error) : state_(std::move(error)) {}  // NOLINT
 
   bool ok() const { return state_.index() == 0; }
@@ -44,8 +44,6 @@ class [[nodiscard]] Result {
 };
 
 inline Error makeError(std::string message) { return Error{std::move(message), std::nullopt}; }
-inline Error makeError(std::string message, Position position) {
-  return Error{std::move(message), position};
-}
+inline Error makeError(std::string message, Position position) { return Error{std::move(message), position}; }
 
 }  // namespace brambix

@@ -28,8 +28,9 @@ void releaseResult(Pointer handle) { delete reinterpret_cast<StoredResult*>(hand
 
 Pointer storeResult(StoredResult* stored, std::uint32_t status, std::uint32_t kind, const void* data,
                     std::size_t length) {
-  stored->block = ResultBlock{status, kind, static_cast<std::uint32_t>(reinterpret_cast<Pointer>(data)),
-                              static_cast<std::uint32_t>(length), 0, 0, -1};
+  stored->block = ResultBlock{
+      status, kind, static_cast<std::uint32_t>(reinterpret_cast<Pointer>(data)), static_cast<std::uint32_t>(length), 0,
+      0,      -1};
   return reinterpret_cast<Pointer>(stored);
 }
 

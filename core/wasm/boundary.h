@@ -22,7 +22,7 @@ struct ResultBlock {
   std::uint32_t length;  // in code units for text, in bytes for bytes
   std::int32_t line;     // error position, 0 when none
   std::int32_t column;
-  std::int32_t offset;   // code-unit offset, -1 when none
+  std::int32_t offset;  // code-unit offset, -1 when none
 };
 
 using Pointer = std::uintptr_t;  // a pointer as embind passes it to JavaScript

@@ -62,8 +62,8 @@ Result<std::vector<BlobRecord>> readAssetBlob(std::span<const unsigned char> blo
     if (blob.size() - at < pathLength) return damaged();
     if (offset > blob.size() || size > blob.size() - offset) return damaged();
     const auto* base = reinterpret_cast<const char*>(blob.data());
-    records.push_back(BlobRecord{std::string_view(base + at, pathLength),
-                                 std::string_view(base + offset, size), originalSize});
+    records.push_back(
+        BlobRecord{std::string_view(base + at, pathLength), std::string_view(base + offset, size), originalSize});
     at += pathLength;
   }
   return records;

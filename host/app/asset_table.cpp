@@ -31,8 +31,7 @@ std::string_view AssetTable::resolve(std::string_view request) const {
   if (*path == "/") return entry();
 
   for (const std::string& candidate :
-       {*path, *path + ".html",
-        path->back() == '/' ? *path + "index.html" : *path + "/index.html"}) {
+       {*path, *path + ".html", path->back() == '/' ? *path + "index.html" : *path + "/index.html"}) {
     if (const auto hit = found(candidate); !hit.empty()) return hit;
   }
   return entry();
@@ -45,9 +44,9 @@ Result<std::string> AssetTable::read(std::string_view path) const {
 
   std::string bytes(record.originalSize, '\0');
   size_t decodedSize = bytes.size();
-  const auto status = BrotliDecoderDecompress(
-      record.compressed.size(), reinterpret_cast<const uint8_t*>(record.compressed.data()),
-      &decodedSize, reinterpret_cast<uint8_t*>(bytes.data()));
+  const auto status =
+      BrotliDecoderDecompress(record.compressed.size(), reinterpret_cast<const uint8_t*>(record.compressed.data()),
+                              &decodedSize, reinterpret_cast<uint8_t*>(bytes.data()));
   if (status != BROTLI_DECODER_RESULT_SUCCESS || decodedSize != record.originalSize) {
     return makeError("The embedded asset " + std::string(path) + " could not be decompressed.");
   }

@@ -31,20 +31,17 @@ std::optional<std::string> randomSecret() {
 }
 
 bool CallerGuard::allowsOrigin(const std::string& origin) const {
-  return std::find(allowedOrigins_.begin(), allowedOrigins_.end(), origin) !=
-         allowedOrigins_.end();
+  return std::find(allowedOrigins_.begin(), allowedOrigins_.end(), origin) != allowedOrigins_.end();
 }
 
-std::optional<std::string> CallerGuard::check(
-    const std::map<std::string, std::string>& headers) const {
+std::optional<std::string> CallerGuard::check(const std::map<std::string, std::string>& headers) const {
   // The engine sends no Origin on a same-origin request, which only a page of
   // the private scheme itself can make; every cross-origin request has one
   // (a sandboxed frame's is "null").
   const auto origin = headers.find("origin");
   const bool originAllowed = origin == headers.end() || allowsOrigin(origin->second);
   const auto secret = headers.find(kSecretHeader);
-  if (!originAllowed || secret == headers.end() || secret_.empty() ||
-      !sameSecret(secret->second, secret_)) {
+  if (!originAllowed || secret == headers.end() || secret_.empty() || !sameSecret(secret->second, secret_)) {
     return std::string(kRefusedCallerMessage);
   }
   return std::nullopt;

@@ -2,19 +2,15 @@
 
 namespace brambix::host {
 
-std::string commandNotFound(std::string_view command) {
-  return "Command " + std::string(command) + " not found";
-}
+std::string commandNotFound(std::string_view command) { return "Command " + std::string(command) + " not found"; }
 
-std::string invalidArgument(std::string_view command, std::string_view argument,
-                            std::string_view problem) {
+std::string invalidArgument(std::string_view command, std::string_view argument, std::string_view problem) {
   return "invalid args `" + std::string(argument) + "` for command `" + std::string(command) +
          "`: " + std::string(problem);
 }
 
 std::string invalidArguments(std::string_view command) {
-  return "invalid args for command `" + std::string(command) +
-         "`: expected an object of named arguments";
+  return "invalid args for command `" + std::string(command) + "`: expected an object of named arguments";
 }
 
 const nlohmann::json* CommandArgs::find(std::string_view name) const {
@@ -23,8 +19,7 @@ const nlohmann::json* CommandArgs::find(std::string_view name) const {
   return found == args_.end() ? nullptr : &*found;
 }
 
-CommandArgs::Read<std::optional<std::string>> CommandArgs::optionalText(
-    std::string_view name) const {
+CommandArgs::Read<std::optional<std::string>> CommandArgs::optionalText(std::string_view name) const {
   const nlohmann::json* value = find(name);
   if (!value || value->is_null()) return {};
   if (!value->is_string()) return {{}, error(name, "expected a string or null")};

@@ -13,16 +13,14 @@ namespace brambix::host {
 // "Command <name> not found"
 std::string commandNotFound(std::string_view command);
 // "invalid args `<argument>` for command `<command>`: <problem>"
-std::string invalidArgument(std::string_view command, std::string_view argument,
-                            std::string_view problem);
+std::string invalidArgument(std::string_view command, std::string_view argument, std::string_view problem);
 // The body is not a JSON object of named arguments.
 std::string invalidArguments(std::string_view command);
 
 // One command's argument object. Each getter gives the value or the argument error.
 class CommandArgs {
  public:
-  CommandArgs(std::string_view command, const nlohmann::json& args)
-      : command_(command), args_(args) {}
+  CommandArgs(std::string_view command, const nlohmann::json& args) : command_(command), args_(args) {}
 
   template <class T>
   struct Read {

@@ -15,8 +15,7 @@ std::string headerOf(const SchemeRequest& request, const std::string& name) {
 
 // The development server's page is another origin: it needs CORS headers to
 // read the answers. The application's own page gets them too (harmless).
-void allowCaller(const SchemeRequest& request, const CallerGuard& guard,
-                 SchemeResponse& response) {
+void allowCaller(const SchemeRequest& request, const CallerGuard& guard, SchemeResponse& response) {
   const std::string origin = headerOf(request, "origin");
   if (guard.allowsOrigin(origin)) {
     response.headers.emplace_back("Access-Control-Allow-Origin", origin);
@@ -31,9 +30,8 @@ bool isCommandRequest(const SchemeRequest& request) {
   return path && path->rfind(kCommandPathPrefix, 0) == 0;
 }
 
-void answerCommandRequest(const SchemeRequest& request, const CallerGuard& guard,
-                          HostCommands& commands, SchemeReply reply,
-                          const std::function<void(const std::string& note)>& onRefused) {
+void answerCommandRequest(const SchemeRequest& request, const CallerGuard& guard, HostCommands& commands,
+                          SchemeReply reply, const std::function<void(const std::string& note)>& onRefused) {
   const auto text = [&](int status, std::string body) {
     SchemeResponse response{status, "text/plain; charset=utf-8", std::move(body), {}};
     allowCaller(request, guard, response);
@@ -54,8 +52,8 @@ void answerCommandRequest(const SchemeRequest& request, const CallerGuard& guard
   if (auto refused = guard.check(request.headers)) {
     if (onRefused) {
       const auto origin = request.headers.find("origin");
-      onRefused("Refused a host command from outside the application's page: " + request.uri +
-                " (origin " + (origin == request.headers.end() ? "none" : origin->second) + ")");
+      onRefused("Refused a host command from outside the application's page: " + request.uri + " (origin " +
+                (origin == request.headers.end() ? "none" : origin->second) + ")");
     }
     text(403, *refused);
     return;
@@ -74,14 +72,13 @@ void answerCommandRequest(const SchemeRequest& request, const CallerGuard& guard
   command.headers = request.headers;
   command.windowLabel = request.windowLabel;
 
-  auto origin = std::make_shared<const SchemeRequest>(SchemeRequest{
-      request.uri, request.method, {{"origin", headerOf(request, "origin")}}, {}, {}});
+  auto origin = std::make_shared<const SchemeRequest>(
+      SchemeRequest{request.uri, request.method, {{"origin", headerOf(request, "origin")}}, {}, {}});
   commands.dispatch(command, [origin, &guard, reply](CommandOutcome outcome) {
     SchemeResponse response;
     if (outcome.ok) {
-      response = {200, "application/json",
-                  outcome.value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                  {}};
+      response = {
+          200, "application/json", outcome.value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), {}};
     } else {
       response = {400, "text/plain; charset=utf-8", std::move(outcome.error), {}};
     }

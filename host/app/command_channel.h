@@ -17,9 +17,8 @@ namespace brambix::host {
 bool isCommandRequest(const SchemeRequest& request);
 
 // `onRefused` hears of every refused caller (a frame trying to reach the host).
-void answerCommandRequest(const SchemeRequest& request, const CallerGuard& guard,
-                          HostCommands& commands, SchemeReply reply,
-                          const std::function<void(const std::string& note)>& onRefused = {});
+void answerCommandRequest(const SchemeRequest& request, const CallerGuard& guard, HostCommands& commands,
+                          SchemeReply reply, const std::function<void(const std::string& note)>& onRefused = {});
 
 // "scheme://host[:port]" of an absolute URL, as browsers write origins; empty
 // when it has none.

@@ -8,12 +8,8 @@
 
 namespace brambix::host {
 
-HostApp::HostApp(Platform& platform, std::span<const unsigned char> assetBlob,
-                 HostOptions options, QuitGate quitGate)
-    : platform_(platform),
-      assetBlob_(assetBlob),
-      options_(std::move(options)),
-      quitGate_(std::move(quitGate)) {
+HostApp::HostApp(Platform& platform, std::span<const unsigned char> assetBlob, HostOptions options, QuitGate quitGate)
+    : platform_(platform), assetBlob_(assetBlob), options_(std::move(options)), quitGate_(std::move(quitGate)) {
   if (!quitGate_) quitGate_ = [this] { return ownQuitGate(); };
 }
 
@@ -52,8 +48,7 @@ int HostApp::run(std::ostream& errors) {
   if (!table) return fail(table.error().message);
   assets_ = std::move(table).value();
   if (!options_.devUrl && assets_.resolve("/").empty()) {
-    errors << "The interface is not part of this build; build it with: bash scripts/build.sh ui host"
-           << std::endl;
+    errors << "The interface is not part of this build; build it with: bash scripts/build.sh ui host" << std::endl;
   }
 
   // The command handler: only the page's own origin with this run's secret.
@@ -77,8 +72,7 @@ int HostApp::run(std::ostream& errors) {
       .startLinks = [this] { return startLinks_; },
       .onShortcutPressed = [this] { onShortcutPressed(); },
       .updates = options_.updates,
-      .emitEvent = [this](std::string_view event,
-                          const nlohmann::json& payload) { emitToPage(event, payload); },
+      .emitEvent = [this](std::string_view event, const nlohmann::json& payload) { emitToPage(event, payload); },
   });
 
   BuildOptions build;
@@ -98,10 +92,9 @@ int HostApp::run(std::ostream& errors) {
   build.scheme = config::kAssetScheme;
   build.schemeHandler = [this](const SchemeRequest& request, SchemeReply reply) {
     if (isCommandRequest(request)) {
-      answerCommandRequest(request, *guard_, *commands_, std::move(reply),
-                           [this](const std::string& note) {
-                             if (errors_) *errors_ << note << std::endl;
-                           });
+      answerCommandRequest(request, *guard_, *commands_, std::move(reply), [this](const std::string& note) {
+        if (errors_) *errors_ << note << std::endl;
+      });
     } else {
       reply(serveAsset(assets_, request));
     }
@@ -117,8 +110,7 @@ void HostApp::setup() {
   // The deep-link listener is onRunEvent's LinksOpened case: links arrive as
   // run events here. Then the tray; its failure never stops start-up.
   auto error = platform_.trayIcon().create(
-      options_.trayIconPng,
-      {{"open", "Open Brambix"}, {"search", "Search Tools\u2026"}, {"quit", "Quit Brambix"}},
+      options_.trayIconPng, {{"open", "Open Brambix"}, {"search", "Search Tools\u2026"}, {"quit", "Quit Brambix"}},
       [this](const std::string& id) { onTrayItem(id); },
       [this](const std::string& reason) { reportTrayFailure(reason); });
   if (error) reportTrayFailure(*error);
@@ -144,8 +136,7 @@ void HostApp::onTrayItem(const std::string& id) {
 
 void HostApp::onShortcutPressed() {
   const char* main = config::kMainWindowLabel;
-  if (platform_.hasWindow(main) && platform_.isWindowVisible(main) &&
-      platform_.isWindowFocused(main)) {
+  if (platform_.hasWindow(main) && platform_.isWindowVisible(main) && platform_.isWindowFocused(main)) {
     platform_.hideWindow(main);
     return;
   }
@@ -173,12 +164,9 @@ EventResponse HostApp::onWindowEvent(std::string_view label, WindowEvent event) 
 EventResponse HostApp::onRunEvent(const RunEvent& event) {
   switch (event.kind) {
     case RunEvent::Kind::ExitRequested:
-      return decideExit(event.exitCode, quitGate_) == GateAnswer::Proceed
-                 ? EventResponse::Proceed
-                 : EventResponse::Cancel;
-    case RunEvent::Kind::Reopened:
-      showMainWindow();
-      return EventResponse::Proceed;
+      return decideExit(event.exitCode, quitGate_) == GateAnswer::Proceed ? EventResponse::Proceed
+                                                                          : EventResponse::Cancel;
+    case RunEvent::Kind::Reopened: showMainWindow(); return EventResponse::Proceed;
     case RunEvent::Kind::LinksOpened:
       if (event.atLaunch) {
         // The page asks for these once it has loaded (deep_link_start_urls).

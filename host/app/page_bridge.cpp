@@ -131,13 +131,11 @@ std::string pageStartScript(const PageBridgeConfig& config) {
   return script;
 }
 
-std::string eventDispatchScript(const PageBridgeConfig& config, std::string_view event,
-                                const nlohmann::json& payload) {
+std::string eventDispatchScript(const PageBridgeConfig& config, std::string_view event, const nlohmann::json& payload) {
   // JSON text is a valid script expression; dump() escapes what could end it.
   const std::string name = jsonText(config.dispatcherName);
-  return "(() => { const d = window[" + name + "]; if (typeof d === 'function') d(" +
-         jsonText(event) + ", " + payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-         "); })();";
+  return "(() => { const d = window[" + name + "]; if (typeof d === 'function') d(" + jsonText(event) + ", " +
+         payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "); })();";
 }
 
 }  // namespace brambix::host

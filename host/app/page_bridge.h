@@ -26,7 +26,6 @@ struct PageBridgeConfig {
 std::string pageStartScript(const PageBridgeConfig& config);
 
 // Calls every listener of `event` in the page with `payload`.
-std::string eventDispatchScript(const PageBridgeConfig& config, std::string_view event,
-                                const nlohmann::json& payload);
+std::string eventDispatchScript(const PageBridgeConfig& config, std::string_view event, const nlohmann::json& payload);
 
 }  // namespace brambix::host

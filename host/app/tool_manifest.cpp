@@ -13,14 +13,12 @@ using nlohmann::json;
 constexpr std::size_t kMaxTools = 500;
 constexpr std::size_t kMaxHeaderBytes = 32;  // appVersion, scheme
 constexpr std::size_t kMaxIdBytes = 64;
-constexpr std::size_t kMaxNameBytes = 100;    // name, category
+constexpr std::size_t kMaxNameBytes = 100;  // name, category
 constexpr std::size_t kMaxKeywords = 32;
 constexpr std::size_t kMaxKeywordBytes = 64;
 
 // Not blank and at most `limit` bytes of UTF-8.
-bool fits(const std::string& text, std::size_t limit) {
-  return text.size() <= limit && !isBlank(text);
-}
+bool fits(const std::string& text, std::size_t limit) { return text.size() <= limit && !isBlank(text); }
 
 bool isToolId(const std::string& id) {
   if (id.empty() || id.size() > kMaxIdBytes) return false;
@@ -40,8 +38,7 @@ bool entryIsValid(const ToolEntry& tool) {
 }
 
 // Reads `record[key]` as text into `out`; otherwise says where the shape is wrong.
-std::optional<std::string> readText(const json& record, const char* key, const std::string& where,
-                                    std::string& out) {
+std::optional<std::string> readText(const json& record, const char* key, const std::string& where, std::string& out) {
   const auto found = record.find(key);
   if (found == record.end()) return "missing `" + where + key + "`";
   if (!found->is_string()) return "`" + where + key + "` must be a string";
@@ -49,8 +46,7 @@ std::optional<std::string> readText(const json& record, const char* key, const s
   return std::nullopt;
 }
 
-std::optional<std::string> readEntry(const json& record, const std::string& where,
-                                     ToolEntry& out) {
+std::optional<std::string> readEntry(const json& record, const std::string& where, ToolEntry& out) {
   if (!record.is_object()) return "`" + where + "` must be an object";
   const std::string at = where + ".";
   if (auto problem = readText(record, "id", at, out.id)) return problem;
@@ -88,8 +84,7 @@ std::variant<ToolManifest, std::string> readToolManifest(const json& record) {
   if (version == record.end()) return std::string("missing `version`");
   // The parser reads every non-negative integer as unsigned; negative ones and
   // fractions are of other kinds.
-  if (!version->is_number_unsigned() ||
-      version->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+  if (!version->is_number_unsigned() || version->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
     return std::string("`version` must be an unsigned 32-bit integer");
   }
   manifest.version = static_cast<std::uint32_t>(version->get<std::uint64_t>());

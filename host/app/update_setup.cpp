@@ -13,8 +13,8 @@
 
 namespace brambix::host {
 
-UpdateSetup updateSetup(const EnvLookup& env, std::string_view home,
-                        const std::string& executablePath, bool testHooks) {
+UpdateSetup updateSetup(const EnvLookup& env, std::string_view home, const std::string& executablePath,
+                        bool testHooks) {
   const std::size_t slash = executablePath.rfind('/');
   UpdateSetup setup{
       .settings =
@@ -22,8 +22,7 @@ UpdateSetup updateSetup(const EnvLookup& env, std::string_view home,
               .endpoint = update::builtInEndpoint(),
               .publicKey = update::builtInPublicKey(),
               .caFile = std::nullopt,
-              .installDir = slash == std::string::npos ? std::string(".")
-                                                       : executablePath.substr(0, slash),
+              .installDir = slash == std::string::npos ? std::string(".") : executablePath.substr(0, slash),
               .cacheDir = updateCacheDir(env, home, config::kIdentifier),
               .currentVersion = config::kVersion,
               .maxDownloadMiB = update::builtInMaxDownloadMiB(),

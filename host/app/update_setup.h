@@ -26,8 +26,7 @@ struct UpdateSetup {
 // BRAMBIX_TEST_UPDATE_ENDPOINT, BRAMBIX_TEST_UPDATE_PUBLIC_KEY,
 // BRAMBIX_TEST_UPDATE_CA_FILE, BRAMBIX_TEST_INSTALL_DIR,
 // BRAMBIX_TEST_QUIT_FALLBACK_MS.
-UpdateSetup updateSetup(const EnvLookup& env, std::string_view home, const std::string& executablePath,
-                        bool testHooks);
+UpdateSetup updateSetup(const EnvLookup& env, std::string_view home, const std::string& executablePath, bool testHooks);
 
 // The running executable's path, read from /proc/self/exe; empty if unknown.
 std::string runningExecutablePath();

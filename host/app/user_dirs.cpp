@@ -3,8 +3,7 @@
 namespace brambix::host {
 namespace {
 
-std::string baseDir(const EnvLookup& env, std::string_view variable, std::string_view home,
-                    std::string_view fallback) {
+std::string baseDir(const EnvLookup& env, std::string_view variable, std::string_view home, std::string_view fallback) {
   // The XDG rules say a relative value is invalid and must be ignored.
   if (const auto value = env(variable); value && !value->empty() && value->front() == '/') {
     return *value;
@@ -25,16 +24,14 @@ std::string appDataDir(const EnvLookup& env, std::string_view home, std::string_
   return join(baseDir(env, "XDG_DATA_HOME", home, ".local/share"), identifier);
 }
 
-WebStorageDirs webStorageDirs(const EnvLookup& env, std::string_view home,
-                              std::string_view identifier) {
+WebStorageDirs webStorageDirs(const EnvLookup& env, std::string_view home, std::string_view identifier) {
   return {
       join(appDataDir(env, home, identifier), "webkit"),
       join(join(baseDir(env, "XDG_CACHE_HOME", home, ".cache"), identifier), "webkit"),
   };
 }
 
-std::string updateCacheDir(const EnvLookup& env, std::string_view home,
-                           std::string_view identifier) {
+std::string updateCacheDir(const EnvLookup& env, std::string_view home, std::string_view identifier) {
   return join(join(baseDir(env, "XDG_CACHE_HOME", home, ".cache"), identifier), "updates");
 }
 

@@ -19,11 +19,9 @@ std::string appDataDir(const EnvLookup& env, std::string_view home, std::string_
 
 // The web engine's folders: "<data home>/<identifier>/webkit" and
 // "<cache home>/<identifier>/webkit".
-WebStorageDirs webStorageDirs(const EnvLookup& env, std::string_view home,
-                              std::string_view identifier);
+WebStorageDirs webStorageDirs(const EnvLookup& env, std::string_view home, std::string_view identifier);
 
 // "<cache home>/<identifier>/updates": a downloaded, verified update waits there.
-std::string updateCacheDir(const EnvLookup& env, std::string_view home,
-                           std::string_view identifier);
+std::string updateCacheDir(const EnvLookup& env, std::string_view home, std::string_view identifier);
 
 }  // namespace brambix::host

@@ -6,8 +6,6 @@ extern "C" const unsigned char brambix_assets_end[];
 
 namespace brambix::host {
 
-std::span<const unsigned char> embeddedAssetBlob() {
-  return {brambix_assets_begin, brambix_assets_end};
-}
+std::span<const unsigned char> embeddedAssetBlob() { return {brambix_assets_begin, brambix_assets_end}; }
 
 }  // namespace brambix::host

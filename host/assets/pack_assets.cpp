@@ -54,16 +54,16 @@ bool writeFileAtomically(const fs::path& path, const std::string& bytes) {
 bool compress(const std::string& bytes, bool text, std::string& out) {
   out.resize(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
   size_t size = out.size();
-  const bool ok = BrotliEncoderCompress(
-      kQuality, kWindowBits, text ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, bytes.size(),
-      reinterpret_cast<const uint8_t*>(bytes.data()), &size, reinterpret_cast<uint8_t*>(out.data()));
+  const bool ok = BrotliEncoderCompress(kQuality, kWindowBits, text ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC,
+                                        bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()), &size,
+                                        reinterpret_cast<uint8_t*>(out.data()));
   out.resize(ok ? size : 0);
   return ok;
 }
 
 std::string cacheKey(const std::string& bytes) {
-  char* digest = g_compute_checksum_for_data(
-      G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+  char* digest =
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
   std::string key = "q";  // appended to, not "q" + ...: gcc 12 warns wrongly (-Wrestrict) on literal + string&&
   key += std::to_string(kQuality) + "w" + std::to_string(kWindowBits) + "-" + digest;
   g_free(digest);
@@ -92,8 +92,7 @@ void pack(Job& job, const fs::path& cacheDir) {
     return;
   }
   const std::string_view type = brambix::host::contentTypeFor(job.entry.path);
-  const bool text = type.starts_with("text/") || type == "application/json" ||
-                    type == "image/svg+xml";
+  const bool text = type.starts_with("text/") || type == "application/json" || type == "image/svg+xml";
   if (!compress(bytes, text, job.entry.compressed)) {
     job.error = "cannot compress " + job.file.string();
     return;
@@ -129,8 +128,7 @@ int main(int argc, char** argv) {
               << " holds no built interface (no index.html); the host will have no pages. "
                  "Build it with: bash scripts/build.sh ui host\n";
   }
-  std::sort(jobs.begin(), jobs.end(),
-            [](const Job& a, const Job& b) { return a.entry.path < b.entry.path; });
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.entry.path < b.entry.path; });
 
   std::atomic<size_t> next{0};
   const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
@@ -172,8 +170,7 @@ int main(int argc, char** argv) {
     std::cerr << "brambix-pack-assets: cannot write " << output.string() << "\n";
     return 1;
   }
-  std::cout << "Asset table: " << entries.size() << " files, " << original << " bytes, "
-            << compressed << " compressed (" << cached << " from the cache)"
-            << (unchanged ? ", unchanged" : "") << "\n";
+  std::cout << "Asset table: " << entries.size() << " files, " << original << " bytes, " << compressed
+            << " compressed (" << cached << " from the cache)" << (unchanged ? ", unchanged" : "") << "\n";
   return 0;
 }

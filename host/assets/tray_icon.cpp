@@ -6,8 +6,6 @@ extern "C" const unsigned char brambix_tray_icon_end[];
 
 namespace brambix::host {
 
-std::span<const unsigned char> trayIconPng() {
-  return {brambix_tray_icon_begin, brambix_tray_icon_end};
-}
+std::span<const unsigned char> trayIconPng() { return {brambix_tray_icon_begin, brambix_tray_icon_end}; }
 
 }  // namespace brambix::host

@@ -11,7 +11,6 @@ namespace brambix::host {
 
 // The arguments (program name excluded) that begin with "<scheme>:", the
 // scheme matched without regard to case, in order.
-std::vector<std::string> linkArguments(std::span<const char* const> arguments,
-                                       std::string_view scheme);
+std::vector<std::string> linkArguments(std::span<const char* const> arguments, std::string_view scheme);
 
 }  // namespace brambix::host

@@ -55,7 +55,8 @@ std::string originOf(std::string_view url) {
 
 NavigationVerdict decideNavigation(const NavigationRequest& request, const OwnOrigins& own) {
   if (isOwn(request.url, own)) return request.newWindow ? NavigationVerdict::Refuse : NavigationVerdict::Allow;
-  if (opensInBrowser(request.url)) return request.byUser ? NavigationVerdict::OpenExternally : NavigationVerdict::Refuse;
+  if (opensInBrowser(request.url))
+    return request.byUser ? NavigationVerdict::OpenExternally : NavigationVerdict::Refuse;
   // Any other place with a host or a path of its own (file:, another scheme's host) is no page of ours.
   const std::string scheme = schemeOf(request.url);
   if (!scheme.empty() && request.url.substr(scheme.size(), 3) == "://") return NavigationVerdict::Refuse;

@@ -17,9 +17,9 @@
 namespace brambix::host {
 
 struct WindowSpec {
-  std::string label;        // the one window is "main"
+  std::string label;  // the one window is "main"
   std::string title;
-  int width = 0;            // initial inner size, logical pixels
+  int width = 0;  // initial inner size, logical pixels
   int height = 0;
   int minWidth = 0;
   int minHeight = 0;
@@ -36,8 +36,8 @@ struct WebStorageDirs {
 };
 
 struct SchemeRequest {
-  std::string uri;     // the full URI, e.g. "brambix://app/assets/index.js?x=1"
-  std::string method;  // "GET", "POST", ...
+  std::string uri;                             // the full URI, e.g. "brambix://app/assets/index.js?x=1"
+  std::string method;                          // "GET", "POST", ...
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;                            // the raw request body
   // The label of the window whose web view sent the request; empty when the
@@ -78,7 +78,7 @@ struct BuildOptions {
   std::string productName;
   WindowSpec mainWindow;
   WebStorageDirs storage;
-  std::string scheme;       // e.g. "brambix"
+  std::string scheme;  // e.g. "brambix"
   SchemeHandler schemeHandler;
   // Run in the main window's top frame at document start, before page scripts
   // (never in sub-frames).
@@ -96,8 +96,7 @@ class Platform {
 
   // Runs once after the application is built, before the run loop delivers events.
   virtual void setSetupStep(std::function<void()> step) = 0;
-  virtual void setWindowEventHandler(
-      std::function<EventResponse(std::string_view label, WindowEvent)> handler) = 0;
+  virtual void setWindowEventHandler(std::function<EventResponse(std::string_view label, WindowEvent)> handler) = 0;
 
   // Builds the application from its configuration; an error text on failure.
   virtual std::optional<std::string> build(BuildOptions options) = 0;

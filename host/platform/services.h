@@ -44,11 +44,9 @@ class TrayIcon {
   // Builds the icon with its menu; `onItem` gets the chosen item's id. An
   // error text when there is no tray (it may also come later, through
   // `onUnavailable`, when the backend learns it only after start).
-  virtual std::optional<std::string> create(std::span<const unsigned char> png,
-                                            std::vector<TrayItem> items,
+  virtual std::optional<std::string> create(std::span<const unsigned char> png, std::vector<TrayItem> items,
                                             std::function<void(const std::string& id)> onItem,
-                                            std::function<void(const std::string& reason)>
-                                                onUnavailable) = 0;
+                                            std::function<void(const std::string& reason)> onUnavailable) = 0;
 };
 
 class UrlOpener {

@@ -49,8 +49,7 @@ class Passphrase {
     return true;
   }
   bool operator==(const Passphrase& other) const {
-    return length_ == other.length_ &&
-           sodium_memcmp(buffer_.data(), other.buffer_.data(), length_) == 0;
+    return length_ == other.length_ && sodium_memcmp(buffer_.data(), other.buffer_.data(), length_) == 0;
   }
 
  private:
@@ -79,13 +78,12 @@ inline void say(int tty, std::string_view text) {
 }
 
 // Shows `prompt` and reads one line with echo off; an error text, or nothing.
-inline std::optional<std::string> promptWithoutEcho(int tty, std::string_view prompt,
-                                                    Passphrase& out) {
+inline std::optional<std::string> promptWithoutEcho(int tty, std::string_view prompt, Passphrase& out) {
   termios settings{};
   if (tcgetattr(tty, &settings) != 0) return std::string(kPassphraseNeeded);
   constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
   struct sigaction before[std::size(kSignals)]{};
-  struct sigaction restore{};
+  struct sigaction restore {};
   restore.sa_handler = restoreEchoAndDie;
   sigemptyset(&restore.sa_mask);
   echoOnSettings = settings;

@@ -96,10 +96,9 @@ std::optional<std::string> createFile(const std::string& path, const std::string
 // Reads and decrypts the secret key file; a file that cannot be one is
 // refused before the passphrase is asked for.
 std::optional<SecretKey> loadSecretKey(const std::string& path, std::string& error) {
-  struct stat info{};
+  struct stat info {};
   if (stat(path.c_str(), &info) == 0 && (info.st_mode & 077)) {
-    std::cerr << "brambix-release-key: warning: " << path
-              << " can be read by other users; chmod 600 it\n";
+    std::cerr << "brambix-release-key: warning: " << path << " can be read by other users; chmod 600 it\n";
   }
   const auto text = readText(path);
   if (!text) {
@@ -124,8 +123,7 @@ std::optional<SecretKey> loadSecretKey(const std::string& path, std::string& err
 }
 
 int generate(const Arguments& args) {
-  if (!args.options.count("--secret-key") || !args.options.count("--public-key") ||
-      !args.files.empty()) {
+  if (!args.options.count("--secret-key") || !args.options.count("--public-key") || !args.files.empty()) {
     std::cerr << kUsage;
     return 2;
   }
@@ -192,8 +190,7 @@ int sign(const Arguments& args) {
 }
 
 int verify(const Arguments& args) {
-  if (!args.options.count("--public-key") || !args.options.count("--signature") ||
-      args.files.size() != 1) {
+  if (!args.options.count("--public-key") || !args.options.count("--signature") || args.files.size() != 1) {
     std::cerr << kUsage;
     return 2;
   }

@@ -52,10 +52,10 @@ TEST(Accelerator, ParsesTheTextsTheInterfaceBuilds) {
 }
 
 TEST(Accelerator, RefusesTextsThatAreNotOneKeyWithModifiers) {
-  for (const char* text : {"", "Control", "Control+", "+Space", "Control++Space", "Control+Space+KeyK",
-                           "Hyper+KeyK", "Control+KeyKK", "Control+F0", "Control+F25", "Control+F05",
-                           " Control+Space", "Control + Space", "Control+Space ", "Control+ShiftLeft",
-                           "Control+Digit", "Control+Numpad"}) {
+  for (const char* text :
+       {"", "Control", "Control+", "+Space", "Control++Space", "Control+Space+KeyK", "Hyper+KeyK", "Control+KeyKK",
+        "Control+F0", "Control+F25", "Control+F05", " Control+Space", "Control + Space", "Control+Space ",
+        "Control+ShiftLeft", "Control+Digit", "Control+Numpad"}) {
     EXPECT_FALSE(parseAccelerator(text)) << '"' << text << '"';
   }
   EXPECT_EQ(invalidShortcutMessage("Control+"), "\"Control+\" is not a valid shortcut.");

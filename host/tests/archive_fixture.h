@@ -43,9 +43,7 @@ inline void writeTarGz(const std::string& path, const std::vector<TarEntry>& ent
         archive_entry_set_filetype(entry, AE_IFREG);
         archive_entry_set_size(entry, static_cast<la_int64_t>(e.content.size()));
         break;
-      case TarEntry::Type::Folder:
-        archive_entry_set_filetype(entry, AE_IFDIR);
-        break;
+      case TarEntry::Type::Folder: archive_entry_set_filetype(entry, AE_IFDIR); break;
       case TarEntry::Type::Symlink:
         archive_entry_set_filetype(entry, AE_IFLNK);
         archive_entry_set_symlink(entry, e.content.c_str());
@@ -54,9 +52,7 @@ inline void writeTarGz(const std::string& path, const std::vector<TarEntry>& ent
         archive_entry_set_filetype(entry, AE_IFREG);
         archive_entry_set_hardlink(entry, e.content.c_str());
         break;
-      case TarEntry::Type::Fifo:
-        archive_entry_set_filetype(entry, AE_IFIFO);
-        break;
+      case TarEntry::Type::Fifo: archive_entry_set_filetype(entry, AE_IFIFO); break;
     }
     archive_write_header(out, entry);
     if (e.type == TarEntry::Type::File) archive_write_data(out, e.content.data(), e.content.size());

@@ -37,10 +37,10 @@ TEST(AssetTable, ResolvesRequestsInLookupOrder) {
       {"brambix://app", "/index.html"},
       {"/assets/app.js", "/assets/app.js"},
       {"brambix://app/assets/app.js?v=3#top", "/assets/app.js"},
-      {"/about", "/about.html"},               // path + ".html"
-      {"/docs", "/docs/index.html"},           // path + "/index.html"
+      {"/about", "/about.html"},      // path + ".html"
+      {"/docs", "/docs/index.html"},  // path + "/index.html"
       {"/dev/", "/dev/index.html"},
-      {"/x", "/x"},                            // the path itself wins over "/x.html"
+      {"/x", "/x"},  // the path itself wins over "/x.html"
       {"/assets/a%20b.css", "/assets/a b.css"},
       {"/assets/app%2Ejs", "/assets/app.js"},  // escapes are decoded before lookup
       // Everything without an asset of its own gets the single-page interface.
@@ -64,8 +64,7 @@ TEST(AssetTable, ResolvesRequestsInLookupOrder) {
 TEST(AssetTable, ReadsTheOriginalBytes) {
   std::string binary;
   for (int i = 0; i < 70000; ++i) binary.push_back(static_cast<char>((i * 7919) % 256));
-  const std::string blob = makeBlob({{"/index.html", "entry"}, {"/empty.txt", ""},
-                                     {"/assets/codec.wasm", binary}});
+  const std::string blob = makeBlob({{"/index.html", "entry"}, {"/empty.txt", ""}, {"/assets/codec.wasm", binary}});
   auto table = AssetTable::fromBlob(bytesOf(blob));
   ASSERT_TRUE(table.ok());
   EXPECT_EQ(table.value().size(), 3u);
@@ -81,8 +80,8 @@ TEST(AssetTable, RejectsDamagedTables) {
   badMagic[0] = 'X';
   std::string badOffset = good;
   badOffset[27] = '\x7f';  // top byte of the first entry's offset
-  const std::string cases[] = {"", good.substr(0, 10), badMagic, good.substr(0, 30),
-                               good.substr(0, good.size() - 3), badOffset};
+  const std::string cases[] = {
+      "", good.substr(0, 10), badMagic, good.substr(0, 30), good.substr(0, good.size() - 3), badOffset};
   for (const auto& blob : cases) {
     const auto table = AssetTable::fromBlob(bytesOf(blob));
     ASSERT_FALSE(table.ok()) << "size " << blob.size();
@@ -91,8 +90,7 @@ TEST(AssetTable, RejectsDamagedTables) {
 }
 
 TEST(AssetTable, ReportsAStreamThatDoesNotDecode) {
-  std::vector<BlobEntry> entries{{"/index.html", "not brotli at all", 17},
-                                 {"/short.js", testing::brotli("abc"), 10}};
+  std::vector<BlobEntry> entries{{"/index.html", "not brotli at all", 17}, {"/short.js", testing::brotli("abc"), 10}};
   const std::string blob = writeAssetBlob(entries);
   auto table = AssetTable::fromBlob(bytesOf(blob));
   ASSERT_TRUE(table.ok());

@@ -18,9 +18,9 @@ struct Channel {
 
   SchemeResponse send(SchemeRequest request) {
     SchemeResponse answer{0, "", "", {}};
-    answerCommandRequest(request, guard, commands,
-                         [&answer](SchemeResponse r) { answer = std::move(r); },
-                         [this](const std::string& note) { refusals.push_back(note); });
+    answerCommandRequest(
+        request, guard, commands, [&answer](SchemeResponse r) { answer = std::move(r); },
+        [this](const std::string& note) { refusals.push_back(note); });
     return answer;
   }
 };
@@ -48,10 +48,10 @@ TEST(CommandChannel, RefusesCallersWithoutThePagesOriginOrSecret) {
     int status;
   };
   const Case cases[] = {
-      {{{"x-brambix-ipc", secret}}, 200},                                  // same origin sends no Origin
+      {{{"x-brambix-ipc", secret}}, 200},  // same origin sends no Origin
       {{{"x-brambix-ipc", secret}, {"origin", "brambix://app"}}, 200},
       {{{"x-brambix-ipc", secret}, {"origin", "http://127.0.0.1:5173"}}, 200},
-      {{{"x-brambix-ipc", secret}, {"origin", "null"}}, 403},             // a sandboxed frame
+      {{{"x-brambix-ipc", secret}, {"origin", "null"}}, 403},  // a sandboxed frame
       {{{"x-brambix-ipc", secret}, {"origin", "https://example.com"}}, 403},
       {{{"x-brambix-ipc", std::string(64, 'b')}}, 403},
       {{{"x-brambix-ipc", secret + "a"}}, 403},
@@ -85,8 +85,7 @@ TEST(CommandChannel, TellsJsonArgumentsFromRawBytesAndAnswersErrorsAsText) {
   // ...and JSON for save_file is refused.
   auto json = raw;
   json["content-type"] = "application/json";
-  EXPECT_EQ(c.send({"brambix://app/__host/save_file", "POST", json, "{}", "main"}).body,
-            "Expected raw file bytes.");
+  EXPECT_EQ(c.send({"brambix://app/__host/save_file", "POST", json, "{}", "main"}).body, "Expected raw file bytes.");
   // A percent-escaped command name is decoded before lookup.
   EXPECT_EQ(c.send({"brambix://app/__host/app%5Fversion", "POST", json, "{}", "main"}).status, 200);
   EXPECT_EQ(c.send({"brambix://app/__host/app_version", "GET", json, "", "main"}).status, 405);
@@ -94,8 +93,8 @@ TEST(CommandChannel, TellsJsonArgumentsFromRawBytesAndAnswersErrorsAsText) {
 
 TEST(CommandChannel, LetsTheDevelopmentServersPageReadAnswers) {
   Channel c;
-  const auto preflight = c.send({"brambix://app/__host/app_version", "OPTIONS",
-                                 {{"origin", "http://127.0.0.1:5173"}}, "", "main"});
+  const auto preflight =
+      c.send({"brambix://app/__host/app_version", "OPTIONS", {{"origin", "http://127.0.0.1:5173"}}, "", "main"});
   EXPECT_EQ(preflight.status, 204);
   EXPECT_EQ(header(preflight, "Access-Control-Allow-Origin"), "http://127.0.0.1:5173");
   EXPECT_NE(header(preflight, "Access-Control-Allow-Headers").find("x-brambix-ipc"), std::string::npos);

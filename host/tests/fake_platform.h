@@ -14,8 +14,7 @@ namespace brambix::host::testing {
 struct FakeSaveDialog : SaveDialog {
   std::vector<std::string> suggestedNames;
   std::optional<std::string> answer;  // the chosen path, or nothing for a cancel
-  void choosePath(const std::string& suggestedName,
-                  std::function<void(std::optional<std::string>)> done) override {
+  void choosePath(const std::string& suggestedName, std::function<void(std::optional<std::string>)> done) override {
     suggestedNames.push_back(suggestedName);
     done(answer);
   }
@@ -30,8 +29,7 @@ struct FakeHotkeys : GlobalHotkeys {
     if (!unregisterError) onPress = nullptr;
     return unregisterError;
   }
-  std::optional<std::string> registerShortcut(const std::string& accelerator,
-                                              std::function<void()> handler) override {
+  std::optional<std::string> registerShortcut(const std::string& accelerator, std::function<void()> handler) override {
     calls.push_back("register " + accelerator);
     if (!registerError) onPress = std::move(handler);
     return registerError;
@@ -84,8 +82,7 @@ class FakePlatform : public Platform {
     calls.push_back("setSetupStep");
     setupStep = std::move(step);
   }
-  void setWindowEventHandler(
-      std::function<EventResponse(std::string_view, WindowEvent)> handler) override {
+  void setWindowEventHandler(std::function<EventResponse(std::string_view, WindowEvent)> handler) override {
     calls.push_back("setWindowEventHandler");
     windowHandler = std::move(handler);
   }

@@ -28,8 +28,7 @@ struct Host {
 TEST(HostApp, BuildsTheMainWindowOnTheEmbeddedInterface) {
   Host host;
   EXPECT_EQ(host.app.run(host.errors), 0);
-  EXPECT_EQ(host.platform.calls,
-            (std::vector<std::string>{"setSetupStep", "setWindowEventHandler", "build", "run"}));
+  EXPECT_EQ(host.platform.calls, (std::vector<std::string>{"setSetupStep", "setWindowEventHandler", "build", "run"}));
   ASSERT_TRUE(host.platform.built);
   const BuildOptions& built = *host.platform.built;
   EXPECT_EQ(built.identifier, "app.brambix.desktop");
@@ -53,8 +52,7 @@ TEST(HostApp, BuildsTheMainWindowOnTheEmbeddedInterface) {
 TEST(HostApp, LoadsADevelopmentServerWhenGivenOne) {
   FakePlatform platform;
   std::ostringstream errors;
-  HostApp app(platform, testing::bytesOf(kBlob),
-              HostOptions{"http://127.0.0.1:5173/", {"/d", "/c"}, "/data", {}});
+  HostApp app(platform, testing::bytesOf(kBlob), HostOptions{"http://127.0.0.1:5173/", {"/d", "/c"}, "/data", {}});
   app.run(errors);
   ASSERT_TRUE(platform.built);
   EXPECT_EQ(platform.built->mainWindow.startUrl, "http://127.0.0.1:5173/");
@@ -74,10 +72,8 @@ TEST(HostApp, StopsWithTheBuildFailureMessage) {
     const std::string damaged = kBlob.substr(0, 20);
     HostApp app(platform, testing::bytesOf(damaged), HostOptions{});
     EXPECT_EQ(app.run(errors), 1);
-    EXPECT_EQ(errors.str(),
-              "error while building BrambixApp: The embedded asset table is damaged.\n");
-    EXPECT_TRUE(std::find(platform.calls.begin(), platform.calls.end(), "build") ==
-                platform.calls.end());
+    EXPECT_EQ(errors.str(), "error while building BrambixApp: The embedded asset table is damaged.\n");
+    EXPECT_TRUE(std::find(platform.calls.begin(), platform.calls.end(), "build") == platform.calls.end());
   }
 }
 
@@ -161,8 +157,7 @@ TEST(HostApp, AnswersCommandsOnlyWithTheSecretOfItsPageStartScript) {
   ASSERT_EQ(secret.size(), 64u);
   EXPECT_EQ(built.deepLinkScheme, "brambixapp");
 
-  const auto ok = call(built, "app_version", "{}",
-                       {{"content-type", "application/json"}, {"x-brambix-ipc", secret}});
+  const auto ok = call(built, "app_version", "{}", {{"content-type", "application/json"}, {"x-brambix-ipc", secret}});
   EXPECT_EQ(ok.status, 200);
   EXPECT_EQ(ok.body, "\"2.11.0\"");
 
@@ -178,8 +173,7 @@ TEST(HostApp, AnswersCommandsOnlyWithTheSecretOfItsPageStartScript) {
     EXPECT_EQ(refused.status, 403);
     EXPECT_EQ(refused.body, "Refused: host commands may only be called by the application's own page.");
   }
-  EXPECT_TRUE(std::find(host.platform.calls.begin(), host.platform.calls.end(), "exit 0") ==
-              host.platform.calls.end());
+  EXPECT_TRUE(std::find(host.platform.calls.begin(), host.platform.calls.end(), "exit 0") == host.platform.calls.end());
   EXPECT_NE(host.errors.str().find("Refused a host command from outside the application's page: "
                                    "brambix://app/__host/quit_now (origin null)"),
             std::string::npos);
@@ -192,8 +186,7 @@ TEST(HostApp, ShortcutHidesAFocusedWindowAndOtherwiseOpensThePalette) {
     bool visible, focused;
     std::vector<std::string> expected;
   };
-  const std::vector<std::string> palette{"activate", "restore main", "show main", "focus main",
-                                         "evaluate"};
+  const std::vector<std::string> palette{"activate", "restore main", "show main", "focus main", "evaluate"};
   const Case cases[] = {
       {true, true, {"hide main"}},
       {true, false, palette},   // visible behind another program
@@ -255,24 +248,20 @@ TEST(HostApp, KeepsLaunchLinksForThePageAndSendsLaterOnesAsEvents) {
                                                    {"x-brambix-ipc", secretOf(built)}};
   EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body, "null");
 
-  host.platform.runHandler(
-      {RunEvent::Kind::LinksOpened, 0, {"brambixapp://tool/json-viewer"}, true});
-  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body,
-            "[\"brambixapp://tool/json-viewer\"]");
+  host.platform.runHandler({RunEvent::Kind::LinksOpened, 0, {"brambixapp://tool/json-viewer"}, true});
+  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body, "[\"brambixapp://tool/json-viewer\"]");
   EXPECT_TRUE(host.platform.scripts.empty());
 
   const size_t before = host.platform.calls.size();
-  host.platform.runHandler({RunEvent::Kind::LinksOpened, 0,
-                            {"brambixapp://search?q=a%20b", "brambixapp://home"}, false});
+  host.platform.runHandler(
+      {RunEvent::Kind::LinksOpened, 0, {"brambixapp://search?q=a%20b", "brambixapp://home"}, false});
   EXPECT_EQ(host.platform.callsSince(before),
-            (std::vector<std::string>{"activate", "restore main", "show main", "focus main",
-                                      "evaluate"}));
+            (std::vector<std::string>{"activate", "restore main", "show main", "focus main", "evaluate"}));
   EXPECT_NE(host.platform.scripts.back().find(
                 "\"deep-link://new-url\", [\"brambixapp://search?q=a%20b\",\"brambixapp://home\"]"),
             std::string::npos);
   // The start-up links stay what they were.
-  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body,
-            "[\"brambixapp://tool/json-viewer\"]");
+  EXPECT_EQ(call(built, "deep_link_start_urls", "{}", headers).body, "[\"brambixapp://tool/json-viewer\"]");
 }
 
 }  // namespace

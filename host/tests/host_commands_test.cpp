@@ -36,10 +36,8 @@ struct Commands {
       .startLinks = [] { return std::nullopt; },
       .onShortcutPressed = [this] { ++presses; },
       .updates = updates,
-      .emitEvent =
-          [this](std::string_view event, const json& payload) {
-            events.push_back(std::string(event) + " " + payload.dump());
-          },
+      .emitEvent = [this](std::string_view event,
+                          const json& payload) { events.push_back(std::string(event) + " " + payload.dump()); },
   }};
 
   CommandOutcome call(const std::string& name, const json& args, std::string label = "main") {
@@ -64,8 +62,7 @@ void expectFailure(const CommandOutcome& outcome, const std::string& error) {
 
 TEST(HostCommands, UnknownCommandsAndArgumentErrorsNameWhatIsWrong) {
   Commands c;
-  expectFailure(c.call("open_the_pod_bay_doors", json::object()),
-                "Command open_the_pod_bay_doors not found");
+  expectFailure(c.call("open_the_pod_bay_doors", json::object()), "Command open_the_pod_bay_doors not found");
   expectFailure(c.call("set_window_theme", {{"theme", 3}}),
                 "invalid args `theme` for command `set_window_theme`: expected a string or null");
   expectFailure(c.call("set_global_shortcut", {{"accelerator", false}}),
@@ -145,29 +142,25 @@ TEST(HostCommands, SetGlobalShortcutReplacesTheRegistration) {
   expectFailure(c.call("set_global_shortcut", {{"accelerator", " Control+KeyK"}}),
                 "\" Control+KeyK\" is not a valid shortcut.");
   hotkeys.registerError = "The shortcut is taken.";
-  expectFailure(c.call("set_global_shortcut", {{"accelerator", "Super+Alt+KeyK"}}),
-                "The shortcut is taken.");
+  expectFailure(c.call("set_global_shortcut", {{"accelerator", "Super+Alt+KeyK"}}), "The shortcut is taken.");
   hotkeys.unregisterError = "The hotkey service is gone.";
   hotkeys.calls.clear();
-  expectFailure(c.call("set_global_shortcut", {{"accelerator", "Control+KeyK"}}),
-                "The hotkey service is gone.");
+  expectFailure(c.call("set_global_shortcut", {{"accelerator", "Control+KeyK"}}), "The hotkey service is gone.");
   EXPECT_EQ(hotkeys.calls, std::vector<std::string>{"unregister all"});
 }
 
 TEST(HostCommands, SetWindowThemeActsOnTheCallingWindow) {
   Commands c;
-  for (const auto& [theme, expected] : std::vector<std::pair<json, std::string>>{
-           {"dark", "theme main dark"},
-           {"light", "theme main light"},
-           {nullptr, "theme main system"},
-           {"system", "theme main system"},
-           {"Dark", "theme main system"}}) {
+  for (const auto& [theme, expected] : std::vector<std::pair<json, std::string>>{{"dark", "theme main dark"},
+                                                                                 {"light", "theme main light"},
+                                                                                 {nullptr, "theme main system"},
+                                                                                 {"system", "theme main system"},
+                                                                                 {"Dark", "theme main system"}}) {
     EXPECT_TRUE(c.call("set_window_theme", {{"theme", theme}}).ok);
     EXPECT_EQ(c.platform.calls.back(), expected) << theme;
   }
   const size_t before = c.platform.calls.size();
-  expectFailure(c.call("set_window_theme", {{"theme", "dark"}}, ""),
-                "current webview is not a WebviewWindow");
+  expectFailure(c.call("set_window_theme", {{"theme", "dark"}}, ""), "current webview is not a WebviewWindow");
   EXPECT_EQ(c.platform.calls.size(), before);
   c.platform.themeError = "no appearance";
   expectFailure(c.call("set_window_theme", {{"theme", "dark"}}), "no appearance");
@@ -194,8 +187,7 @@ TEST(HostCommands, OpensOnlyWebAndMailAddresses) {
     EXPECT_TRUE(c.call("open_external", {{"url", url}}).ok) << url;
   }
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "brambixapp://home", "example.com", ":x"}) {
-    expectFailure(c.call("open_external", {{"url", url}}),
-                  "Only http, https and mailto addresses can be opened.");
+    expectFailure(c.call("open_external", {{"url", url}}), "Only http, https and mailto addresses can be opened.");
   }
   EXPECT_EQ(c.platform.opener.opened.size(), 3u);
   c.platform.opener.error = "No application is registered as handling this file";
@@ -240,8 +232,7 @@ TEST(HostCommands, WriteToolManifestReportsTheSystemsErrorText) {
   Commands c;
   // The data folder's parent is a file, so the folder cannot be made.
   std::ofstream(c.home.path + "/data") << "not a folder";
-  expectFailure(c.call("write_tool_manifest", {{"manifest", manifestWith({tool("uuid")})}}),
-                "Not a directory");
+  expectFailure(c.call("write_tool_manifest", {{"manifest", manifestWith({tool("uuid")})}}), "Not a directory");
   // A shape error is an argument error, before any check or write.
   json wrong = manifestWith({tool("uuid")});
   wrong["version"] = -1;
@@ -273,8 +264,7 @@ TEST(HostCommands, UpdateCommandsReportWhatIsMissing) {
                 "invalid args `timeoutMs` for command `update_check`: expected a number or null");
   expectFailure(c.call("update_check", {{"timeoutMs", 0}}),
                 "invalid args `timeoutMs` for command `update_check`: expected a positive number");
-  expectFailure(c.call("update_check", {{"timeoutMs", 5000}}),
-                "Could not fetch a valid release JSON from the remote");
+  expectFailure(c.call("update_check", {{"timeoutMs", 5000}}), "Could not fetch a valid release JSON from the remote");
   expectFailure(c.call("update_download", json::object()), "No update has been checked.");
   expectFailure(c.call("update_install", json::object()), "No update has been downloaded.");
   EXPECT_TRUE(c.events.empty());

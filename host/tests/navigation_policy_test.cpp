@@ -19,18 +19,18 @@ TEST(NavigationPolicy, KeepsThePageOnItsOwnOriginsAndSendsUsersElsewhereToTheBro
       {"brambix://app/tool/json-viewer", false, false, Allow},
       {"BRAMBIX://APP/index.html", false, false, Allow},
       {"http://127.0.0.1:5173/?x=1", false, false, Allow},
-      {"http://127.0.0.1:5174/", false, false, Refuse},               // another port is another origin
-      {"https://example.com/", false, false, Refuse},                 // a script's redirect
-      {"https://example.com/", true, false, OpenExternally},          // a followed link
-      {"https://example.com/", true, true, OpenExternally},           // target=_blank by the user
-      {"https://example.com/", false, true, Refuse},                  // window.open by a script
+      {"http://127.0.0.1:5174/", false, false, Refuse},       // another port is another origin
+      {"https://example.com/", false, false, Refuse},         // a script's redirect
+      {"https://example.com/", true, false, OpenExternally},  // a followed link
+      {"https://example.com/", true, true, OpenExternally},   // target=_blank by the user
+      {"https://example.com/", false, true, Refuse},          // window.open by a script
       {"mailto:someone@example.com", true, false, OpenExternally},
       {"http://brambix:app@evil.example/", true, false, OpenExternally},  // user information fools nobody
       {"http://brambix:app@evil.example/", false, false, Refuse},
-      {"brambix://app/", false, true, Refuse},                        // the app opens no windows of its own
+      {"brambix://app/", false, true, Refuse},  // the app opens no windows of its own
       {"file:///etc/passwd", true, false, Refuse},
       {"brambix://other/", false, false, Refuse},
-      {"about:srcdoc", false, false, Allow},                          // a preview frame's own content
+      {"about:srcdoc", false, false, Allow},  // a preview frame's own content
       {"blob:brambix://app/0c0ffee0", false, false, Allow},
       {"data:text/html,<p>x</p>", false, true, Refuse},
   };

@@ -62,12 +62,8 @@ struct Host {
   std::ostringstream errors;
   // The host's own gate; the fallback timer is set far beyond the test.
   HostApp app{platform, testing::bytesOf(kBlob),
-              HostOptions{.storage = {"/d", "/c"},
-                          .dataDir = "/data",
-                          .quitFallbackDelay = std::chrono::hours(1)}};
-  EventResponse exitRequest(int code) {
-    return platform.runHandler({RunEvent::Kind::ExitRequested, code, {}, false});
-  }
+              HostOptions{.storage = {"/d", "/c"}, .dataDir = "/data", .quitFallbackDelay = std::chrono::hours(1)}};
+  EventResponse exitRequest(int code) { return platform.runHandler({RunEvent::Kind::ExitRequested, code, {}, false}); }
 };
 
 TEST(QuitGate, TheHostAsksThePageToInstallOnTheFirstQuit) {

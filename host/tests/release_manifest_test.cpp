@@ -40,8 +40,8 @@ TEST(ReleaseManifest, OffersANewerVersionWithItsEntry) {
   EXPECT_EQ(offer.url, "https://example.test/brambix.tar.gz");
   EXPECT_EQ(offer.signature, "c2ln");
 
-  const auto bare = readReleaseManifest(manifest({{"notes", nullptr}, {"pub_date", nullptr}}),
-                                        "2.11.0", "linux-x86_64");
+  const auto bare =
+      readReleaseManifest(manifest({{"notes", nullptr}, {"pub_date", nullptr}}), "2.11.0", "linux-x86_64");
   ASSERT_TRUE(std::holds_alternative<UpdateOffer>(bare));
   EXPECT_FALSE(std::get<UpdateOffer>(bare).date);
   EXPECT_FALSE(std::get<UpdateOffer>(bare).body);
@@ -50,8 +50,8 @@ TEST(ReleaseManifest, OffersANewerVersionWithItsEntry) {
 TEST(ReleaseManifest, OffersNothingForTheSameOrAnOlderVersion) {
   for (const char* version : {"2.11.0", "v2.11.0", "2.10.9", "2.11.0-rc.1", "2.11.0+build.7"}) {
     // The entry is not needed when there is nothing to offer.
-    const auto result = readReleaseManifest(manifest({{"version", version}, {"platforms", nullptr}}),
-                                            "2.11.0", "linux-x86_64");
+    const auto result =
+        readReleaseManifest(manifest({{"version", version}, {"platforms", nullptr}}), "2.11.0", "linux-x86_64");
     EXPECT_TRUE(std::holds_alternative<NoUpdate>(result)) << version << ": " << failureOf(result);
   }
 }
@@ -72,8 +72,7 @@ TEST(ReleaseManifest, FailsWithTheTextOfEachFault) {
       {manifest({{"platforms", {{"linux-x86_64", {{"signature", "c2ln"}}}}}}), noUrl},
       {manifest({{"platforms", {{"linux-x86_64", {{"url", ""}, {"signature", "c2ln"}}}}}}), noUrl},
       {manifest({{"platforms", {{"linux-x86_64", {{"url", "https://x.test/a"}}}}}}), noSignature},
-      {manifest({{"platforms", {{"linux-x86_64", {{"url", "https://x.test/a"}, {"signature", 7}}}}}}),
-       noSignature},
+      {manifest({{"platforms", {{"linux-x86_64", {{"url", "https://x.test/a"}, {"signature", 7}}}}}}), noSignature},
       {manifest({{"pub_date", "yesterday"}}),
        "invalid value for `pub_date`: expected a date and time such as 2024-05-01T12:30:00Z"},
       {manifest({{"pub_date", 20261102}}), "invalid value for `pub_date`: expected a text"},

@@ -14,8 +14,8 @@ using testing::writeText;
 
 std::string base64(const std::string& bytes) {
   std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
   out.pop_back();
   return out;
 }
@@ -65,10 +65,8 @@ TEST(SignatureText, VerifiesBothAlgorithmsAndRejectsAnyChange) {
 
   // One changed byte of the file.
   writeText(s.file, "the archive's byteS");
-  EXPECT_EQ(verifyFile(s.file, signature, s.publicKey),
-            "The update's signature does not match the application's key.");
-  EXPECT_EQ(verifyFile(s.dir / "missing.tar.gz", signature, s.publicKey),
-            "The update archive could not be opened.");
+  EXPECT_EQ(verifyFile(s.file, signature, s.publicKey), "The update's signature does not match the application's key.");
+  EXPECT_EQ(verifyFile(s.dir / "missing.tar.gz", signature, s.publicKey), "The update archive could not be opened.");
 }
 
 TEST(SignatureText, RefusesMalformedSignatureTexts) {
@@ -87,10 +85,8 @@ TEST(SignatureText, RefusesMalformedSignatureTexts) {
        "The update's signature is not a signature document."},
       {document("%%%", global), "The update's signature is not valid Base64."},
       {document(base64(packed.substr(0, 73)), global), "The update's signature has the wrong length."},
-      {document(base64(packed), base64(std::string(63, 'g'))),
-       "The update's signature has the wrong length."},
-      {document(base64("Ex" + packed.substr(2)), global),
-       "The update's signature uses an unknown algorithm."},
+      {document(base64(packed), base64(std::string(63, 'g'))), "The update's signature has the wrong length."},
+      {document(base64("Ex" + packed.substr(2)), global), "The update's signature uses an unknown algorithm."},
       {document(base64(packed), global), "(accepted)"},
   };
   for (const auto& [text, expected] : cases) {

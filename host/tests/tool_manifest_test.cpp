@@ -9,9 +9,7 @@ using nlohmann::json;
 
 ToolEntry entry(std::string id) { return {std::move(id), "Name", "Category", {}}; }
 
-ToolManifest manifestOf(std::vector<ToolEntry> tools) {
-  return {1, "2.11.0", "brambixapp", std::move(tools)};
-}
+ToolManifest manifestOf(std::vector<ToolEntry> tools) { return {1, "2.11.0", "brambixapp", std::move(tools)}; }
 
 std::optional<std::string> checkTool(ToolEntry tool) { return checkToolManifest(manifestOf({std::move(tool)})); }
 
@@ -37,8 +35,10 @@ TEST(ToolManifest, VersionAndSchemeAreShortAndNotBlank) {
       {"   ", "brambixapp", false},
       {"2.11.0", "", false},
       {"\u00a0\u2003", "brambixapp", false},  // Unicode white space is blank too
-      {"2.11.0", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", true},  // 32 bytes
-      {"2.11.0", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x", false},
+      {"2.11.0", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       true},  // 32 bytes
+      {"2.11.0", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x",
+       false},
   };
   for (const Case& c : cases) {
     ToolManifest manifest = manifestOf({entry("a")});
@@ -56,9 +56,8 @@ TEST(ToolManifest, VersionAndSchemeAreShortAndNotBlank) {
 TEST(ToolManifest, ToolIdsAreShortLowerCaseWordsWithHyphens) {
   EXPECT_EQ(checkTool(entry(std::string(64, 'a'))), std::nullopt);
   EXPECT_EQ(checkTool(entry("json-viewer-2")), std::nullopt);
-  for (const std::string& id : {std::string(65, 'a'), std::string(""), std::string("Json"),
-                               std::string("json_viewer"), std::string("json viewer"),
-                               std::string("caf\u00e9")}) {
+  for (const std::string& id : {std::string(65, 'a'), std::string(""), std::string("Json"), std::string("json_viewer"),
+                                std::string("json viewer"), std::string("caf\u00e9")}) {
     EXPECT_EQ(checkTool(entry(id)), "Invalid tool entry: " + id) << id;
   }
 }
@@ -97,14 +96,16 @@ TEST(ToolManifest, NamesCategoriesAndKeywordsAreCountedInBytes) {
 TEST(ToolManifest, TheFirstFailingEntryIsNamedAsReceived) {
   ToolEntry blankName = entry("second");
   blankName.name = " ";
-  EXPECT_EQ(checkToolManifest(manifestOf({entry("first"), blankName, entry("Third")})),
-            "Invalid tool entry: second");
+  EXPECT_EQ(checkToolManifest(manifestOf({entry("first"), blankName, entry("Third")})), "Invalid tool entry: second");
 }
 
 TEST(ToolManifest, ReadsTheRecordAndSaysWhereItsShapeIsWrong) {
-  const json good = {{"version", 4294967295u}, {"appVersion", "2.11.0"}, {"scheme", "brambixapp"},
-                     {"extra", true},
-                     {"tools", {{{"id", "a"}, {"name", "A"}, {"category", "C"}, {"keywords", json::array()}, {"icon", "x"}}}}};
+  const json good = {
+      {"version", 4294967295u},
+      {"appVersion", "2.11.0"},
+      {"scheme", "brambixapp"},
+      {"extra", true},
+      {"tools", {{{"id", "a"}, {"name", "A"}, {"category", "C"}, {"keywords", json::array()}, {"icon", "x"}}}}};
   const auto read = readToolManifest(good);
   ASSERT_TRUE(std::holds_alternative<ToolManifest>(read));
   EXPECT_EQ(std::get<ToolManifest>(read).version, 4294967295u);
@@ -158,8 +159,12 @@ TEST(ToolManifest, WritesTheExactTextLaunchersRead) {
     },
     {
       "id": "uuid",
-      "name": "UUID )" "\u2713 \U0001F600" R"(",
-      "category": "Generators\u0001\n\t)" "\x7f" R"(",
+      "name": "UUID )"
+                               "\u2713 \U0001F600"
+                               R"(",
+      "category": "Generators\u0001\n\t)"
+                               "\x7f"
+                               R"(",
       "keywords": []
     }
   ]

@@ -29,8 +29,7 @@ EnvLookup lookup(const std::map<std::string, std::string>& vars) {
 
 TEST(UpdateSetup, UsesTheBuildsSettingsAndTheExecutablesFolder) {
   // Without the test hooks the overrides are not even looked at.
-  const UpdateSetup setup =
-      updateSetup(lookup(kOverrides), "/home/ann", "/opt/x/lib/brambix/brambix-desktop", false);
+  const UpdateSetup setup = updateSetup(lookup(kOverrides), "/home/ann", "/opt/x/lib/brambix/brambix-desktop", false);
   EXPECT_EQ(setup.settings.endpoint, update::builtInEndpoint());
   EXPECT_EQ(setup.settings.publicKey, update::builtInPublicKey());
   EXPECT_FALSE(setup.settings.caFile);
@@ -43,8 +42,7 @@ TEST(UpdateSetup, UsesTheBuildsSettingsAndTheExecutablesFolder) {
 }
 
 TEST(UpdateSetup, TakesTheTestOverridesOnlyWithTheTestHooks) {
-  const UpdateSetup setup =
-      updateSetup(lookup(kOverrides), "/home/ann", "/build/brambix-desktop", true);
+  const UpdateSetup setup = updateSetup(lookup(kOverrides), "/home/ann", "/build/brambix-desktop", true);
   EXPECT_EQ(setup.settings.endpoint, "https://127.0.0.1:8443/latest.json");
   EXPECT_EQ(setup.settings.publicKey, "dGVzdA==");
   EXPECT_EQ(setup.settings.caFile, "/tmp/ca.pem");

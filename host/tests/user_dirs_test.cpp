@@ -22,11 +22,11 @@ TEST(UserDirs, FollowTheXdgRules) {
   };
   const Case cases[] = {
       {{}, "/home/ada/.local/share/app.x/webkit", "/home/ada/.cache/app.x/webkit"},
-      {{{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/tmp/c/"}},
-       "/data/app.x/webkit", "/tmp/c/app.x/webkit"},
+      {{{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/tmp/c/"}}, "/data/app.x/webkit", "/tmp/c/app.x/webkit"},
       // Relative or empty values are invalid and ignored.
       {{{"XDG_DATA_HOME", "rel/data"}, {"XDG_CACHE_HOME", ""}},
-       "/home/ada/.local/share/app.x/webkit", "/home/ada/.cache/app.x/webkit"},
+       "/home/ada/.local/share/app.x/webkit",
+       "/home/ada/.cache/app.x/webkit"},
   };
   for (const auto& c : cases) {
     const WebStorageDirs dirs = webStorageDirs(envOf(c.env), "/home/ada/", "app.x");

@@ -11,9 +11,11 @@ TEST(VersionOrder, OrdersReleasesAndPreReleasesBySemanticVersioning) {
   // Each version comes before the next (the semantic versioning example chain
   // and numeric parts compared as numbers, not texts).
   const char* const ascending[] = {
-      "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta",  "1.0.0-beta.2",
-      "1.0.0-beta.11", "1.0.0-rc.1",  "1.0.0",            "1.0.1",       "1.2.0",
-      "1.10.0",        "2.11.0",      "v2.11.1",          "10.0.0",      "99999999999999999999.0.0",
+      "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta",
+      "1.0.0-beta",  "1.0.0-beta.2",  "1.0.0-beta.11",
+      "1.0.0-rc.1",  "1.0.0",         "1.0.1",
+      "1.2.0",       "1.10.0",        "2.11.0",
+      "v2.11.1",     "10.0.0",        "99999999999999999999.0.0",
   };
   for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
     const auto a = parseSemVer(ascending[i]);
@@ -37,9 +39,9 @@ TEST(VersionOrder, EqualsIgnoreTheVPrefixAndBuildMetadata) {
 }
 
 TEST(VersionOrder, RefusesTextsThatAreNotSemanticVersions) {
-  for (const char* text : {"", "v", "1", "1.2", "1.2.3.4", "01.2.3", "1.02.3", "1.2.03", "1.2.3-",
-                           "1.2.3-01", "1.2.3-a..b", "1.2.3+", "1.2.3+a_b", "1.2.3-é", "V1.2.3",
-                           " 1.2.3", "1.2.3 ", "-1.2.3", "1.2.x"}) {
+  for (const char* text :
+       {"", "v", "1", "1.2", "1.2.3.4", "01.2.3", "1.02.3", "1.2.03", "1.2.3-", "1.2.3-01", "1.2.3-a..b", "1.2.3+",
+        "1.2.3+a_b", "1.2.3-é", "V1.2.3", " 1.2.3", "1.2.3 ", "-1.2.3", "1.2.x"}) {
     EXPECT_FALSE(parseSemVer(text)) << '"' << text << '"';
   }
   // Leading zeros are fine in alphanumeric identifiers.

@@ -18,13 +18,10 @@ struct WriterDeleter {
 
 std::string unreadable(archive* a) {
   const char* detail = archive_error_string(a);
-  return std::string("The update archive could not be unpacked: ") +
-         (detail ? detail : "unknown error");
+  return std::string("The update archive could not be unpacked: ") + (detail ? detail : "unknown error");
 }
 
-std::string unsafe(std::string_view name) {
-  return "The update archive holds an unsafe path: " + std::string(name);
-}
+std::string unsafe(std::string_view name) { return "The update archive holds an unsafe path: " + std::string(name); }
 
 }  // namespace
 
@@ -58,8 +55,7 @@ bool isSafeLinkTarget(std::string_view target) {
   return true;
 }
 
-std::optional<std::string> unpackArchive(const std::string& archivePath,
-                                         const std::string& destination) {
+std::optional<std::string> unpackArchive(const std::string& archivePath, const std::string& destination) {
   std::unique_ptr<archive, ReaderDeleter> reader(archive_read_new());
   archive_read_support_filter_gzip(reader.get());
   archive_read_support_format_tar(reader.get());
@@ -69,8 +65,7 @@ std::optional<std::string> unpackArchive(const std::string& archivePath,
   std::unique_ptr<archive, WriterDeleter> writer(archive_write_disk_new());
   // Our own checks come first; these are a second line behind them.
   archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
-                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                    ARCHIVE_EXTRACT_NO_OVERWRITE);
   const std::string root = destination.back() == '/' ? destination : destination + "/";
 

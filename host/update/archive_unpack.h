@@ -22,7 +22,6 @@ bool isSafeLinkTarget(std::string_view target);
 // Unpacks `archivePath` into the existing folder `destination`. Regular files,
 // folders, symbolic links and hard links inside the tree only; their modes,
 // without set-id bits. Nothing on success, else the reason.
-std::optional<std::string> unpackArchive(const std::string& archivePath,
-                                         const std::string& destination);
+std::optional<std::string> unpackArchive(const std::string& archivePath, const std::string& destination);
 
 }  // namespace brambix::host::update

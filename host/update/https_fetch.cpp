@@ -33,22 +33,18 @@ Curl newRequest(const std::string& url, const HttpsOptions& options, char* error
   return curl;
 }
 
-std::optional<FetchFailure> outcomeOf(CURL* curl, CURLcode code, const char* errorBuffer,
-                                      bool tooLarge = false) {
+std::optional<FetchFailure> outcomeOf(CURL* curl, CURLcode code, const char* errorBuffer, bool tooLarge = false) {
   if (tooLarge) return FetchFailure{FetchFailure::Kind::TooLarge, "the answer is too large"};
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (code == CURLE_WRITE_ERROR && status != 0 && (status < 200 || status > 299)) {
-    return FetchFailure{FetchFailure::Kind::Status,
-                        "the server answered " + std::to_string(status)};
+    return FetchFailure{FetchFailure::Kind::Status, "the server answered " + std::to_string(status)};
   }
   if (code == CURLE_OPERATION_TIMEDOUT) {
-    return FetchFailure{FetchFailure::Kind::TimedOut,
-                        errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)};
+    return FetchFailure{FetchFailure::Kind::TimedOut, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)};
   }
   if (code != CURLE_OK) {
-    return FetchFailure{FetchFailure::Kind::Transport,
-                        errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)};
+    return FetchFailure{FetchFailure::Kind::Transport, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)};
   }
   if (status < 200 || status > 299) {
     return FetchFailure{FetchFailure::Kind::Status, "the server answered " + std::to_string(status)};
@@ -100,8 +96,7 @@ struct FileSink {
     curl_off_t length = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (events->started) {
-      events->started(length >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(length))
-                                  : std::nullopt);
+      events->started(length >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(length)) : std::nullopt);
     }
     lastReport = std::chrono::steady_clock::now();
   }
@@ -145,8 +140,7 @@ std::size_t writeFile(char* data, std::size_t, std::size_t size, void* user) {
 void initHttps() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 std::optional<FetchFailure> fetchText(const std::string& url, const HttpsOptions& options,
-                                      std::chrono::milliseconds timeout, std::size_t maxBytes,
-                                      std::string& body) {
+                                      std::chrono::milliseconds timeout, std::size_t maxBytes, std::string& body) {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   Curl curl = newRequest(url, options, errorBuffer);
   if (!curl) return FetchFailure{FetchFailure::Kind::Local, "the request could not be set up"};
@@ -159,9 +153,8 @@ std::optional<FetchFailure> fetchText(const std::string& url, const HttpsOptions
   return outcomeOf(curl.get(), code, errorBuffer, sink.tooLarge);
 }
 
-std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOptions& options,
-                                           const std::string& path, const DownloadEvents& events,
-                                           std::uint64_t maxBytes) {
+std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOptions& options, const std::string& path,
+                                           const DownloadEvents& events, std::uint64_t maxBytes) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return FetchFailure{FetchFailure::Kind::Local, "the download file could not be created"};
   char errorBuffer[CURL_ERROR_SIZE] = {};

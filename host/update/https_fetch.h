@@ -27,8 +27,7 @@ void initHttps();
 
 // The body of a 2xx answer, at most `maxBytes`, within `timeout`.
 std::optional<FetchFailure> fetchText(const std::string& url, const HttpsOptions& options,
-                                      std::chrono::milliseconds timeout, std::size_t maxBytes,
-                                      std::string& body);
+                                      std::chrono::milliseconds timeout, std::size_t maxBytes, std::string& body);
 
 struct DownloadEvents {
   // Once, before any chunk: the announced length, or nothing when the server gave none.
@@ -43,8 +42,7 @@ struct DownloadEvents {
 // transfer that stalls for a minute fails; there is no overall time limit. A
 // body longer than `maxBytes` fails as TooLarge: at once when its announced
 // length says so, otherwise as soon as that many bytes have arrived.
-std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOptions& options,
-                                           const std::string& path, const DownloadEvents& events,
-                                           std::uint64_t maxBytes);
+std::optional<FetchFailure> downloadToFile(const std::string& url, const HttpsOptions& options, const std::string& path,
+                                           const DownloadEvents& events, std::uint64_t maxBytes);
 
 }  // namespace brambix::host::update

@@ -25,8 +25,7 @@ const json* choosePlatformEntry(const json& platforms, std::string_view target) 
   return nullptr;
 }
 
-CheckResult readReleaseManifest(std::string_view text, std::string_view currentVersion,
-                                std::string_view target) {
+CheckResult readReleaseManifest(std::string_view text, std::string_view currentVersion, std::string_view target) {
   const json manifest = json::parse(text, nullptr, false);
   if (!manifest.is_object()) return CheckFailure{kInvalidReleaseJson};
   const auto versionField = manifest.find("version");
@@ -56,8 +55,7 @@ CheckResult readReleaseManifest(std::string_view text, std::string_view currentV
 
   if (compareSemVer(*offered, *running) <= 0) return NoUpdate{};
 
-  const json* entry =
-      platforms == manifest.end() ? nullptr : choosePlatformEntry(*platforms, target);
+  const json* entry = platforms == manifest.end() ? nullptr : choosePlatformEntry(*platforms, target);
   const auto textOf = [entry](const char* key) -> std::optional<std::string> {
     if (!entry || !entry->is_object()) return std::nullopt;
     const auto field = entry->find(key);
@@ -73,8 +71,8 @@ CheckResult readReleaseManifest(std::string_view text, std::string_view currentV
 
   std::string version = versionField->get<std::string>();
   if (!version.empty() && version.front() == 'v') version.erase(0, 1);
-  return UpdateOffer{std::move(version), std::string(currentVersion), std::move(date),
-                     std::move(notes), *url, *signature};
+  return UpdateOffer{std::move(version), std::string(currentVersion), std::move(date), std::move(notes), *url,
+                     *signature};
 }
 
 }  // namespace brambix::host::update

@@ -22,8 +22,8 @@ std::string currentTarget();
 inline constexpr char kBundleType[] = "tarball";
 
 struct UpdateOffer {
-  std::string version;         // without a leading "v"
-  std::string currentVersion;  // the running version
+  std::string version;              // without a leading "v"
+  std::string currentVersion;       // the running version
   std::optional<std::string> date;  // the manifest's `pub_date`, as written
   std::optional<std::string> body;  // the manifest's `notes`
   std::string url;
@@ -42,7 +42,6 @@ const nlohmann::json* choosePlatformEntry(const nlohmann::json& platforms, std::
 
 // Reads the manifest text and compares its version with `currentVersion`. The
 // platform entry is only asked for when the manifest offers a newer version.
-CheckResult readReleaseManifest(std::string_view text, std::string_view currentVersion,
-                                std::string_view target);
+CheckResult readReleaseManifest(std::string_view text, std::string_view currentVersion, std::string_view target);
 
 }  // namespace brambix::host::update

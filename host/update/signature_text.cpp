@@ -39,9 +39,8 @@ std::optional<std::string> fromBase64(std::string_view text) {
   std::string out(input.size() / 4 * 3 + 3, '\0');
   std::size_t length = 0;
   if (input.empty() ||
-      sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), input.data(),
-                        input.size(), nullptr, &length, nullptr,
-                        sodium_base64_VARIANT_ORIGINAL) != 0) {
+      sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), input.data(), input.size(), nullptr,
+                        &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
     return std::nullopt;
   }
   out.resize(length);
@@ -51,8 +50,8 @@ std::optional<std::string> fromBase64(std::string_view text) {
 std::string toBase64(std::string_view bytes) {
   initSodium();
   std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
   out.pop_back();  // the terminating zero
   return out;
 }
@@ -152,9 +151,8 @@ std::optional<std::string> withSignedBytes(const std::string& path, SignedData a
 // The secret key file's encrypted form; the magic names its version.
 constexpr std::string_view kEncryptedMagic = "BXE1";
 constexpr std::size_t kSecretPlainSize = 8 + 64;  // key id, secret key
-constexpr std::size_t kEncryptedSize = kEncryptedMagic.size() + crypto_pwhash_SALTBYTES +
-                                       crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES +
-                                       kSecretPlainSize;
+constexpr std::size_t kEncryptedSize = kEncryptedMagic.size() + crypto_pwhash_SALTBYTES + crypto_secretbox_NONCEBYTES +
+                                       crypto_secretbox_MACBYTES + kSecretPlainSize;
 constexpr char kNoMemoryForKey[] = "There is not enough memory to turn the passphrase into a key.";
 
 // Bytes that are wiped when they go out of scope.
@@ -188,8 +186,7 @@ std::optional<std::string> encryptedSecretKeyBytes(std::string_view fileText, st
     sodium_memzero(parts[1].data(), parts[1].size());
     return std::string(kUnencryptedSecretKey);
   }
-  if (!packed || packed->size() != kEncryptedSize ||
-      packed->compare(0, kEncryptedMagic.size(), kEncryptedMagic) != 0) {
+  if (!packed || packed->size() != kEncryptedSize || packed->compare(0, kEncryptedMagic.size(), kEncryptedMagic) != 0) {
     return std::string("The secret key file is damaged.");
   }
   out = std::move(*packed);
@@ -216,10 +213,9 @@ Parsed<PublicKey> readPublicKey(std::string_view text) {
 }
 
 std::string writePublicKey(const PublicKey& key) {
-  const std::string packed = "Ed" + bytesOf(key.keyId.data(), key.keyId.size()) +
-                             bytesOf(key.key.data(), key.key.size());
-  return toBase64(std::string(kUntrusted) + "brambix public key " + hexOf(key.keyId) + "\n" +
-                  toBase64(packed) + "\n");
+  const std::string packed =
+      "Ed" + bytesOf(key.keyId.data(), key.keyId.size()) + bytesOf(key.key.data(), key.key.size());
+  return toBase64(std::string(kUntrusted) + "brambix public key " + hexOf(key.keyId) + "\n" + toBase64(packed) + "\n");
 }
 
 Parsed<Signature> readSignature(std::string_view text) {
@@ -252,16 +248,12 @@ Parsed<Signature> readSignature(std::string_view text) {
 }
 
 std::string writeSignature(const Signature& signature) {
-  const std::string packed =
-      std::string(signature.algorithm == SignedData::File ? "Ed" : "ED") +
-      bytesOf(signature.keyId.data(), signature.keyId.size()) +
-      bytesOf(signature.signature.data(), signature.signature.size());
-  return toBase64(std::string(kUntrusted) + "signature from brambix secret key\n" +
-                  toBase64(packed) + "\n" + std::string(kTrusted) + signature.trustedComment +
-                  "\n" +
-                  toBase64(bytesOf(signature.globalSignature.data(),
-                                   signature.globalSignature.size())) +
-                  "\n");
+  const std::string packed = std::string(signature.algorithm == SignedData::File ? "Ed" : "ED") +
+                             bytesOf(signature.keyId.data(), signature.keyId.size()) +
+                             bytesOf(signature.signature.data(), signature.signature.size());
+  return toBase64(std::string(kUntrusted) + "signature from brambix secret key\n" + toBase64(packed) + "\n" +
+                  std::string(kTrusted) + signature.trustedComment + "\n" +
+                  toBase64(bytesOf(signature.globalSignature.data(), signature.globalSignature.size())) + "\n");
 }
 
 SecretKey::~SecretKey() { sodium_memzero(key.data(), key.size()); }
@@ -281,8 +273,8 @@ Parsed<SecretKey> readSecretKey(std::string_view fileText, std::string_view pass
   Wiped<crypto_secretbox_KEYBYTES> boxKey;
   if (!deriveBoxKey(passphrase, salt, boxKey.bytes.data())) return std::string(kNoMemoryForKey);
   Wiped<kSecretPlainSize> plain;
-  if (crypto_secretbox_open_easy(plain.bytes.data(), box, crypto_secretbox_MACBYTES + kSecretPlainSize,
-                                 nonce, boxKey.bytes.data()) != 0) {
+  if (crypto_secretbox_open_easy(plain.bytes.data(), box, crypto_secretbox_MACBYTES + kSecretPlainSize, nonce,
+                                 boxKey.bytes.data()) != 0) {
     return std::string(kWrongPassphrase);
   }
   SecretKey key;
@@ -291,8 +283,7 @@ Parsed<SecretKey> readSecretKey(std::string_view fileText, std::string_view pass
   return key;
 }
 
-std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view passphrase,
-                                          std::string& fileText) {
+std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view passphrase, std::string& fileText) {
   initSodium();
   if (passphrase.empty()) return std::string("An empty passphrase is not accepted.");
   Wiped<kSecretPlainSize> plain;
@@ -309,8 +300,8 @@ std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view
   Wiped<crypto_secretbox_KEYBYTES> boxKey;
   if (!deriveBoxKey(passphrase, salt, boxKey.bytes.data())) return std::string(kNoMemoryForKey);
   crypto_secretbox_easy(box, plain.bytes.data(), plain.bytes.size(), nonce, boxKey.bytes.data());
-  fileText = std::string(kUntrusted) + "brambix encrypted secret key " + hexOf(key.keyId) + "\n" +
-             toBase64(packed) + "\n";
+  fileText =
+      std::string(kUntrusted) + "brambix encrypted secret key " + hexOf(key.keyId) + "\n" + toBase64(packed) + "\n";
   return std::nullopt;
 }
 
@@ -331,8 +322,8 @@ PublicKey publicKeyOf(const SecretKey& key) {
   return out;
 }
 
-Parsed<Signature> signFile(const std::string& path, const SecretKey& key,
-                           std::string_view trustedComment, SignedData algorithm) {
+Parsed<Signature> signFile(const std::string& path, const SecretKey& key, std::string_view trustedComment,
+                           SignedData algorithm) {
   initSodium();
   Signature signature;
   signature.algorithm = algorithm;
@@ -344,9 +335,8 @@ Parsed<Signature> signFile(const std::string& path, const SecretKey& key,
     return *error;
   }
   const std::string global = globalSignedData(signature);
-  crypto_sign_detached(signature.globalSignature.data(), nullptr,
-                       reinterpret_cast<const unsigned char*>(global.data()), global.size(),
-                       key.key.data());
+  crypto_sign_detached(signature.globalSignature.data(), nullptr, reinterpret_cast<const unsigned char*>(global.data()),
+                       global.size(), key.key.data());
   return signature;
 }
 
@@ -370,8 +360,7 @@ std::optional<std::string> verifyFile(const std::string& path, std::string_view 
   }
   if (!matches) return std::string(kSignatureMismatch);
   const std::string global = globalSignedData(sig);
-  if (crypto_sign_verify_detached(sig.globalSignature.data(),
-                                  reinterpret_cast<const unsigned char*>(global.data()),
+  if (crypto_sign_verify_detached(sig.globalSignature.data(), reinterpret_cast<const unsigned char*>(global.data()),
                                   global.size(), publicKey.key.data()) != 0) {
     return std::string(kSignatureMismatch);
   }

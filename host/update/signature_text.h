@@ -31,7 +31,7 @@ struct PublicKey {
 struct SecretKey {
   KeyId keyId{};
   std::array<unsigned char, 64> key{};  // libsodium's form: seed, then the public key
-  ~SecretKey();  // wipes the key
+  ~SecretKey();                         // wipes the key
 };
 
 enum class SignedData { File, FileHash };  // "Ed", "ED"
@@ -63,8 +63,7 @@ std::optional<std::string> secretKeyFileProblem(std::string_view fileText);
 Parsed<SecretKey> readSecretKey(std::string_view fileText, std::string_view passphrase);
 // Puts in `fileText` the key encrypted under a non-empty passphrase; else
 // says why it could not.
-std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view passphrase,
-                                          std::string& fileText);
+std::optional<std::string> writeSecretKey(const SecretKey& key, std::string_view passphrase, std::string& fileText);
 
 // A new key pair with a random key id.
 SecretKey generateSecretKey();
@@ -72,8 +71,7 @@ PublicKey publicKeyOf(const SecretKey& key);
 
 // Signs the file's BLAKE2b-512 hash ("ED", the default) or the file itself
 // ("Ed"); the trusted comment is kept on one line.
-Parsed<Signature> signFile(const std::string& path, const SecretKey& key,
-                           std::string_view trustedComment,
+Parsed<Signature> signFile(const std::string& path, const SecretKey& key, std::string_view trustedComment,
                            SignedData algorithm = SignedData::FileHash);
 
 // Nothing when `signatureText` is a signature of the file by `publicKeyText`,
@@ -81,8 +79,7 @@ Parsed<Signature> signFile(const std::string& path, const SecretKey& key,
 std::optional<std::string> verifyFile(const std::string& path, std::string_view signatureText,
                                       std::string_view publicKeyText);
 
-inline constexpr char kSignatureMismatch[] =
-    "The update's signature does not match the application's key.";
+inline constexpr char kSignatureMismatch[] = "The update's signature does not match the application's key.";
 inline constexpr char kWrongPassphrase[] = "Wrong passphrase, or the secret key file is damaged.";
 inline constexpr char kUnencryptedSecretKey[] =
     "The secret key file is not encrypted, and unencrypted keys are no longer accepted. Make a new "

@@ -32,12 +32,12 @@ class FolderGuard {
 };
 
 bool isExecutableFile(const fs::path& path) {
-  struct stat info{};
+  struct stat info {};
   return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IXUSR);
 }
 
 bool isRegularFile(const fs::path& path) {
-  struct stat info{};
+  struct stat info {};
   return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -51,8 +51,7 @@ std::string siblingPrefix(const fs::path& tree) {
 
 // A hidden, unique name beside `tree`: "<parent>/.<name>.<what>-XXXXXX".
 std::optional<std::string> makeSibling(const fs::path& tree, const char* what) {
-  std::string pattern =
-      (tree.parent_path() / (siblingPrefix(tree) + what + "-XXXXXX")).string();
+  std::string pattern = (tree.parent_path() / (siblingPrefix(tree) + what + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return std::nullopt;
   return pattern;
 }
@@ -100,13 +99,13 @@ bool swapTrees(const std::string& tree, const std::string& staged, SwapMethod me
 
 }  // namespace
 
-std::optional<std::string> installTree(const std::string& installedTree,
-                                       const std::string& archivePath, SwapMethod method) {
+std::optional<std::string> installTree(const std::string& installedTree, const std::string& archivePath,
+                                       SwapMethod method) {
   const fs::path tree = fs::path(installedTree).lexically_normal();
   const fs::path treePath = tree.has_filename() ? tree : tree.parent_path();
   if (!isRegularFile(treePath / kTreeMarkerName)) {
-    return "This copy of the application is not an installed tree (" + treePath.string() +
-           " has no " + kTreeMarkerName + "), so it cannot replace itself.";
+    return "This copy of the application is not an installed tree (" + treePath.string() + " has no " +
+           kTreeMarkerName + "), so it cannot replace itself.";
   }
   removeStaleSiblings(treePath);
 
@@ -114,14 +113,13 @@ std::optional<std::string> installTree(const std::string& installedTree,
   if (!staged) return std::string(kMoveFailed);
   FolderGuard cleanup(*staged);
   // The new tree gets the installed folder's permissions (mkdtemp makes it private).
-  struct stat info{};
+  struct stat info {};
   if (stat(treePath.c_str(), &info) == 0) chmod(staged->c_str(), info.st_mode & 07777);
 
   if (auto error = unpackArchive(archivePath, *staged)) return error;
-  if (!isExecutableFile(fs::path(*staged) / kExecutableName) ||
-      !isRegularFile(fs::path(*staged) / kTreeMarkerName)) {
-    return std::string("The update archive does not hold the application (") + kExecutableName +
-           " and " + kTreeMarkerName + ").";
+  if (!isExecutableFile(fs::path(*staged) / kExecutableName) || !isRegularFile(fs::path(*staged) / kTreeMarkerName)) {
+    return std::string("The update archive does not hold the application (") + kExecutableName + " and " +
+           kTreeMarkerName + ").";
   }
   if (!swapTrees(treePath.string(), *staged, method)) return std::string(kMoveFailed);
   // `staged` now holds the old tree, which the guard removes. The running

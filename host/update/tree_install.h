@@ -25,8 +25,7 @@ enum class SwapMethod {
 // file system), checks that it holds the executable and the marker, swaps it
 // with the installed tree and removes the old one. On any failure the
 // installed tree is left as it was and the new folder is removed.
-std::optional<std::string> installTree(const std::string& installedTree,
-                                       const std::string& archivePath,
+std::optional<std::string> installTree(const std::string& installedTree, const std::string& archivePath,
                                        SwapMethod method = SwapMethod::Exchange);
 
 }  // namespace brambix::host::update

@@ -40,8 +40,7 @@ void UpdateService::end() {
 CheckResult UpdateService::check(std::chrono::milliseconds timeout) {
   if (!begin()) return CheckFailure{kBusy};
   std::string body;
-  const auto failure = fetchText(settings_.endpoint, httpsOptions(settings_), timeout,
-                                 kMaxManifestBytes, body);
+  const auto failure = fetchText(settings_.endpoint, httpsOptions(settings_), timeout, kMaxManifestBytes, body);
   CheckResult result = NoUpdate{};
   if (failure && failure->kind == FetchFailure::Kind::TimedOut) {
     result = CheckFailure{"The update check did not finish within " + secondsText(timeout) + "."};
@@ -81,8 +80,8 @@ std::optional<std::string> UpdateService::download(const DownloadEvents& events)
   if (error) return finish("Failed to download the update: " + error.message());
   const std::string archive = settings_.cacheDir + "/update.tar.gz";
   const std::string partial = archive + ".part";
-  if (const auto failure = downloadToFile(offer->url, httpsOptions(settings_), partial, events,
-                                          settings_.maxDownloadMiB << 20)) {
+  if (const auto failure =
+          downloadToFile(offer->url, httpsOptions(settings_), partial, events, settings_.maxDownloadMiB << 20)) {
     std::remove(partial.c_str());
     return finish("Failed to download the update: " + failure->detail);
   }

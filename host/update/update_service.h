@@ -16,11 +16,11 @@
 namespace brambix::host::update {
 
 struct UpdateSettings {
-  std::string endpoint;   // HTTPS address of "latest.json"
-  std::string publicKey;  // Base64 public-key text
+  std::string endpoint;               // HTTPS address of "latest.json"
+  std::string publicKey;              // Base64 public-key text
   std::optional<std::string> caFile;  // trust only these certificates (tests)
-  std::string installDir;  // the installed tree (see tree_install.h)
-  std::string cacheDir;    // where the verified archive waits to be installed
+  std::string installDir;             // the installed tree (see tree_install.h)
+  std::string cacheDir;               // where the verified archive waits to be installed
   std::string currentVersion;
   std::string target = currentTarget();
   // A larger archive is refused before or while it arrives, never kept.

@@ -32,8 +32,8 @@ constexpr ValueTable kStandardValues = makeValues(kStandard);
 constexpr ValueTable kHexValues = makeValues(kHex);
 
 std::string invalidCharacter(std::u16string_view character, std::size_t position) {
-  return "Invalid Base32 character \"" + text::utf16ToUtf8(character) + "\" at position " +
-         std::to_string(position) + ".";
+  return "Invalid Base32 character \"" + text::utf16ToUtf8(character) + "\" at position " + std::to_string(position) +
+         ".";
 }
 
 }  // namespace

@@ -198,8 +198,9 @@ Result<std::size_t> Base64Decoder::feedUnits(const Unit* at, const Unit* end, st
     // Whole groups of four data characters, while no group is half done.
     if (held_ == 0 && padding_ == 0) {
       while (end - at >= 4 && fitTables(at)) {
-        const std::uint32_t group = kGroup0[static_cast<std::uint8_t>(at[0])] | kGroup1[static_cast<std::uint8_t>(at[1])] |
-                                    kGroup2[static_cast<std::uint8_t>(at[2])] | kGroup3[static_cast<std::uint8_t>(at[3])];
+        const std::uint32_t group =
+            kGroup0[static_cast<std::uint8_t>(at[0])] | kGroup1[static_cast<std::uint8_t>(at[1])] |
+            kGroup2[static_cast<std::uint8_t>(at[2])] | kGroup3[static_cast<std::uint8_t>(at[3])];
         if (group & kNotData) break;
         putGroup(out_, group);
         out_ += 3;

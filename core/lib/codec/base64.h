@@ -61,7 +61,7 @@ class Base64Decoder {
   template <class Unit>
   Result<std::size_t> feedUnits(const Unit* begin, const Unit* end, std::uint8_t* out);
   bool takeUtf8(const std::uint8_t*& at, const std::uint8_t* end);  // a multibyte sequence
-  bool take(std::uint32_t code);  // one code point beyond the fast path
+  bool take(std::uint32_t code);                                    // one code point beyond the fast path
 
   std::uint32_t bits_ = 0;  // the sextets of the group in progress
   int held_ = 0;            // how many (0-3)

@@ -13,11 +13,8 @@ struct Signature {
 
 // Tested in this order.
 constexpr Signature kSignatures[] = {
-    {"\x89PNG", "image/png"},
-    {"\xFF\xD8\xFF", "image/jpeg"},
-    {"GIF8", "image/gif"},
-    {"%PDF", "application/pdf"},
-    {"PK\x03\x04", "application/zip"},
+    {"\x89PNG", "image/png"},    {"\xFF\xD8\xFF", "image/jpeg"},    {"GIF8", "image/gif"},
+    {"%PDF", "application/pdf"}, {"PK\x03\x04", "application/zip"},
 };
 
 bool startsWith(std::span<const std::uint8_t> bytes, std::string_view start) {

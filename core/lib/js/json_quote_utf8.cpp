@@ -30,8 +30,8 @@ inline bool wordNeedsLook(std::uint64_t word) {
 }
 
 void appendUnitEscape(std::string& out, unsigned unit) {
-  const char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF],
-                          kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+  const char escape[6] = {
+      '\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
   out.append(escape, 6);
 }
 

@@ -30,9 +30,7 @@ inline std::uint64_t load(const char* at) {
 }
 
 // The high bit of every byte that is zero (exact: no borrow runs between bytes).
-inline std::uint64_t zeroBytes(std::uint64_t word) {
-  return ~(((word & kLowBits) + kLowBits) | word) & kHighBits;
-}
+inline std::uint64_t zeroBytes(std::uint64_t word) { return ~(((word & kLowBits) + kLowBits) | word) & kHighBits; }
 
 inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
   return zeroBytes(word ^ (kOnes * static_cast<std::uint8_t>(c)));
@@ -59,8 +57,8 @@ inline std::size_t firstFlagged(std::uint64_t mask) {
 template <bool surrogateLead>
 inline unsigned specialBytes16(const char* at, char quote) {
   const v128_t bytes = wasm_v128_load(at);
-  v128_t special = wasm_v128_or(wasm_i8x16_eq(bytes, wasm_i8x16_splat(quote)),
-                                wasm_i8x16_eq(bytes, wasm_i8x16_splat('\\')));
+  v128_t special =
+      wasm_v128_or(wasm_i8x16_eq(bytes, wasm_i8x16_splat(quote)), wasm_i8x16_eq(bytes, wasm_i8x16_splat('\\')));
   special = wasm_v128_or(special, wasm_u8x16_lt(bytes, wasm_i8x16_splat(0x20)));
   if constexpr (surrogateLead) special = wasm_v128_or(special, wasm_i8x16_eq(bytes, wasm_i8x16_splat(-0x13)));
   return static_cast<unsigned>(wasm_i8x16_bitmask(special));
@@ -69,8 +67,8 @@ inline unsigned specialBytes16(const char* at, char quote) {
 template <bool surrogateLead>
 inline unsigned specialBytes16(const char* at, char quote) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  __m128i special = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(quote)),
-                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+  __m128i special =
+      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(quote)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
   // Unsigned "below 0x20": the byte is unchanged by max(byte, 0x1F) only when it is at most 0x1F.
   const __m128i limit = _mm_set1_epi8(0x1F);
   special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_max_epu8(bytes, limit), limit));
@@ -119,14 +117,16 @@ inline std::uint64_t lineFeeds64(const char* at) {
   const v128_t feed = wasm_i8x16_splat('\n');
   std::uint64_t mask = 0;
   for (int i = 0; i < 4; ++i)
-    mask |= static_cast<std::uint64_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(wasm_v128_load(at + 16 * i), feed))) << (16 * i);
+    mask |= static_cast<std::uint64_t>(wasm_i8x16_bitmask(wasm_i8x16_eq(wasm_v128_load(at + 16 * i), feed)))
+            << (16 * i);
   return mask;
 #elif defined(__SSE2__)
   const __m128i feed = _mm_set1_epi8('\n');
   std::uint64_t mask = 0;
   for (int i = 0; i < 4; ++i) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-    mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)))) << (16 * i);
+    mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed))))
+            << (16 * i);
   }
   return mask;
 #else

@@ -17,9 +17,9 @@ namespace {
 // An open array or object. Sorted members live in a shared scratch list that
 // can move when it grows, so they are found by position, not by pointer.
 struct Frame {
-  const ValueId* items = nullptr;  // arrays
-  const Member* members = nullptr; // objects, unsorted
-  std::size_t sortedAt = 0;        // objects, sorted: position in the scratch list
+  const ValueId* items = nullptr;   // arrays
+  const Member* members = nullptr;  // objects, unsorted
+  std::size_t sortedAt = 0;         // objects, sorted: position in the scratch list
   std::uint32_t count = 0;
   std::uint32_t index = 0;
   bool object = false;

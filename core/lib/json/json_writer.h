@@ -20,8 +20,7 @@ struct JsonLayout {
 // False when the sink asked to stop; the sink is not finished.
 bool writeJson(const Document& document, ValueId value, const JsonLayout& layout, TextSink& sink);
 // Several values written as one array (a query's wildcard results).
-bool writeJsonList(const Document& document, std::span<const ValueId> values, const JsonLayout& layout,
-                   TextSink& sink);
+bool writeJsonList(const Document& document, std::span<const ValueId> values, const JsonLayout& layout, TextSink& sink);
 
 std::string formatJson(const Document& document, ValueId value, std::string_view indent);
 // `spaces` as JSON.stringify takes a number: 0 is compact, at most 10 count.

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/lib/text/hex.h"
 #include "core/lib/json/byte_scan.h"
 #include "core/lib/json/code_wrapper.h"
 #include "core/lib/json/key_cache.h"
@@ -14,6 +13,7 @@
 #include "core/lib/json/repairs.h"
 #include "core/lib/json/string_text.h"
 #include "core/lib/json/unicode_letters.h"
+#include "core/lib/text/hex.h"
 
 namespace brambix::json {
 
@@ -75,10 +75,10 @@ enum class ContainerKind : std::uint8_t { Object, List, Tuple };
 struct Frame {
   ContainerKind kind;
   bool afterComma = false;
-  std::size_t open;          // byte offset of the opening bracket
-  std::uint32_t start;       // where the entries begin in items_ or members_
-  std::uint32_t count = 0;   // entries read (undefined list items included)
-  ValueId pendingKey = 0;    // object: the key whose value is being read
+  std::size_t open;         // byte offset of the opening bracket
+  std::uint32_t start;      // where the entries begin in items_ or members_
+  std::uint32_t count = 0;  // entries read (undefined list items included)
+  ValueId pendingKey = 0;   // object: the key whose value is being read
 };
 
 class LenientReader {
@@ -98,9 +98,7 @@ class LenientReader {
   }
 
   bool atEnd() const { return pos_ >= text_.size(); }
-  char peek(std::size_t ahead = 0) const {
-    return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
-  }
+  char peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
   bool isLetterAt(std::size_t at) const;
   bool isNameStartAt(std::size_t at) const;
   bool isNamePartAt(std::size_t at) const;
@@ -164,10 +162,16 @@ bool LenientReader::isNamePartAt(std::size_t at) const {
 bool LenientReader::canStartValueAt(std::size_t at) const {
   if (at >= text_.size()) return false;
   switch (text_[at]) {
-    case '[': case '{': case '(': case '"': case '\'': case '-': case '+': case '.': case ':':
-      return true;
-    default:
-      return isDigit(text_[at]) || isNameStartAt(at);
+    case '[':
+    case '{':
+    case '(':
+    case '"':
+    case '\'':
+    case '-':
+    case '+':
+    case '.':
+    case ':': return true;
+    default: return isDigit(text_[at]) || isNameStartAt(at);
   }
 }
 
@@ -290,11 +294,8 @@ bool LenientReader::readEscape(std::size_t backslash) {
       if (pos_ < size && text_[pos_] == '\n') ++pos_;
       repairs_.add(Repair::escape);
       return true;
-    case '\n':
-      repairs_.add(Repair::escape);
-      return true;
-    default:
-      return unknown();
+    case '\n': repairs_.add(Repair::escape); return true;
+    default: return unknown();
   }
   repairs_.add(Repair::escape);
   escaped_.appendCodePoint(cp);
@@ -461,15 +462,14 @@ bool LenientReader::scanNumber(std::string& jsonText, bool asKey) {
   if (body[0] == '.') jsonText.push_back('0');
   const std::size_t point = body.find('.');
   for (std::size_t k = 0; k < body.size(); ++k) {
-    const bool pointEndsMantissa =
-        k == point && (k + 1 == body.size() || body[k + 1] == 'e' || body[k + 1] == 'E');
+    const bool pointEndsMantissa = k == point && (k + 1 == body.size() || body[k + 1] == 'e' || body[k + 1] == 'E');
     if (!pointEndsMantissa) jsonText.push_back(body[k]);
   }
   return true;
 }
 
 bool LenientReader::readPrefixedString(std::string_view name, std::size_t start, std::size_t end, ValueId& out,
-                                      bool key, bool& handled) {
+                                       bool key, bool& handled) {
   handled = end < text_.size() && isQuote(text_[end]) && name.size() == 1 &&
             (name[0] == 'u' || name[0] == 'U' || name[0] == 'b' || name[0] == 'B');
   if (!handled) return false;
@@ -589,8 +589,8 @@ bool LenientReader::readValue(Scalar& out) {
           Frame frame{};
           frame.kind = c == '{' ? ContainerKind::Object : c == '[' ? ContainerKind::List : ContainerKind::Tuple;
           frame.open = pos_;
-          frame.start = static_cast<std::uint32_t>(frame.kind == ContainerKind::Object ? members_.size()
-                                                                                       : items_.size());
+          frame.start =
+              static_cast<std::uint32_t>(frame.kind == ContainerKind::Object ? members_.size() : items_.size());
           stack_.push_back(frame);
           ++pos_;
           if (!skip()) return false;
@@ -658,9 +658,7 @@ bool LenientReader::readValue(Scalar& out) {
         ++frame.count;
         frame.afterComma = false;
         if (!skip()) return false;
-        const char closer = frame.kind == ContainerKind::Object ? '}'
-                            : frame.kind == ContainerKind::List ? ']'
-                                                                : ')';
+        const char closer = frame.kind == ContainerKind::Object ? '}' : frame.kind == ContainerKind::List ? ']' : ')';
         if (!atEnd() && peek() == ',') {
           ++pos_;
           frame.afterComma = true;
@@ -677,8 +675,7 @@ bool LenientReader::readValue(Scalar& out) {
         }
         if (crossedLineBreak_ && canStartValueAt(pos_)) {
           if (frame.kind != ContainerKind::Object && out.stringLiteral && startsStringAt(pos_)) {
-            return fail("Add a comma between the strings. Python joins strings that are next to each other.",
-                        pos_);
+            return fail("Add a comma between the strings. Python joins strings that are next to each other.", pos_);
           }
           repairs_.add(Repair::missingComma);
           step = frame.kind == ContainerKind::Object ? Step::KeyOrClose : Step::Value;

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "core/lib/result.h"
 #include "core/lib/json/reader.h"
 #include "core/lib/json/repairs.h"
+#include "core/lib/result.h"
 
 namespace brambix::json {
 

@@ -19,9 +19,9 @@ bool isPlainKey(std::string_view key) {
     }
     const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
     if (length <= 3 && i + length <= key.size()) {
-      const char16_t unit = length == 2 ? static_cast<char16_t>(((c & 0x1F) << 6) | (p[i + 1] & 0x3F))
-                                        : static_cast<char16_t>(((c & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) |
-                                                                (p[i + 2] & 0x3F));
+      const char16_t unit =
+          length == 2 ? static_cast<char16_t>(((c & 0x1F) << 6) | (p[i + 1] & 0x3F))
+                      : static_cast<char16_t>(((c & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F));
       if (js::isJsWhitespace(unit)) return false;
     }
     i += length;

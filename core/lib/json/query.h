@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/lib/result.h"
 #include "core/lib/json/value.h"
+#include "core/lib/result.h"
 
 namespace brambix::json {
 
@@ -25,7 +25,7 @@ Result<std::vector<QuerySegment>> parseQuery(std::string_view query);
 
 struct QueryMatch {
   bool found = false;
-  bool list = false;  // a wildcard was used: `values` is the whole result, written as an array
+  bool list = false;            // a wildcard was used: `values` is the whole result, written as an array
   std::vector<ValueId> values;  // the match (first of them when not a list)
 };
 

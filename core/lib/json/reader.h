@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/lib/result.h"
 #include "core/lib/json/stats.h"
 #include "core/lib/json/value.h"
+#include "core/lib/result.h"
 
 namespace brambix::json {
 

@@ -37,8 +37,7 @@ inline CodePoint decodeAt(std::string_view text, std::size_t at) {
   if (lead < 0xF0) {
     return {static_cast<char32_t>(((lead & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F)), 3};
   }
-  return {static_cast<char32_t>(((lead & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) |
-                                (s[3] & 0x3F)),
+  return {static_cast<char32_t>(((lead & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F)),
           4};
 }
 

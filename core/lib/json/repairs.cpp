@@ -42,10 +42,8 @@ struct Profile {
   std::uint32_t implied;  // kinds not listed separately when the profile is named
 };
 
-constexpr std::uint32_t kQuotesKeysEscapes =
-    bit(Repair::singleQuote) | bit(Repair::unquotedKey) | bit(Repair::escape);
-constexpr std::uint32_t kPythonMarkers =
-    bit(Repair::pythonConstant) | bit(Repair::tuple) | bit(Repair::stringPrefix);
+constexpr std::uint32_t kQuotesKeysEscapes = bit(Repair::singleQuote) | bit(Repair::unquotedKey) | bit(Repair::escape);
+constexpr std::uint32_t kPythonMarkers = bit(Repair::pythonConstant) | bit(Repair::tuple) | bit(Repair::stringPrefix);
 constexpr std::uint32_t kRubyMarkers = bit(Repair::rubyArrow) | bit(Repair::symbol) | bit(Repair::nil);
 constexpr std::uint32_t kJavaScriptMarkers = bit(Repair::undefinedProperty) | bit(Repair::undefinedItem);
 

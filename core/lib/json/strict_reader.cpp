@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/lib/json/byte_scan.h"
-#include "core/lib/text/hex.h"
 #include "core/lib/json/key_cache.h"
 #include "core/lib/json/number_text.h"
 #include "core/lib/json/string_text.h"
+#include "core/lib/text/hex.h"
 
 namespace brambix::json {
 
@@ -18,7 +18,10 @@ namespace {
 class StrictReader {
  public:
   StrictReader(std::string_view text, Document& document, std::uint32_t& exactNumbers)
-      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), doc_(document),
+      : begin_(text.data()),
+        p_(text.data()),
+        end_(text.data() + text.size()),
+        doc_(document),
         exactNumbers_(exactNumbers) {}
 
   bool read();
@@ -138,8 +141,7 @@ bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
         escaped_.appendCodePoint(unit);
         break;
       }
-      default:
-        return false;
+      default: return false;
     }
     chunk = p_;
   }
@@ -201,8 +203,7 @@ bool StrictReader::scalar(ValueId& out) {
       if (!literal("null", 4)) return false;
       out = doc_.addNull();
       return true;
-    default:
-      return readNumber(out);
+    default: return readNumber(out);
   }
 }
 

@@ -6,7 +6,6 @@
 
 namespace brambix::json {
 
-
 bool StringText::joinWithTrailingHigh(char32_t low) {
   const std::size_t n = text_.size();
   if (n < 3) return false;
@@ -26,8 +25,7 @@ void StringText::appendCodePoint(char32_t cp) {
 }
 
 void StringText::appendRaw(std::string_view bytes) {
-  if (bytes.size() >= 3 && static_cast<std::uint8_t>(bytes[0]) == 0xED &&
-      static_cast<std::uint8_t>(bytes[1]) >= 0xB0) {
+  if (bytes.size() >= 3 && static_cast<std::uint8_t>(bytes[0]) == 0xED && static_cast<std::uint8_t>(bytes[1]) >= 0xB0) {
     const char32_t low = 0xDC00 + (static_cast<char32_t>(bytes[1] & 0x0F) << 6) + (bytes[2] & 0x3F);
     if (joinWithTrailingHigh(low)) bytes.remove_prefix(3);
   }

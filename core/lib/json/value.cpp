@@ -99,8 +99,8 @@ ValueId Document::addString(std::string_view utf8) {
 }
 
 ValueId Document::addInputString(std::size_t offset, std::size_t length, bool plain) {
-  Node node{Kind::String, static_cast<std::uint8_t>(kInInput | (plain ? kPlain : 0)),
-            static_cast<std::uint32_t>(length), {}};
+  Node node{
+      Kind::String, static_cast<std::uint8_t>(kInInput | (plain ? kPlain : 0)), static_cast<std::uint32_t>(length), {}};
   node.start = offset;
   return push(node);
 }
@@ -170,8 +170,8 @@ ValueId Document::addObject(std::span<const Member> members) {
     const auto begin = members_.begin() + static_cast<std::ptrdiff_t>(first);
     std::stable_partition(begin, members_.end(),
                           [this](const Member& m) { return isCanonicalArrayIndex(text(m.key)); });
-    auto indexEnd = std::find_if(begin, members_.end(),
-                                 [this](const Member& m) { return !isCanonicalArrayIndex(text(m.key)); });
+    auto indexEnd =
+        std::find_if(begin, members_.end(), [this](const Member& m) { return !isCanonicalArrayIndex(text(m.key)); });
     std::stable_sort(begin, indexEnd, [this](const Member& a, const Member& b) {
       std::uint32_t x = 0, y = 0;
       isCanonicalArrayIndex(text(a.key), &x);

@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxDepth = 1'000'000;
 inline constexpr std::string_view kTooDeepMessage = "The value nests deeper than 1,000,000 levels.";
 
 struct Member {
-  ValueId key;    // a String node; the readers share one node among equal keys
+  ValueId key;  // a String node; the readers share one node among equal keys
   ValueId value;
 };
 
@@ -90,8 +90,8 @@ class Document {
  private:
   struct Node {
     Kind kind;
-    std::uint8_t flags;    // String: kInInput (the text is a slice of input_, not of text_), kPlain
-    std::uint32_t count;   // Boolean: the value; String/ExactNumber: byte length; containers: entries
+    std::uint8_t flags;   // String: kInInput (the text is a slice of input_, not of text_), kPlain
+    std::uint32_t count;  // Boolean: the value; String/ExactNumber: byte length; containers: entries
     union {
       double number;
       std::uint64_t start;  // offset into text_/input_, items_ or members_

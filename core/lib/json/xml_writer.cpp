@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 bool isNameCharacter(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-         c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
 }
 
 enum class FrameKind : std::uint8_t { Object, Array, MemberArray };
@@ -57,9 +56,7 @@ class XmlWriter {
           memberElement(xmlElementName(document_.text(member.key)), member.value, depth + 1);
           break;
         }
-        case FrameKind::Array:
-          element("item", document_.items(frame.container)[at], depth + 1);
-          break;
+        case FrameKind::Array: element("item", document_.items(frame.container)[at], depth + 1); break;
         case FrameKind::MemberArray: {
           const std::string name = frame.name;  // the frame may move when element() opens another
           element(name, document_.items(frame.container)[at], depth);

@@ -79,7 +79,7 @@ bool isBareYamlKey(std::string_view key) {
   std::string lower;
   for (char c : key) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   static constexpr std::array<std::string_view, 9> kReadAsOtherTypes = {"null", "true", "false", "yes", "no",
-                                                                         "on",   "off",  "y",     "n"};
+                                                                        "on",   "off",  "y",     "n"};
   for (std::string_view word : kReadAsOtherTypes)
     if (lower == word) return false;
   return true;
@@ -107,8 +107,8 @@ void appendYamlQuoted(std::string& out, std::string_view utf8) {
       out.push_back(quoted[j++]);
       continue;
     }
-    const char escape[6] = {'\\', 'u', kHex[unit >> 12], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                            kHex[unit & 0xF]};
+    const char escape[6] = {
+        '\\', 'u', kHex[unit >> 12], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
     out.append(escape, 6);
     j += length;
   }

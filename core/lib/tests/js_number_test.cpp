@@ -18,9 +18,8 @@ using testing::loadEngineTable;
 TEST(NumberToText, MatchesTheEngineOnEveryTableCase) {
   const auto table = loadEngineTable("number_to_text.json");
   ASSERT_GT(table.size(), 10000u);
-  table.forEach([](const auto& row) {
-    EXPECT_EQ(numberToJsString(doubleFromBits(row[0])), row[1].template get<std::string>());
-  });
+  table.forEach(
+      [](const auto& row) { EXPECT_EQ(numberToJsString(doubleFromBits(row[0])), row[1].template get<std::string>()); });
 }
 
 // The digits of what the engine printed, laid out again, give the same text.

@@ -72,11 +72,9 @@ int dataUrl(Invocation& call) {
   if (opened.value().failed()) return call.failure(opened.value().failure());
   const auto given = call.option("--type");
   const std::string type = given ? *given : std::string(codec::sniffMimeType(asBytes(first.data(), first.size())));
-  return encodeStream(call, opened.value(), codec::dataUrlPrefix(type), first,
-                      codec::base64EncodedLength(kEncodePiece, false),
-                      [](std::span<const std::uint8_t> bytes, char* out) {
-                        return codec::encodeBase64Into(bytes, false, out);
-                      });
+  return encodeStream(
+      call, opened.value(), codec::dataUrlPrefix(type), first, codec::base64EncodedLength(kEncodePiece, false),
+      [](std::span<const std::uint8_t> bytes, char* out) { return codec::encodeBase64Into(bytes, false, out); });
 }
 
 int decode(Invocation& call) {
@@ -148,20 +146,29 @@ const RegisterTool registration({
     {},
     "Base64, Base32 and data URLs: encode and decode",
     {
-        {"encode", "Writes the Base64 of the bytes.",
-         {flag("--url-safe", "Writes - and _ for + and /, and no = padding.")}, {inputFile()}, &encode},
+        {"encode",
+         "Writes the Base64 of the bytes.",
+         {flag("--url-safe", "Writes - and _ for + and /, and no = padding.")},
+         {inputFile()},
+         &encode},
         {"decode",
          "Writes the bytes of Base64 text or a Base64 data URL (either alphabet, padding optional, whitespace "
          "ignored).",
-         {}, {inputFile()}, &decode},
-        {"base32", "Writes the Base32 of the bytes, or with --decode the bytes of Base32 text.",
+         {},
+         {inputFile()},
+         &decode},
+        {"base32",
+         "Writes the Base32 of the bytes, or with --decode the bytes of Base32 text.",
          {flag("--hex", "Uses the base32hex alphabet."), flag("--no-padding", "Leaves out the = padding."),
           flag("--decode", "Decodes Base32 text instead.")},
-         {inputFile()}, &base32},
+         {inputFile()},
+         &base32},
         {"data-url",
          "Writes a Base64 data URL of the bytes; without --type the type is recognised from the first bytes "
          "(PNG, JPEG, GIF, WebP, PDF, ZIP), else application/octet-stream.",
-         {valued("--type", "MIME", "The media type, as in image/png.")}, {inputFile()}, &dataUrl},
+         {valued("--type", "MIME", "The media type, as in image/png.")},
+         {inputFile()},
+         &dataUrl},
     },
 });
 

@@ -58,9 +58,8 @@ int digestFiles(Invocation& call, DigestType type) {
   int status = kExitOk;
   for (const std::string& path : paths) {
     Hasher hasher = Hasher::digest(type);
-    const auto failure = readChunks(call, path, [&](const unsigned char* data, std::size_t length) {
-      hasher.update(data, length);
-    });
+    const auto failure =
+        readChunks(call, path, [&](const unsigned char* data, std::size_t length) { hasher.update(data, length); });
     if (failure) {
       status = call.failure(*failure);
       continue;
@@ -117,9 +116,8 @@ int hmacFile(Invocation& call, DigestType type) {
   const auto key = readKey(call, keyFile, keyVariable);
   if (!key) return call.failure(key.error());
   Hasher hasher = Hasher::hmac(type, key.value());
-  const auto failure = readChunks(call, path, [&](const unsigned char* data, std::size_t length) {
-    hasher.update(data, length);
-  });
+  const auto failure =
+      readChunks(call, path, [&](const unsigned char* data, std::size_t length) { hasher.update(data, length); });
   if (failure) return call.failure(*failure);
   return call.write(checksumLine(hasher.finishHex(), path)) ? kExitOk : kExitFailure;
 }
@@ -167,8 +165,10 @@ const RegisterTool registration({
         digestVerb("sha3-512", "The same with SHA3-512.", &sha3_512),
         digestVerb("keccak256", "The same with Keccak-256 (the variant Ethereum uses).", &keccak256),
         {"all", "Prints every digest of the input, one \"<type>: <hex>\" a line.", {}, {inputFile()}, &allDigests},
-        hmacVerb("hmac-sha256", "Prints the input's HMAC-SHA256 as \"<hex>  <name>\", with the key from --key-file or "
-                 "--key-env.", &hmacSha256),
+        hmacVerb("hmac-sha256",
+                 "Prints the input's HMAC-SHA256 as \"<hex>  <name>\", with the key from --key-file or "
+                 "--key-env.",
+                 &hmacSha256),
         hmacVerb("hmac-sha384", "The same with HMAC-SHA384.", &hmacSha384),
         hmacVerb("hmac-sha512", "The same with HMAC-SHA512.", &hmacSha512),
     },

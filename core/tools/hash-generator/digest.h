@@ -45,9 +45,7 @@ class Hasher {
   static Hasher hmac(DigestType type, std::string_view key);
 
   void update(const unsigned char* data, std::size_t length);
-  void update(std::string_view bytes) {
-    update(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  }
+  void update(std::string_view bytes) { update(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()); }
   // The result of everything fed so far; the hasher starts over afterwards.
   std::string finishHex();
 

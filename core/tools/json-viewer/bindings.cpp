@@ -60,13 +60,20 @@ Pointer jsonRead(Pointer bytes, std::uint32_t length) {
   const json::ValueStats& stats = success->stats;
   ReplyWriter reply;
   reply.beginObject()
-      .key("doc").number(handle)
-      .key("notice").stringOrNull(success->notice)
-      .key("largeNumbers").number(success->largeNumbers)
-      .key("stats").beginObject()
-      .key("type").string(stats.type)
-      .key("keys").number(stats.keys)
-      .key("depth").number(stats.depth)
+      .key("doc")
+      .number(handle)
+      .key("notice")
+      .stringOrNull(success->notice)
+      .key("largeNumbers")
+      .number(success->largeNumbers)
+      .key("stats")
+      .beginObject()
+      .key("type")
+      .string(stats.type)
+      .key("keys")
+      .number(stats.keys)
+      .key("depth")
+      .number(stats.depth)
       .endObject()
       .endObject();
   documents().emplace(handle, std::move(success));
@@ -91,8 +98,8 @@ Pointer jsonRender(std::uint32_t handle, std::uint32_t mode, Pointer indent, std
   const bool compact = mode == static_cast<std::uint32_t>(json::OutputMode::Minify);
   if (mode != static_cast<std::uint32_t>(json::OutputMode::Query))
     sink.text.reserve(std::min(kOutputLimit, (compact ? input + input / 4 : 2 * input) + 256));
-  auto kind = json::renderOutput(document, document.root(), static_cast<json::OutputMode>(mode), indentText,
-                                 queryText, sink);
+  auto kind =
+      json::renderOutput(document, document.root(), static_cast<json::OutputMode>(mode), indentText, queryText, sink);
   if (!kind) return errorResult(kind.error());
   json::appendLineIndex(sink.text);
   return bytesResult(std::move(sink.text));  // handed over, not copied
@@ -114,8 +121,10 @@ Pointer jsonErrorContext(Pointer text, std::uint32_t length, std::uint32_t offse
   const json::ErrorContext context = json::errorContext(textArgument(text, length), offset, width);
   ReplyWriter reply;
   reply.beginObject()
-      .key("text").string(json::utf16ToSurrogateUtf8(context.text))
-      .key("caret").number(context.caret)
+      .key("text")
+      .string(json::utf16ToSurrogateUtf8(context.text))
+      .key("caret")
+      .number(context.caret)
       .endObject();
   return textResult(reply.text());
 }

@@ -9,8 +9,8 @@
 #include "core/lib/json/json_writer.h"
 #include "core/lib/json/paths.h"
 #include "core/lib/json/reader.h"
-#include "core/tools/json-viewer/render.h"
 #include "core/lib/json/stats.h"
+#include "core/tools/json-viewer/render.h"
 
 namespace brambix::cli {
 namespace {
@@ -86,8 +86,8 @@ int stats(Invocation& call) {
   const auto read = readDocument(call, status);
   if (!read) return status;
   const json::ValueStats& figures = read->stats;
-  call.write(std::string(figures.type) + " \xC2\xB7 " + std::to_string(figures.keys) + (figures.keys == 1 ? " key" : " keys") +
-             " \xC2\xB7 depth " + std::to_string(figures.depth) + "\n");
+  call.write(std::string(figures.type) + " \xC2\xB7 " + std::to_string(figures.keys) +
+             (figures.keys == 1 ? " key" : " keys") + " \xC2\xB7 depth " + std::to_string(figures.depth) + "\n");
   return kExitOk;
 }
 
@@ -103,8 +103,11 @@ const RegisterTool registration({
         {"sort", "Formats the value with the keys of every object sorted.", {indentOption()}, {inputFile()}, &sort},
         {"yaml", "Writes the value as YAML.", {}, {inputFile()}, &yaml},
         {"xml", "Writes the value as XML under a root element.", {}, {inputFile()}, &xml},
-        {"query", "Writes what a path query selects, as in '$.tools[0]', 'users[*].name' or \"$['my key']\".",
-         {indentOption()}, {required("QUERY"), inputFile()}, &query},
+        {"query",
+         "Writes what a path query selects, as in '$.tools[0]', 'users[*].name' or \"$['my key']\".",
+         {indentOption()},
+         {required("QUERY"), inputFile()},
+         &query},
         {"paths", "Lists every query path of the value, one a line.", {}, {inputFile()}, &paths},
         {"stats", "Prints the value's type, its number of keys and its nesting depth.", {}, {inputFile()}, &stats},
     },

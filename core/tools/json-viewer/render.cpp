@@ -22,16 +22,11 @@ Result<OutputKind> finished(bool written, TextSink& sink, OutputKind kind) {
 Result<OutputKind> renderOutput(const Document& document, ValueId value, OutputMode mode, std::string_view indent,
                                 std::string_view query, TextSink& sink) {
   switch (mode) {
-    case OutputMode::Format:
-      return finished(writeJson(document, value, {indent, false}, sink), sink, OutputKind::Json);
-    case OutputMode::Minify:
-      return finished(writeJson(document, value, {"", false}, sink), sink, OutputKind::Json);
-    case OutputMode::Sort:
-      return finished(writeJson(document, value, {indent, true}, sink), sink, OutputKind::Json);
-    case OutputMode::Yaml:
-      return finished(writeYaml(document, value, sink), sink, OutputKind::Yaml);
-    case OutputMode::Xml:
-      return finished(writeXml(document, value, sink), sink, OutputKind::Xml);
+    case OutputMode::Format: return finished(writeJson(document, value, {indent, false}, sink), sink, OutputKind::Json);
+    case OutputMode::Minify: return finished(writeJson(document, value, {"", false}, sink), sink, OutputKind::Json);
+    case OutputMode::Sort: return finished(writeJson(document, value, {indent, true}, sink), sink, OutputKind::Json);
+    case OutputMode::Yaml: return finished(writeYaml(document, value, sink), sink, OutputKind::Yaml);
+    case OutputMode::Xml: return finished(writeXml(document, value, sink), sink, OutputKind::Xml);
     case OutputMode::Query: {
       if (trimQuery(query).empty()) return makeError(std::string(kEnterQuery));
       auto match = runQuery(document, value, query);
@@ -47,8 +42,8 @@ Result<OutputKind> renderOutput(const Document& document, ValueId value, OutputM
   return makeError("Unknown output mode.");
 }
 
-Result<RenderedOutput> renderOutput(const Document& document, ValueId value, OutputMode mode,
-                                    std::string_view indent, std::string_view query, std::size_t limit) {
+Result<RenderedOutput> renderOutput(const Document& document, ValueId value, OutputMode mode, std::string_view indent,
+                                    std::string_view query, std::size_t limit) {
   CollectingSink sink(limit);
   auto kind = renderOutput(document, value, mode, indent, query, sink);
   if (!kind) return kind.error();

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/lib/result.h"
 #include "core/lib/json/text_sink.h"
 #include "core/lib/json/value.h"
+#include "core/lib/result.h"
 
 namespace brambix::json {
 
@@ -35,8 +35,8 @@ struct RenderedOutput {
   OutputKind kind;
 };
 
-Result<RenderedOutput> renderOutput(const Document& document, ValueId value, OutputMode mode,
-                                    std::string_view indent, std::string_view query,
+Result<RenderedOutput> renderOutput(const Document& document, ValueId value, OutputMode mode, std::string_view indent,
+                                    std::string_view query,
                                     std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace brambix::json

@@ -28,8 +28,7 @@ std::optional<std::string> KeybinderHotkeys::registerShortcut(const std::string&
   auto handler = std::make_unique<std::function<void()>>(std::move(onPress));
   // keybinder reports key presses only; a release never reaches the handler.
   const gboolean bound = keybinder_bind_full(
-      accelerator.c_str(),
-      [](const char*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
+      accelerator.c_str(), [](const char*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
       handler.get(), nullptr);
   if (!bound) {
     return "The shortcut could not be registered: another program may be using it, or the "

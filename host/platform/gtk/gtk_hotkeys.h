@@ -13,8 +13,7 @@ class KeybinderHotkeys final : public GlobalHotkeys {
   KeybinderHotkeys();
   ~KeybinderHotkeys() override;
   std::optional<std::string> unregisterAll() override;
-  std::optional<std::string> registerShortcut(const std::string& accelerator,
-                                              std::function<void()> onPress) override;
+  std::optional<std::string> registerShortcut(const std::string& accelerator, std::function<void()> onPress) override;
 
  private:
   // Keyed by accelerator; held here so keybinder's callbacks can reach them.

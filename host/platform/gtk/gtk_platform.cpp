@@ -37,8 +37,7 @@ GtkPlatform::~GtkPlatform() {
 
 void GtkPlatform::setSetupStep(std::function<void()> step) { setupStep_ = std::move(step); }
 
-void GtkPlatform::setWindowEventHandler(
-    std::function<EventResponse(std::string_view, WindowEvent)> handler) {
+void GtkPlatform::setWindowEventHandler(std::function<EventResponse(std::string_view, WindowEvent)> handler) {
   windowEventHandler_ = std::move(handler);
 }
 
@@ -68,8 +67,8 @@ std::optional<std::string> GtkPlatform::build(BuildOptions options) {
   hotkeys_ = std::make_unique<KeybinderHotkeys>();
   // The tray image goes to the per-user runtime folder (GLib falls back to
   // the cache folder where there is none).
-  tray_ = std::make_unique<AppIndicatorTray>(
-      options_.identifier, std::string(g_get_user_runtime_dir()) + "/" + options_.identifier);
+  tray_ = std::make_unique<AppIndicatorTray>(options_.identifier,
+                                             std::string(g_get_user_runtime_dir()) + "/" + options_.identifier);
   opener_ = std::make_unique<GioUrlOpener>();
   return std::nullopt;
 }
@@ -81,15 +80,13 @@ int GtkPlatform::run(std::function<EventResponse(const RunEvent&)> onRunEvent) {
   // Only links are passed on (to this instance, or to the running one when
   // this is a second launch); every other argument is ignored, so an unknown
   // option never stops a launch.
-  const std::vector<std::string> links = linkArguments(
-      std::span<const char* const>(const_cast<const char* const*>(argv_) + 1,
-                                   argc_ > 0 ? argc_ - 1 : 0),
-      options_.deepLinkScheme);
+  const std::vector<std::string> links =
+      linkArguments(std::span<const char* const>(const_cast<const char* const*>(argv_) + 1, argc_ > 0 ? argc_ - 1 : 0),
+                    options_.deepLinkScheme);
   std::vector<char*> arguments{argv_[0]};
   for (const std::string& link : links) arguments.push_back(const_cast<char*>(link.c_str()));
   arguments.push_back(nullptr);
-  const int status = g_application_run(G_APPLICATION(app_), static_cast<int>(links.size()) + 1,
-                                       arguments.data());
+  const int status = g_application_run(G_APPLICATION(app_), static_cast<int>(links.size()) + 1, arguments.data());
   g_source_remove(terminate);
   g_source_remove(interrupt);
   return exitAccepted_ ? exitCode_ : status;
@@ -166,17 +163,16 @@ void GtkPlatform::createMainWindow() {
   const WindowSpec& spec = options_.mainWindow;
 
   // Explicit folders, so local storage does not depend on the executable's name.
-  WebKitWebsiteDataManager* storage = webkit_website_data_manager_new(
-      "base-data-directory", options_.storage.data.c_str(), "base-cache-directory",
-      options_.storage.cache.c_str(), nullptr);
+  WebKitWebsiteDataManager* storage =
+      webkit_website_data_manager_new("base-data-directory", options_.storage.data.c_str(), "base-cache-directory",
+                                      options_.storage.cache.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(storage);
   g_object_unref(storage);
   // One page that never browses: no back-forward cache, small memory caches.
   webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   setPageLanguages(context_);
 
-  webkit_web_context_register_uri_scheme(context_, options_.scheme.c_str(), onSchemeRequest, this,
-                                         nullptr);
+  webkit_web_context_register_uri_scheme(context_, options_.scheme.c_str(), onSchemeRequest, this, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
   webkit_security_manager_register_uri_scheme_as_secure(security, options_.scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, options_.scheme.c_str());
@@ -198,11 +194,10 @@ void GtkPlatform::createMainWindow() {
       }
     }
     const char* allowed[] = {ownPages.c_str(), devPages.empty() ? nullptr : devPages.c_str(), nullptr};
-    WebKitUserScript* script = webkit_user_script_new(
-        options_.pageStartScript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
-    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(webView_),
-                                           script);
+    WebKitUserScript* script =
+        webkit_user_script_new(options_.pageStartScript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(webView_), script);
     webkit_user_script_unref(script);
   }
   webkit_settings_set_enable_developer_extras(settings, fromDevServer);
@@ -210,8 +205,7 @@ void GtkPlatform::createMainWindow() {
   // slower first paint (measured: bench/host_start.sh); the interface draws
   // with 2D canvas, SVG and CSS and needs neither WebGL nor 3D layers.
   if (!acceleratedCompositing_) {
-    webkit_settings_set_hardware_acceleration_policy(settings,
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }
   g_signal_connect(webView_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   appOrigin_ = options_.scheme + "://app";
@@ -239,8 +233,7 @@ void GtkPlatform::createMainWindow() {
 gboolean GtkPlatform::onDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
   auto* self = static_cast<GtkPlatform*>(data);
   if (!self->windowEventHandler_) return FALSE;
-  const auto response =
-      self->windowEventHandler_(self->options_.mainWindow.label, WindowEvent::CloseRequested);
+  const auto response = self->windowEventHandler_(self->options_.mainWindow.label, WindowEvent::CloseRequested);
   return response == EventResponse::Cancel ? TRUE : FALSE;
 }
 
@@ -280,8 +273,7 @@ std::string requestBody(WebKitURISchemeRequest* request) {
 void finishRequest(WebKitURISchemeRequest* request, SchemeResponse answer) {
   auto* body = new std::string(std::move(answer.body));
   GBytes* bytes = g_bytes_new_with_free_func(
-      body->data(), body->size(), [](gpointer held) { delete static_cast<std::string*>(held); },
-      body);
+      body->data(), body->size(), [](gpointer held) { delete static_cast<std::string*>(held); }, body);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
@@ -306,8 +298,8 @@ void finishRequest(WebKitURISchemeRequest* request, SchemeResponse answer) {
 void GtkPlatform::onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
   auto* self = static_cast<GtkPlatform*>(data);
   const char* method = webkit_uri_scheme_request_get_http_method(request);
-  SchemeRequest incoming{webkit_uri_scheme_request_get_uri(request), method ? method : "GET",
-                         requestHeaders(request), {}, {}};
+  SchemeRequest incoming{
+      webkit_uri_scheme_request_get_uri(request), method ? method : "GET", requestHeaders(request), {}, {}};
   if (incoming.method != "GET" && incoming.method != "HEAD") incoming.body = requestBody(request);
   if (self->webView_ && webkit_uri_scheme_request_get_web_view(request) == self->webView_) {
     incoming.windowLabel = self->options_.mainWindow.label;
@@ -321,8 +313,8 @@ void GtkPlatform::onSchemeRequest(WebKitURISchemeRequest* request, gpointer data
   });
 }
 
-gboolean GtkPlatform::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                     WebKitPolicyDecisionType type, gpointer data) {
+gboolean GtkPlatform::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                     gpointer data) {
   auto* self = static_cast<GtkPlatform*>(data);
   const OwnOrigins own{self->appOrigin_, self->devOrigin_};
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
@@ -341,30 +333,25 @@ gboolean GtkPlatform::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
   const NavigationRequest request{url, webkit_navigation_action_is_user_gesture(action) != FALSE,
                                   type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION};
   switch (decideNavigation(request, own)) {
-    case NavigationVerdict::Allow:
-      return FALSE;  // the engine's default: go ahead
+    case NavigationVerdict::Allow: return FALSE;  // the engine's default: go ahead
     case NavigationVerdict::OpenExternally:
       if (auto error = self->opener_->open(url)) {
         std::fprintf(stderr, "Failed to open %s in the browser: %s\n", url.c_str(), error->c_str());
       }
       break;
-    case NavigationVerdict::Refuse:
-      std::fprintf(stderr, "Refused to navigate the window to %s\n", url.c_str());
-      break;
+    case NavigationVerdict::Refuse: std::fprintf(stderr, "Refused to navigate the window to %s\n", url.c_str()); break;
   }
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }
 
-void GtkPlatform::onWebProcessTerminated(WebKitWebView* view,
-                                         WebKitWebProcessTerminationReason reason, gpointer data) {
+void GtkPlatform::onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
   auto* self = static_cast<GtkPlatform*>(data);
   if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
   // The window outlives a closed window's page, so a crashed page would stay
   // blank until the process is restarted; reload it, but not in a crash loop.
   const gint64 now = g_get_monotonic_time();
-  const bool recently = self->lastReloadAfterCrash_ != 0 &&
-                        now - self->lastReloadAfterCrash_ < 10 * G_USEC_PER_SEC;
+  const bool recently = self->lastReloadAfterCrash_ != 0 && now - self->lastReloadAfterCrash_ < 10 * G_USEC_PER_SEC;
   std::fprintf(stderr, "The interface's web process ended (%s)%s\n",
                reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit" : "crash",
                recently ? "." : "; reloading it.");
@@ -452,17 +439,15 @@ std::optional<std::string> GtkPlatform::setWindowTheme(std::string_view label, W
     g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
     systemPrefersDark_ = current;
   }
-  const gboolean dark = theme == WindowTheme::Dark    ? TRUE
-                        : theme == WindowTheme::Light ? FALSE
-                                                      : *systemPrefersDark_;
+  const gboolean dark = theme == WindowTheme::Dark ? TRUE : theme == WindowTheme::Light ? FALSE : *systemPrefersDark_;
   g_object_set(settings, "gtk-application-prefer-dark-theme", dark, nullptr);
   return std::nullopt;
 }
 
 void GtkPlatform::evaluateInPage(std::string_view label, std::string script) {
   if (!windowFor(label) || !webView_) return;
-  webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()),
-                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
 }
 
 namespace {

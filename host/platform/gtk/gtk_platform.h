@@ -25,8 +25,7 @@ class GtkPlatform final : public Platform {
   GtkPlatform& operator=(const GtkPlatform&) = delete;
 
   void setSetupStep(std::function<void()> step) override;
-  void setWindowEventHandler(
-      std::function<EventResponse(std::string_view, WindowEvent)> handler) override;
+  void setWindowEventHandler(std::function<EventResponse(std::string_view, WindowEvent)> handler) override;
   std::optional<std::string> build(BuildOptions options) override;
   int run(std::function<EventResponse(const RunEvent&)> onRunEvent) override;
   void requestExit(int exitCode) override;
@@ -62,15 +61,13 @@ class GtkPlatform final : public Platform {
  private:
   static void onStartup(GApplication* app, gpointer self);
   static void onActivate(GApplication* app, gpointer self);
-  static void onOpen(GApplication* app, GFile** files, gint count, const gchar* hint,
-                     gpointer self);
+  static void onOpen(GApplication* app, GFile** files, gint count, const gchar* hint, gpointer self);
   static gboolean onDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);
   static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
-  static void onWebProcessTerminated(WebKitWebView* view,
-                                     WebKitWebProcessTerminationReason reason, gpointer self);
+  static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
   static gboolean onExitSignal(gpointer self);
-  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                                 WebKitPolicyDecisionType type, gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                 gpointer self);
 
   void createMainWindow();
   GtkWindow* windowFor(std::string_view label) const;

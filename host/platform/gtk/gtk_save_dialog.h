@@ -13,8 +13,7 @@ namespace brambix::host {
 class GtkSaveDialog final : public SaveDialog {
  public:
   explicit GtkSaveDialog(std::function<GtkWindow*()> parent) : parent_(std::move(parent)) {}
-  void choosePath(const std::string& suggestedName,
-                  std::function<void(std::optional<std::string>)> done) override;
+  void choosePath(const std::string& suggestedName, std::function<void(std::optional<std::string>)> done) override;
 
  private:
   std::function<GtkWindow*()> parent_;

@@ -15,10 +15,9 @@ AppIndicatorTray::~AppIndicatorTray() {
   if (indicator_) g_object_unref(indicator_);
 }
 
-std::optional<std::string> AppIndicatorTray::create(
-    std::span<const unsigned char> png, std::vector<TrayItem> items,
-    std::function<void(const std::string&)> onItem,
-    std::function<void(const std::string&)> onUnavailable) {
+std::optional<std::string> AppIndicatorTray::create(std::span<const unsigned char> png, std::vector<TrayItem> items,
+                                                    std::function<void(const std::string&)> onItem,
+                                                    std::function<void(const std::string&)> onUnavailable) {
   items_ = std::move(items);
   onItem_ = std::move(onItem);
   onUnavailable_ = std::move(onUnavailable);
@@ -27,8 +26,7 @@ std::optional<std::string> AppIndicatorTray::create(
   // PNG is written out first.
   if (auto error = makeDirectories(iconDir_)) return "cannot create " + iconDir_ + ": " + *error;
   const std::string iconPath = iconDir_ + "/" + kIconName + ".png";
-  if (auto error = writeWholeFile(
-          iconPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+  if (auto error = writeWholeFile(iconPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
     return "cannot write " + iconPath + ": " + *error;
   }
 
@@ -38,8 +36,7 @@ std::optional<std::string> AppIndicatorTray::create(
     g_object_set_data(G_OBJECT(item), "brambix-index", GSIZE_TO_POINTER(i));
     g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem* clicked, gpointer data) {
                        auto* self = static_cast<AppIndicatorTray*>(data);
-                       const auto index =
-                           GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(clicked), "brambix-index"));
+                       const auto index = GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(clicked), "brambix-index"));
                        if (self->onItem_) self->onItem_(self->items_[index].id);
                      }),
                      this);
@@ -47,8 +44,7 @@ std::optional<std::string> AppIndicatorTray::create(
   }
   gtk_widget_show_all(menu_);
 
-  indicator_ = app_indicator_new_with_path(identifier_.c_str(), kIconName,
-                                           APP_INDICATOR_CATEGORY_APPLICATION_STATUS,
+  indicator_ = app_indicator_new_with_path(identifier_.c_str(), kIconName, APP_INDICATOR_CATEGORY_APPLICATION_STATUS,
                                            iconDir_.c_str());
   if (!indicator_) return std::string("the indicator could not be created");
   // Without a tray host on the session bus nothing fails: the indicator only

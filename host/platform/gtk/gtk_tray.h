@@ -21,8 +21,7 @@ class AppIndicatorTray final : public TrayIcon {
       : identifier_(std::move(identifier)), iconDir_(std::move(iconDir)) {}
   ~AppIndicatorTray() override;
 
-  std::optional<std::string> create(std::span<const unsigned char> png,
-                                    std::vector<TrayItem> items,
+  std::optional<std::string> create(std::span<const unsigned char> png, std::vector<TrayItem> items,
                                     std::function<void(const std::string&)> onItem,
                                     std::function<void(const std::string&)> onUnavailable) override;
 

@@ -50,8 +50,8 @@ void evaluate(WebKitWebView* view, const std::string& body,
         std::unique_ptr<std::function<void(bool, json, std::string)>> finish(
             static_cast<std::function<void(bool, json, std::string)>*>(data));
         GError* error = nullptr;
-        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
-            WEBKIT_WEB_VIEW(source), result, &error);
+        JSCValue* value =
+            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
         if (!value) {
           (*finish)(false, nullptr, error ? error->message : "evaluation failed");
           g_clear_error(&error);
@@ -89,8 +89,7 @@ std::string sendCloseRequest(GtkWindow* window) {
 
 std::string saveScreen(const std::string& path) {
   GdkWindow* root = gdk_get_default_root_window();
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root),
-                                               gdk_window_get_height(root));
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
   if (!shot) return "the screen could not be read";
   GError* error = nullptr;
   const bool saved = gdk_pixbuf_save(shot, path.c_str(), "png", &error, nullptr);
@@ -111,8 +110,7 @@ GtkTestHooks::GtkTestHooks(GtkPlatform& platform, std::string socketPath)
   GError* error = nullptr;
   if (!g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
                                      G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, &error)) {
-    std::fprintf(stderr, "Test hooks: cannot listen on %s: %s\n", socketPath_.c_str(),
-                 error->message);
+    std::fprintf(stderr, "Test hooks: cannot listen on %s: %s\n", socketPath_.c_str(), error->message);
     g_clear_error(&error);
   }
   g_object_unref(address);
@@ -141,14 +139,12 @@ void GtkTestHooks::onLoadChanged(GObject* view, int event, gpointer data) {
            });
 }
 
-gboolean GtkTestHooks::onIncoming(GSocketService*, GSocketConnection* connection, GObject*,
-                                  gpointer data) {
+gboolean GtkTestHooks::onIncoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer data) {
   auto* self = static_cast<GtkTestHooks*>(data);
   auto client = std::make_shared<Client>();
   client->hooks = self;
   client->connection = G_SOCKET_CONNECTION(g_object_ref(connection));
-  client->input =
-      g_data_input_stream_new(g_io_stream_get_input_stream(G_IO_STREAM(connection)));
+  client->input = g_data_input_stream_new(g_io_stream_get_input_stream(G_IO_STREAM(connection)));
   client->cancellable = g_cancellable_new();
   self->readNext(client);
   return TRUE;
@@ -162,8 +158,7 @@ void GtkTestHooks::readNext(std::shared_ptr<Client> client) {
       [](GObject* source, GAsyncResult* result, gpointer data) {
         std::unique_ptr<std::shared_ptr<Client>> held(static_cast<std::shared_ptr<Client>*>(data));
         GError* error = nullptr;
-        char* line = g_data_input_stream_read_line_finish_utf8(G_DATA_INPUT_STREAM(source),
-                                                               result, nullptr, &error);
+        char* line = g_data_input_stream_read_line_finish_utf8(G_DATA_INPUT_STREAM(source), result, nullptr, &error);
         g_clear_error(&error);
         if (!line) return;  // closed, failed or cancelled: the client goes with `held`
         std::shared_ptr<Client> reader = *held;
@@ -209,10 +204,9 @@ void GtkTestHooks::handle(const std::shared_ptr<Client>& client, const std::stri
       client->fail("eval needs a script");
       return;
     }
-    evaluate(platform_.webView(), request["script"],
-             [client](bool ok, json value, std::string error) {
-               ok ? client->ok(std::move(value)) : client->fail(error);
-             });
+    evaluate(platform_.webView(), request["script"], [client](bool ok, json value, std::string error) {
+      ok ? client->ok(std::move(value)) : client->fail(error);
+    });
   } else if (command == "close") {
     const std::string error = sendCloseRequest(window);
     error.empty() ? client->ok(true) : client->fail(error);
@@ -236,8 +230,7 @@ void GtkTestHooks::handle(const std::shared_ptr<Client>& client, const std::stri
           exit->platform->requestExit(exit->code);
           return G_SOURCE_REMOVE;
         },
-        new Exit{&platform_, request.value("code", 0)},
-        [](gpointer data) { delete static_cast<Exit*>(data); });
+        new Exit{&platform_, request.value("code", 0)}, [](gpointer data) { delete static_cast<Exit*>(data); });
   } else {
     client->fail("unknown command " + command);
   }

@@ -26,8 +26,7 @@ class GtkTestHooks {
   struct Client;
 
  private:
-  static gboolean onIncoming(GSocketService* service, GSocketConnection* connection,
-                             GObject* source, gpointer self);
+  static gboolean onIncoming(GSocketService* service, GSocketConnection* connection, GObject* source, gpointer self);
   static void onLoadChanged(GObject* view, int event, gpointer self);
   void readNext(std::shared_ptr<Client> client);
   void handle(const std::shared_ptr<Client>& client, const std::string& line);

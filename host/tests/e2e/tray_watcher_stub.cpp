@@ -26,9 +26,8 @@ constexpr char kInterface[] = R"XML(
 
 std::vector<std::string> items;
 
-void onMethod(GDBusConnection* connection, const char* sender, const char*, const char*,
-              const char* method, GVariant* parameters, GDBusMethodInvocation* invocation,
-              gpointer) {
+void onMethod(GDBusConnection* connection, const char* sender, const char*, const char*, const char* method,
+              GVariant* parameters, GDBusMethodInvocation* invocation, gpointer) {
   if (std::string(method) == "RegisterStatusNotifierItem") {
     const char* service = nullptr;
     g_variant_get(parameters, "(&s)", &service);
@@ -38,16 +37,14 @@ void onMethod(GDBusConnection* connection, const char* sender, const char*, cons
     items.push_back(name + path);
     std::printf("item %s %s\n", name.c_str(), path.c_str());
     std::fflush(stdout);
-    g_dbus_connection_emit_signal(connection, nullptr, "/StatusNotifierWatcher",
-                                  "org.kde.StatusNotifierWatcher",
-                                  "StatusNotifierItemRegistered",
-                                  g_variant_new("(s)", items.back().c_str()), nullptr);
+    g_dbus_connection_emit_signal(connection, nullptr, "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher",
+                                  "StatusNotifierItemRegistered", g_variant_new("(s)", items.back().c_str()), nullptr);
   }
   g_dbus_method_invocation_return_value(invocation, nullptr);
 }
 
-GVariant* onGetProperty(GDBusConnection*, const char*, const char*, const char*,
-                        const char* property, GError**, gpointer) {
+GVariant* onGetProperty(GDBusConnection*, const char*, const char*, const char*, const char* property, GError**,
+                        gpointer) {
   const std::string name(property);
   if (name == "IsStatusNotifierHostRegistered") return g_variant_new_boolean(TRUE);
   if (name == "ProtocolVersion") return g_variant_new_int32(0);
@@ -66,8 +63,8 @@ int main() {
       G_BUS_TYPE_SESSION, "org.kde.StatusNotifierWatcher", G_BUS_NAME_OWNER_FLAGS_NONE,
       [](GDBusConnection* connection, const char*, gpointer data) {
         auto* node = static_cast<GDBusNodeInfo*>(data);
-        g_dbus_connection_register_object(connection, "/StatusNotifierWatcher",
-                                          node->interfaces[0], &vtable, nullptr, nullptr, nullptr);
+        g_dbus_connection_register_object(connection, "/StatusNotifierWatcher", node->interfaces[0], &vtable, nullptr,
+                                          nullptr, nullptr);
       },
       [](GDBusConnection*, const char*, gpointer) {
         std::printf("ready\n");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/lib/js/json_quote_utf8.h"
-#include "core/lib/tests/engine_tables.h"
 #include "core/lib/json/surrogate_utf8.h"
+#include "core/lib/tests/engine_tables.h"
 
 namespace brambix::json {
 namespace {
@@ -26,11 +26,18 @@ TEST(JsonQuoteUtf8, JoinsASurrogatePairWrittenAsTwoSequences) {
 }
 
 TEST(SurrogateUtf8, KeepsLoneSurrogatesBothWays) {
-  const std::u16string units = u"a\xD800" u"b\xDC00\xD83D\xDE00\xE9";
+  const std::u16string units =
+      u"a\xD800"
+      u"b\xDC00\xD83D\xDE00\xE9";
   const std::string bytes = utf16ToSurrogateUtf8(units);
-  EXPECT_EQ(bytes, "a\xED\xA0\x80" "b\xED\xB0\x80\xF0\x9F\x98\x80\xC3\xA9");
+  EXPECT_EQ(bytes,
+            "a\xED\xA0\x80"
+            "b\xED\xB0\x80\xF0\x9F\x98\x80\xC3\xA9");
   EXPECT_EQ(surrogateUtf8ToUtf16(bytes), units);
-  EXPECT_EQ(surrogateUtf8ToUtf16("\xFF" "a\xC3"), u"\xFFFD" u"a\xFFFD");
+  EXPECT_EQ(surrogateUtf8ToUtf16("\xFF"
+                                 "a\xC3"),
+            u"\xFFFD"
+            u"a\xFFFD");
 }
 
 }  // namespace

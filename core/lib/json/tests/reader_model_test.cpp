@@ -74,8 +74,9 @@ TEST(ReadLenientJson, OrdersIndexKeysFirstAndKeepsTheFirstPlaceOfARepeatedKey) {
 
 TEST(ReadLenientJson, RefusesStrictJsonVariantsTheFastPathMustNotAccept) {
   // Each is read by the lenient reader only, which names what it repaired.
-  const char* inputs[] = {"[1,]", "{'a':1}", "[01]", "[1.]", "[.5]", "[\"a\tb\"]", "[+1]", "[\"\\x41\"]",
-                          "\xEF\xBB\xBF[1]", "[1] // c", "[1]\n[2]", "{\"a\" : 1 ,}"};
+  const char* inputs[] = {
+      "[1,]",        "{'a':1}",         "[01]",     "[1.]",     "[.5]",         "[\"a\tb\"]", "[+1]",
+      "[\"\\x41\"]", "\xEF\xBB\xBF[1]", "[1] // c", "[1]\n[2]", "{\"a\" : 1 ,}"};
   for (const char* input : inputs) {
     const BothReads both = readBoth(input);
     EXPECT_FALSE(both.strictOk) << input;
@@ -134,8 +135,12 @@ TEST(ReadLenientJson, RefusesNestingBeyondTheDepthLimitWhereItStarts) {
 TEST(ReadLenientJson, BringsAnyBytesIntoWellFormedText) {
   // Malformed UTF-8 reads as U+FFFD, one per maximal subpart, as TextDecoder does,
   // and the notice counts the bytes replaced.
-  const auto malformed = readOutcome("[\"a\xFF" "b\xE2\x82\"]");
-  EXPECT_EQ(malformed.json, "[\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"]");
+  const auto malformed = readOutcome(
+      "[\"a\xFF"
+      "b\xE2\x82\"]");
+  EXPECT_EQ(malformed.json,
+            "[\"a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\"]");
   EXPECT_EQ(malformed.notice, "Repaired: replaced 3 bytes that are not UTF-8.");
   EXPECT_EQ(readOutcome("{a: '\xFF'}").notice,
             "Repaired: replaced 1 byte that is not UTF-8; quoted 1 key; converted 1 single-quoted string.");
@@ -157,11 +162,18 @@ TEST(ReadLenientJson, BringsAnyBytesIntoWellFormedText) {
 
 TEST(ReadLenientJson, CountsTheStatusFiguresAsAWalkOfTheDocumentDoes) {
   const char* texts[] = {
-      "1", "[]", "{}", R"([[],{}])", R"({"a":{"b":[1,{"c":2}]},"d":[]})", R"([{"a":1},{"a":2,"b":[[3]]}])",
+      "1",
+      "[]",
+      "{}",
+      R"([[],{}])",
+      R"({"a":{"b":[1,{"c":2}]},"d":[]})",
+      R"([{"a":1},{"a":2,"b":[[3]]}])",
       // Repeated keys: the dropped values, however deep, no longer count.
-      R"({"a":[[[1]]],"a":1})", R"({"a":1,"b":2,"a":{"c":3}})",
+      R"({"a":[[[1]]],"a":1})",
+      R"({"a":1,"b":2,"a":{"c":3}})",
       // The lenient reader's way in.
-      "{a: [1, {b: 2}], c: 3,}", "[1, 2] // note",
+      "{a: [1, {b: 2}], c: 3,}",
+      "[1, 2] // note",
   };
   for (const char* text : texts) {
     const auto read = readLenientJson(text);
@@ -178,8 +190,11 @@ TEST(ReadLenientJson, FindsMalformedBytesAnywhereInLongAsciiRuns) {
   for (const std::size_t at : {0, 7, 8, 15, 16, 31, 32, 33, 63, 64, 70}) {
     const std::string before(at, 'a');
     const std::string after(80 - at, 'z');
-    EXPECT_EQ(readOutcome("\"" + before + "\xFF" + after + "\"").json, "\"" + before + "\xEF\xBF\xBD" + after + "\"") << at;
-    EXPECT_EQ(readOutcome("\"" + before + "é\xE2\x82" + after + "\"").json, "\"" + before + "é\xEF\xBF\xBD" + after + "\"") << at;
+    EXPECT_EQ(readOutcome("\"" + before + "\xFF" + after + "\"").json, "\"" + before + "\xEF\xBF\xBD" + after + "\"")
+        << at;
+    EXPECT_EQ(readOutcome("\"" + before + "é\xE2\x82" + after + "\"").json,
+              "\"" + before + "é\xEF\xBF\xBD" + after + "\"")
+        << at;
   }
 }
 

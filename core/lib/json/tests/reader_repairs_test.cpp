@@ -57,7 +57,8 @@ TEST(ReadLenientJson, CountsEveryRepairKindInTheNoticeOrder) {
       {"[0x1F, 0o17, 0b101, 1_000, 5n, .5, 5., +3, 1.e2]", "[31,15,5,1000,5,0.5,5,3,100]",
        "Repaired: rewrote 9 numbers in JSON form."},
       {R"(["\v\a\e\#\0\x41\U0001F600\u{48}\
-"])", "[\"\\u000b\\u0007\\u001b#\\u0000A😀H\"]", "Repaired: fixed 9 string escapes."},
+"])",
+       "[\"\\u000b\\u0007\\u001b#\\u0000A😀H\"]", "Repaired: fixed 9 string escapes."},
       {"[\"a\tb\x01\"]", R"(["a\tb\u0001"])", "Repaired: escaped 2 control characters."},
       {"export default {\"a\": 1};", R"({"a":1})", "Repaired: removed the code around the value."},
       {"module.exports = [1]", "[1]", "Repaired: removed the code around the value."},
@@ -74,8 +75,7 @@ TEST(ReadLenientJson, ReadsTheStringEscapesAndLineContinuations) {
       // JSON's own escapes are no repair; a lone surrogate escape survives.
       {R"(["\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00\ud800"])", R"(["\"\\/\b\f\n\r\té😀\ud800"])", ""},
       // A surrogate pair written as two escapes of another kind is joined too.
-      {R"(['\u{D83D}\u{DE00}'])", R"(["😀"])",
-       "Repaired: converted 1 single-quoted string; fixed 2 string escapes."},
+      {R"(['\u{D83D}\u{DE00}'])", R"(["😀"])", "Repaired: converted 1 single-quoted string; fixed 2 string escapes."},
       // Line continuations after LF, CR and CR LF yield nothing.
       {"[\"a\\\nb\\\rc\\\r\nd\"]", R"(["abcd"])", "Repaired: fixed 3 string escapes."},
       {R"(['it\'s', "\x7e"])", R"(["it's","~"])",
@@ -91,14 +91,16 @@ TEST(ReadLenientJson, ReadsNdjsonAndSkipsSpacesOfEveryKind) {
        "Read 3 NDJSON lines as an array. Repaired: converted 1 single-quoted string."},
       // A block comment holding a line break separates values like one.
       {"1 /*\n*/ 2", "[1,2]", "Read 2 NDJSON lines as an array. Repaired: removed 1 comment."},
-      {"\xEF\xBB\xBF{\xC2\xA0\"a\"\t:\xC2\xA0" "1}", R"({"a":1})", ""},
+      {"\xEF\xBB\xBF{\xC2\xA0\"a\"\t:\xC2\xA0"
+       "1}",
+       R"({"a":1})", ""},
   };
   for (const RepairCase& c : cases) expectReads(c);
 }
 
 TEST(ReadLenientJson, ReadsNamesWithUnicodeLetters) {
-  expectReads(
-      {"{naïve: 1, ключ: 2, $x_1: 3, 名前: 4}", R"({"naïve":1,"ключ":2,"$x_1":3,"名前":4})", "Repaired: quoted 4 keys."});
+  expectReads({"{naïve: 1, ключ: 2, $x_1: 3, 名前: 4}", R"({"naïve":1,"ключ":2,"$x_1":3,"名前":4})",
+               "Repaired: quoted 4 keys."});
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ TEST(StrictRoundTrip, WritesWhatJsonStringifyWrites) {
       // Lone surrogates, in keys and values, before and after sixteen plain bytes.
       {"{\"\xED\xA0\x80\":1}", R"({"\ud800":1})"},
       {"[\"0123456789abcdefghij\xED\xB0\x80\"]", R"(["0123456789abcdefghij\udc00"])"},
-      {"{\"0123456789abcdefghij\xED\xB0\x80\":\"\xED\xA0\x80x\"}",
-       R"({"0123456789abcdefghij\udc00":"\ud800x"})"},
+      {"{\"0123456789abcdefghij\xED\xB0\x80\":\"\xED\xA0\x80x\"}", R"({"0123456789abcdefghij\udc00":"\ud800x"})"},
       // U+D7FF shares the surrogates' lead byte and is ordinary text.
       {"[\"0123456789abcdefghij\xED\x9F\xBF\"]", "[\"0123456789abcdefghij\xED\x9F\xBF\"]"},
       {R"(["a\u0001b\"c\\", "\/"])", R"(["a\u0001b\"c\\","/"])"},
@@ -52,8 +51,8 @@ TEST(StrictRoundTrip, KeepsOutputWholeAcrossBlocksAndLongStrings) {
   const std::string longPlain(100'000, 'p');
   const std::string longEscaped = std::string(70'000, 'e') + "\\n";
   std::string input = "{\"long\":\"" + longPlain + "\",\"escaped\":\"" + longEscaped + "\",\"items\":[";
-  std::string expected = "{\n  \"long\": \"" + longPlain + "\",\n  \"escaped\": \"" + longEscaped +
-                         "\",\n  \"items\": [";
+  std::string expected =
+      "{\n  \"long\": \"" + longPlain + "\",\n  \"escaped\": \"" + longEscaped + "\",\n  \"items\": [";
   for (int i = 0; i < 20'000; ++i) {
     const std::string item = "{\"id\":" + std::to_string(i) + ",\"name\":\"item " + std::to_string(i) + "\"}";
     input += (i ? "," : "") + item;

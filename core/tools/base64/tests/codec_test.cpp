@@ -34,11 +34,11 @@ TEST(Base64, EncodesTheRfcVectorsInBothAlphabets) {
     const char* standard;
     const char* urlSafe;
   };
-  for (const Case& c : {Case{"", "", ""}, Case{"f", "Zg==", "Zg"}, Case{"fo", "Zm8=", "Zm8"},
-                        Case{"foo", "Zm9v", "Zm9v"}, Case{"foob", "Zm9vYg==", "Zm9vYg"},
-                        Case{"fooba", "Zm9vYmE=", "Zm9vYmE"}, Case{"foobar", "Zm9vYmFy", "Zm9vYmFy"},
-                        Case{"\xc3\xa9", "w6k=", "w6k"}, Case{"?\?>", "Pz8+", "Pz8-"}, Case{"?", "Pw==", "Pw"},
-                        Case{"\xfb\xff\xbf", "+/+/", "-_-_"}}) {
+  for (const Case& c :
+       {Case{"", "", ""}, Case{"f", "Zg==", "Zg"}, Case{"fo", "Zm8=", "Zm8"}, Case{"foo", "Zm9v", "Zm9v"},
+        Case{"foob", "Zm9vYg==", "Zm9vYg"}, Case{"fooba", "Zm9vYmE=", "Zm9vYmE"},
+        Case{"foobar", "Zm9vYmFy", "Zm9vYmFy"}, Case{"\xc3\xa9", "w6k=", "w6k"}, Case{"?\?>", "Pz8+", "Pz8-"},
+        Case{"?", "Pw==", "Pw"}, Case{"\xfb\xff\xbf", "+/+/", "-_-_"}}) {
     EXPECT_EQ(encodeBase64(bytesOf(c.bytes), false), c.standard) << c.bytes;
     EXPECT_EQ(encodeBase64(bytesOf(c.bytes), true), c.urlSafe) << c.bytes;
     EXPECT_EQ(base64EncodedLength(std::string_view(c.bytes).size(), true), std::string_view(c.urlSafe).size());
@@ -71,18 +71,18 @@ TEST(Base64, DecodesWhatItAcceptsAndNamesWhatItRefuses) {
            Case{"SGVsbG8=", "ok:Hello"},
            Case{"SGVs bG8=", "ok:Hello"},
            Case{"\tSG\r\nVs\vbG8\f=\xc2\xa0\xe3\x80\x80\xef\xbb\xbf", "ok:Hello"},  // the JavaScript whitespace set
-           Case{"SGVsbG8= =", "ok:Hello"},                                           // padding split by a space
-           Case{"QUJD==", "ok:ABC"},                                                 // padding beyond what is needed
-           Case{"QR==", "ok:A"},                                                     // spare bits are ignored
+           Case{"SGVsbG8= =", "ok:Hello"},                                          // padding split by a space
+           Case{"QUJD==", "ok:ABC"},                                                // padding beyond what is needed
+           Case{"QR==", "ok:A"},                                                    // spare bits are ignored
            Case{"-_-_", "ok:\xfb\xff\xbf"},
            Case{"+/+/", "ok:\xfb\xff\xbf"},
            Case{"+_-/", "ok:\xfb\xff\xbf"},  // the two alphabets mixed
            Case{"==", "ok:"},
            Case{"", empty},
            Case{" \n\t\xe2\x80\xa8", empty},
-           Case{"QUJDR", format},        // one character left over
-           Case{"SG=VsbG8", format},     // "=" inside the data
-           Case{"SGVsbG8===", format},   // three "="
+           Case{"QUJDR", format},       // one character left over
+           Case{"SG=VsbG8", format},    // "=" inside the data
+           Case{"SGVsbG8===", format},  // three "="
            Case{"SGVsbG8*", format},
            Case{"SGVs\xc3\xa9", format},  // a letter outside the alphabet
            Case{"SGVs\xe2\x80", format},  // a whitespace sequence cut short
@@ -99,7 +99,9 @@ TEST(Base64, DecodesWhatItAcceptsAndNamesWhatItRefuses) {
 }
 
 TEST(Base64, DecodingInPiecesOfAnySizeGivesTheSameBytes) {
-  const std::string input = "  SGVs\xe3\x80\x80 bG8s\xc2\xa0IHdv\xe2\x80\xa9" "cmxk IQ= \xef\xbb\xbf";
+  const std::string input =
+      "  SGVs\xe3\x80\x80 bG8s\xc2\xa0IHdv\xe2\x80\xa9"
+      "cmxk IQ= \xef\xbb\xbf";
   const std::string whole = decode64(std::string_view(input));
   ASSERT_EQ(whole, "ok:Hello, world!");
   for (std::size_t size = 1; size <= 7; ++size) {
@@ -137,9 +139,10 @@ TEST(Base32, EncodesTheRfcVectors) {
     const char* standard;
     const char* hex;
   };
-  for (const Case& c : {Case{"", "", ""}, Case{"f", "MY======", "CO======"}, Case{"fo", "MZXQ====", "CPNG===="},
-                        Case{"foo", "MZXW6===", "CPNMU==="}, Case{"foob", "MZXW6YQ=", "CPNMUOG="},
-                        Case{"fooba", "MZXW6YTB", "CPNMUOJ1"}, Case{"foobar", "MZXW6YTBOI======", "CPNMUOJ1E8======"}}) {
+  for (const Case& c :
+       {Case{"", "", ""}, Case{"f", "MY======", "CO======"}, Case{"fo", "MZXQ====", "CPNG===="},
+        Case{"foo", "MZXW6===", "CPNMU==="}, Case{"foob", "MZXW6YQ=", "CPNMUOG="},
+        Case{"fooba", "MZXW6YTB", "CPNMUOJ1"}, Case{"foobar", "MZXW6YTBOI======", "CPNMUOJ1E8======"}}) {
     const auto bytes = bytesOf(c.bytes);
     EXPECT_EQ(encodeBase32(bytes, Base32Alphabet::Standard, true), c.standard);
     EXPECT_EQ(encodeBase32(bytes, Base32Alphabet::Hex, true), c.hex);
@@ -183,8 +186,7 @@ TEST(Base32, DecodesWhatItAcceptsAndNamesWhatItRefuses) {
            Case{u"MZXW6Y", Base32Alphabet::Standard, length},
            Case{u"MZXW6YTBO", Base32Alphabet::Standard, length},
        }) {
-    EXPECT_EQ(outcome(decodeBase32(std::u16string_view(c.input), c.alphabet)), c.want)
-        << text::utf16ToUtf8(c.input);
+    EXPECT_EQ(outcome(decodeBase32(std::u16string_view(c.input), c.alphabet)), c.want) << text::utf16ToUtf8(c.input);
   }
   // From UTF-8 (the command line) the message quotes the same character.
   EXPECT_EQ(outcome(decodeBase32(std::string_view("MY\xc3\xa9"), Base32Alphabet::Standard)),
@@ -202,7 +204,9 @@ TEST(DataUrl, FindsThePayloadAfterTheHeader) {
   using K = DataUrlStart;
   for (const Case& c : {
            Case{"data:text/plain;charset=utf-8;base64,SGk=", true, K::DataUrl, "text/plain", 37},
-           Case{" \n\xe3\x80\x80" "DATA:image/png;BASE64,iVBO", true, K::DataUrl, "image/png", 27},
+           Case{" \n\xe3\x80\x80"
+                "DATA:image/png;BASE64,iVBO",
+                true, K::DataUrl, "image/png", 27},
            Case{"data:;base64,AA", true, K::DataUrl, "application/octet-stream", 13},
            Case{"data:text/plain;base64;base64,AA", true, K::DataUrl, "text/plain", 30},
            Case{"data:text/plain,SGk=", true, K::NotDataUrl, "", 0},  // not Base64

@@ -119,7 +119,8 @@ TEST_F(HashCommand, HmacKeyFromFileOrEnvironment) {
   Outcome r = run({"hash", "hmac-sha512", "--key-env", "BRAMBIX_TEST_HMAC_KEY", file});
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_EQ(r.out,
-            "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737  " +
+            "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d"
+            "4a6b4b636e070a38bce737  " +
                 file + "\n");
 
   // An empty key is a key.
@@ -145,11 +146,13 @@ TEST_F(HashCommand, HmacKeyProblems) {
       {{"hash", "hmac-sha256", "--key-file="}, kExitUsage, "--key-file needs a value"},
       {{"hash", "hmac-sha256", "--key-file", key, "--key-env", "HOME"}, kExitUsage, "give one key"},
       {{"hash", "hmac-sha256", "--key-file", "-"}, kExitUsage, "cannot both come from standard input"},
-      {{"hash", "hmac-sha256", "--key-env", "BRAMBIX_TEST_UNSET_KEY"}, kExitFailure,
+      {{"hash", "hmac-sha256", "--key-env", "BRAMBIX_TEST_UNSET_KEY"},
+       kExitFailure,
        "The environment variable BRAMBIX_TEST_UNSET_KEY is not set."},
       {{"hash", "hmac-sha256", "--key-file", (dir_ / "none").string()}, kExitFailure, "No such file or directory"},
       {{"hash", "hmac-sha256", "--key-file", key, "a", "b"}, kExitUsage, "unexpected argument 'b'"},
-      {{"hash", "hmac-sha256", "--key-file=" + key, "--key=secret"}, kExitUsage,
+      {{"hash", "hmac-sha256", "--key-file=" + key, "--key=secret"},
+       kExitUsage,
        "a key on the command line can be read by other users"},
       {{"hash", "sha256", "--text"}, kExitUsage, "unknown option '--text'"},
   };

@@ -20,10 +20,13 @@ TEST(JsonCommand, WritesEachOutputFromStandardInput) {
   };
   for (const Case& c : {
            Case{{"json", "format"}, "{\n  \"b\": [\n    1,\n    2\n  ],\n  \"a\": {\n    \"x\": null\n  }\n}\n"},
-           Case{{"json", "format", "--indent", "tab"}, "{\n\t\"b\": [\n\t\t1,\n\t\t2\n\t],\n\t\"a\": {\n\t\t\"x\": null\n\t}\n}\n"},
-           Case{{"json", "format", "--indent=4", "-"}, "{\n    \"b\": [\n        1,\n        2\n    ],\n    \"a\": {\n        \"x\": null\n    }\n}\n"},
+           Case{{"json", "format", "--indent", "tab"},
+                "{\n\t\"b\": [\n\t\t1,\n\t\t2\n\t],\n\t\"a\": {\n\t\t\"x\": null\n\t}\n}\n"},
+           Case{{"json", "format", "--indent=4", "-"},
+                "{\n    \"b\": [\n        1,\n        2\n    ],\n    \"a\": {\n        \"x\": null\n    }\n}\n"},
            Case{{"json", "minify"}, "{\"b\":[1,2],\"a\":{\"x\":null}}\n"},
-           Case{{"json-viewer", "sort", "--indent", "2"}, "{\n  \"a\": {\n    \"x\": null\n  },\n  \"b\": [\n    1,\n    2\n  ]\n}\n"},
+           Case{{"json-viewer", "sort", "--indent", "2"},
+                "{\n  \"a\": {\n    \"x\": null\n  },\n  \"b\": [\n    1,\n    2\n  ]\n}\n"},
            Case{{"json", "yaml"}, "b:\n  - 1\n  - 2\na:\n  x: null\n"},
            Case{{"json", "xml"}, "<root>\n  <b>1</b>\n  <b>2</b>\n  <a>\n    <x></x>\n  </a>\n</root>\n"},
            Case{{"json", "query", "b[*]"}, "[\n  1,\n  2\n]\n"},
@@ -49,8 +52,9 @@ TEST(JsonCommand, ReadsAFileAndPrintsNoticesToStandardError) {
             "2 numbers are larger than 2^53. The output keeps them exact, but JavaScript and many JSON tools round "
             "them.\n");
   const Outcome one = run({"json", "stats"}, "[9007199254740993]");
-  EXPECT_EQ(one.err,
-            "1 number is larger than 2^53. The output keeps them exact, but JavaScript and many JSON tools round them.\n");
+  EXPECT_EQ(
+      one.err,
+      "1 number is larger than 2^53. The output keeps them exact, but JavaScript and many JSON tools round them.\n");
   EXPECT_EQ(one.out, "array \xC2\xB7 0 keys \xC2\xB7 depth 1\n");
 }
 
@@ -61,12 +65,18 @@ TEST(JsonCommand, FailsWithTheLocatedMessageAndStatusOne) {
     const char* err;
   };
   for (const Case& c : {
-           Case{{"json", "format"}, "{\n  \"a\": 1,\n  \"b\": tru\n}", "Line 3, column 8: Unquoted text \"tru\". Put it in quotes if it is a string.\n"},
-           Case{{"json", "minify"}, "{\"a\": [1, 2", "Line 1, column 12: Expected \",\" or \"]\", but the input ended.\n"},
+           Case{{"json", "format"},
+                "{\n  \"a\": 1,\n  \"b\": tru\n}",
+                "Line 3, column 8: Unquoted text \"tru\". Put it in quotes if it is a string.\n"},
+           Case{{"json", "minify"},
+                "{\"a\": [1, 2",
+                "Line 1, column 12: Expected \",\" or \"]\", but the input ended.\n"},
            Case{{"json", "query", "$.missing"}, "{}", "No match for this query.\n"},
            Case{{"json", "query", "$['a"}, "{}", "Invalid query syntax.\n"},
            Case{{"json", "query", "  "}, "{}", "Enter a query.\n"},
-           Case{{"json", "stats", "/no/such/file.json"}, "", "Cannot read /no/such/file.json: No such file or directory\n"},
+           Case{{"json", "stats", "/no/such/file.json"},
+                "",
+                "Cannot read /no/such/file.json: No such file or directory\n"},
        }) {
     const Outcome r = run(c.words, c.input);
     EXPECT_EQ(r.status, kExitFailure) << c.input;

@@ -32,7 +32,12 @@ LineIndex plainIndex(const std::string& text) {
 
 std::vector<std::string> sampleTexts() {
   std::vector<std::string> texts = {
-      "", "\n", "no line feed", "{\n  \"a\": 1\n}", "{\n  \"a\": 1\n}\n", "\n\n\nx\n\n",
+      "",
+      "\n",
+      "no line feed",
+      "{\n  \"a\": 1\n}",
+      "{\n  \"a\": 1\n}\n",
+      "\n\n\nx\n\n",
       "é\n東京\n😀\n\"zürich 😀 東京\"\n" + std::string(37, 'x') + "\n" + "ääääääää",
       std::string(5000, '\n'),
   };
@@ -46,7 +51,8 @@ std::vector<std::string> sampleTexts() {
     }
   }
   std::string mixed;
-  for (int i = 0; i < 3000; ++i) mixed += "  \"line " + std::to_string(i) + "\": \"" + std::string(i % 23, 'u') + "\"\n";
+  for (int i = 0; i < 3000; ++i)
+    mixed += "  \"line " + std::to_string(i) + "\": \"" + std::string(i % 23, 'u') + "\"\n";
   texts.push_back(mixed);
   return texts;
 }

@@ -6,8 +6,8 @@
 #include "core/lib/json/json_writer.h"
 #include "core/lib/json/paths.h"
 #include "core/lib/json/query.h"
-#include "core/tools/json-viewer/render.h"
 #include "core/lib/json/tests/document_builder.h"
+#include "core/tools/json-viewer/render.h"
 
 namespace brambix::json {
 namespace {
@@ -34,21 +34,12 @@ TEST(Query, SelectsWithTheGrammarsEveryForm) {
   };
   for (const Case& c : {
            Case{"$", nullptr},  // the whole document, checked below
-           Case{"$.tools[0].name", R"("json")"},
-           Case{"tools[1]", R"({"name":"yaml"})"},
-           Case{"  $.tools[ 1 ].name  ", R"("yaml")"},
-           Case{"$tools[0].tags", R"(["a","b"])"},
-           Case{"users[*].name", R"(["Ann","Bo"])"},
-           Case{"$.users.*.id", "[2]"},
-           Case{"tools[*].tags[*]", R"(["a","b"])"},
-           Case{"$['my key']", "1"},
-           Case{"$[\"my key\"]", "1"},
-           Case{R"($['it\'s'])", "2"},
-           Case{R"($['a\\b'])", "3"},
-           Case{R"($["q\""])", "4"},
-           Case{"$['0']", R"("zero")"},
-           Case{"$['']", R"("blank")"},
-           Case{"$['*']", R"("star")"},
+           Case{"$.tools[0].name", R"("json")"}, Case{"tools[1]", R"({"name":"yaml"})"},
+           Case{"  $.tools[ 1 ].name  ", R"("yaml")"}, Case{"$tools[0].tags", R"(["a","b"])"},
+           Case{"users[*].name", R"(["Ann","Bo"])"}, Case{"$.users.*.id", "[2]"},
+           Case{"tools[*].tags[*]", R"(["a","b"])"}, Case{"$['my key']", "1"}, Case{"$[\"my key\"]", "1"},
+           Case{R"($['it\'s'])", "2"}, Case{R"($['a\\b'])", "3"}, Case{R"($["q\""])", "4"}, Case{"$['0']", R"("zero")"},
+           Case{"$['']", R"("blank")"}, Case{"$['*']", R"("star")"},
            Case{"$[*]", nullptr},  // every member value, checked by count below
        }) {
     if (!c.result) continue;
@@ -84,8 +75,8 @@ TEST(Query, ReportsMissingMatchesAndEmptyWildcards) {
 }
 
 TEST(Query, RefusesInvalidSyntax) {
-  for (const char* text : {"$['a", "$['a'", "$['a']x", "$['a' ]", "$[ 'a']", "$[", "$[]", "$[-1]", "$[1.5]",
-                           "$[a]", "$.", "$.a.", "$..a", "a..b", "$[0]x", "$[0]]", "$['a\\']", "$[\"a']"}) {
+  for (const char* text : {"$['a", "$['a'", "$['a']x", "$['a' ]", "$[ 'a']", "$[", "$[]", "$[-1]", "$[1.5]", "$[a]",
+                           "$.", "$.a.", "$..a", "a..b", "$[0]x", "$[0]]", "$['a\\']", "$[\"a']"}) {
     auto parsed = parseQuery(text);
     EXPECT_FALSE(parsed.ok()) << text;
     if (!parsed.ok()) {
@@ -98,9 +89,8 @@ TEST(Paths, ListsDepthFirstWithEscapedKeys) {
   const Document document =
       documentOf(R"({"a":{"b c":[1,{"d":2}]},"it's":{"x\\y":[]},"dot.ted":0,"plain_ünï":0,"tab\t":0,"":0})");
   EXPECT_EQ(listPaths(document, document.root()),
-            (std::vector<std::string>{"a", "a['b c']", "a['b c'][0]", "a['b c'][1]", "a['b c'][1].d",
-                                      R"(['it\'s'])", R"(['it\'s'].x\y)", "['dot.ted']", "plain_ünï",
-                                      "['tab\t']", "['']"}));
+            (std::vector<std::string>{"a", "a['b c']", "a['b c'][0]", "a['b c'][1]", "a['b c'][1].d", R"(['it\'s'])",
+                                      R"(['it\'s'].x\y)", "['dot.ted']", "plain_ünï", "['tab\t']", "['']"}));
   EXPECT_EQ(listPaths(document, document.root(), 3), (std::vector<std::string>{"a", "a['b c']", "a['b c'][0]"}));
   const Document scalar = documentOf("7");
   EXPECT_TRUE(listPaths(scalar, scalar.root()).empty());

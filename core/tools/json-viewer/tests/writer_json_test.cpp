@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/lib/json/json_writer.h"
-#include "core/tools/json-viewer/render.h"
 #include "core/lib/json/sort_keys.h"
 #include "core/lib/json/tests/document_builder.h"
+#include "core/tools/json-viewer/render.h"
 
 namespace brambix::json {
 namespace {
@@ -35,7 +35,8 @@ TEST(FormatJson, WritesWhatJsonStringifyWritesCompactAndIndented) {
 
 TEST(FormatJson, IndentsWithATabOrAnyString) {
   const Document document = documentOf(R"({"a":[1,{"b":[]}]})");
-  EXPECT_EQ(formatJson(document, document.root(), "\t"), "{\n\t\"a\": [\n\t\t1,\n\t\t{\n\t\t\t\"b\": []\n\t\t}\n\t]\n}");
+  EXPECT_EQ(formatJson(document, document.root(), "\t"),
+            "{\n\t\"a\": [\n\t\t1,\n\t\t{\n\t\t\t\"b\": []\n\t\t}\n\t]\n}");
   EXPECT_EQ(formatJson(document, document.root(), "ab"),
             "{\nab\"a\": [\nabab1,\nabab{\nababab\"b\": []\nabab}\nab]\n}");
 }
@@ -61,11 +62,12 @@ TEST(FormatJson, WritesExactNumbersAsTheirTextInEveryMode) {
     OutputMode mode;
     const char* expected;
   };
-  for (const Case& c : {Case{OutputMode::Format, "{\n  \"big\": 12345678901234567890,\n  \"huge\": 1e999\n}"},
-                        Case{OutputMode::Minify, "{\"big\":12345678901234567890,\"huge\":1e999}"},
-                        Case{OutputMode::Sort, "{\n  \"big\": 12345678901234567890,\n  \"huge\": 1e999\n}"},
-                        Case{OutputMode::Yaml, "big: 12345678901234567890\nhuge: 1e999"},
-                        Case{OutputMode::Xml, "<root>\n  <big>12345678901234567890</big>\n  <huge>1e999</huge>\n</root>"}}) {
+  for (const Case& c :
+       {Case{OutputMode::Format, "{\n  \"big\": 12345678901234567890,\n  \"huge\": 1e999\n}"},
+        Case{OutputMode::Minify, "{\"big\":12345678901234567890,\"huge\":1e999}"},
+        Case{OutputMode::Sort, "{\n  \"big\": 12345678901234567890,\n  \"huge\": 1e999\n}"},
+        Case{OutputMode::Yaml, "big: 12345678901234567890\nhuge: 1e999"},
+        Case{OutputMode::Xml, "<root>\n  <big>12345678901234567890</big>\n  <huge>1e999</huge>\n</root>"}}) {
     auto out = renderOutput(document, document.root(), c.mode, "  ", "");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.value().text, c.expected) << static_cast<int>(c.mode);
@@ -97,8 +99,7 @@ TEST(SortKeys, OrdersByUtf16CodeUnitsAtEveryDepthAndKeepsArrays) {
   auto out = renderOutput(document, document.root(), OutputMode::Sort, "", "");
   ASSERT_TRUE(out.ok());
   // U+1F600 is D83D DE00 in UTF-16, so it comes before U+FF01 although its UTF-8 bytes sort after.
-  EXPECT_EQ(out.value().text,
-            R"({"":7,"10":2,"9":3,"A":6,"a":{"x":0,"y":[{"c":2,"d":1},3,1]},"b":1,"😀":5,"！":4})");
+  EXPECT_EQ(out.value().text, R"({"":7,"10":2,"9":3,"A":6,"a":{"x":0,"y":[{"c":2,"d":1},3,1]},"b":1,"😀":5,"！":4})");
 }
 
 TEST(SortKeys, ComparesAsUtf16AcrossEveryEncodingLength) {

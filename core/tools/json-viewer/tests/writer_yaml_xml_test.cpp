@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tools/json-viewer/render.h"
 #include "core/lib/json/tests/document_builder.h"
 #include "core/lib/json/xml_writer.h"
 #include "core/lib/json/yaml_writer.h"
+#include "core/tools/json-viewer/render.h"
 
 namespace brambix::json {
 namespace {
@@ -105,9 +105,9 @@ TEST(Xml, MakesElementNamesFromAnyKey) {
     const char* key;
     const char* name;
   };
-  for (const Case& c : {Case{"plain", "plain"}, Case{"a.b-c_d", "a.b-c_d"}, Case{"", "_"}, Case{"1st", "_1st"},
-                        Case{"-x", "_-x"}, Case{"_ok", "_ok"}, Case{"a b<c>", "a_b_c_"}, Case{"é", "_"}, Case{"1é", "_1_"},
-                        Case{"x😀", "x__"}}) {
+  for (const Case& c :
+       {Case{"plain", "plain"}, Case{"a.b-c_d", "a.b-c_d"}, Case{"", "_"}, Case{"1st", "_1st"}, Case{"-x", "_-x"},
+        Case{"_ok", "_ok"}, Case{"a b<c>", "a_b_c_"}, Case{"é", "_"}, Case{"1é", "_1_"}, Case{"x😀", "x__"}}) {
     EXPECT_EQ(xmlElementName(c.key), c.name) << c.key;
   }
 }
@@ -116,7 +116,8 @@ TEST(Xml, EscapesTextAndReplacesCharactersXmlForbids) {
   Document document;
   const Member members[] = {
       {document.addString("s"), document.addString("<a href=\"x\">&'</a>")},
-      {document.addString("c"), document.addString("tab\tline\ncr\r nul\x01 lone\xED\xA0\x80 ff\xEF\xBF\xBF ok\xEF\xBF\xBD")}};
+      {document.addString("c"),
+       document.addString("tab\tline\ncr\r nul\x01 lone\xED\xA0\x80 ff\xEF\xBF\xBF ok\xEF\xBF\xBD")}};
   document.setRoot(document.addObject(members));
   EXPECT_EQ(formatXml(document, document.root()),
             "<root>\n"
