@@ -1,3 +1,4 @@
+import { execFileSync } from 'node:child_process';
 import { defineConfig } from '@playwright/test';
 
 // Debian's Chromium; Playwright's own browser downloads are not available here.
@@ -13,9 +14,20 @@ const chromium = {
   ],
 };
 
-// Ports can be moved so that several runs can share one machine.
-const BUILT_PORT = process.env.BRAMBIX_E2E_PORT ?? '4173';
-const MODULES_PORT = process.env.BRAMBIX_E2E_MODULES_PORT ?? '5174';
+// Free ports unless given, so a server left running (the application in browser
+// mode on 4173, say) does not fail the run. Chosen once, in the first process:
+// the workers inherit them through the environment.
+function freePort(taken: string[] = []): string {
+  const probe = "const s = require('net').createServer().listen(0, '127.0.0.1', () => { console.log(s.address().port); s.close(); });";
+  for (;;) {
+    const port = execFileSync(process.execPath, ['-e', probe], { encoding: 'utf8' }).trim();
+    if (!taken.includes(port)) return port;
+  }
+}
+process.env.BRAMBIX_E2E_PORT ??= freePort();
+process.env.BRAMBIX_E2E_MODULES_PORT ??= freePort([process.env.BRAMBIX_E2E_PORT]);
+const BUILT_PORT = process.env.BRAMBIX_E2E_PORT;
+const MODULES_PORT = process.env.BRAMBIX_E2E_MODULES_PORT;
 const BUILT = `http://127.0.0.1:${BUILT_PORT}`;
 const MODULES = `http://127.0.0.1:${MODULES_PORT}`;
 
