@@ -3,7 +3,7 @@
 # every case must end with its message and status, never an abort or a silent 0.
 #   bash cli/tests/hostile_command_lines.sh build/native/brambix
 set -uo pipefail
-brambix=$1
+brambix=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
