@@ -224,59 +224,51 @@ else
   work="  const result = source.toUpperCase();"
 fi
 
+input='<textarea aria-label="Input" value={input} onChange={(event) => setInput(event.target.value)} />'
+output='<output aria-label="Result">{result}</output>'
 if [ "$frame" = form ]; then
-  write "ui/tools/$id/$view.tsx" <<EOF
-import { useState } from 'react';
-$imports
-import { FormCard, ToolForm, useDebouncedValue } from '../../widgets';
-
-export function $view() {
-  const [input, setInput] = useState('');
-  const source = useDebouncedValue(input);
-$work
-
-  return (
-    <ToolForm title="$name" description="Replace this line with what the tool does." status={result ? 'Done' : 'Ready'}>
-      <FormCard title="Input">
-        <textarea aria-label="Input" value={input} onChange={(event) => setInput(event.target.value)} />
+  widgets="FormCard, ToolForm"
+  frame_jsx="    <ToolForm title=\"$name\" description=\"Replace this line with what the tool does.\" status={result ? 'Done' : 'Ready'}>
+      <FormCard title=\"Input\">
+        $input
       </FormCard>
-      <FormCard title="Result">
-        <output aria-label="Result">{result}</output>
+      <FormCard title=\"Result\">
+        $output
       </FormCard>
-    </ToolForm>
-  );
-}
-EOF
+    </ToolForm>"
 else
-  write "ui/tools/$id/$view.tsx" <<EOF
-import { useState } from 'react';
-$imports
-import { EditorPane, ToolWorkspace, useDebouncedValue } from '../../widgets';
-
-export function $view() {
-  const [input, setInput] = useState('');
-  const source = useDebouncedValue(input);
-$work
-
-  return (
-    <ToolWorkspace
-      id="$id"
+  widgets="EditorPane, ToolWorkspace"
+  frame_jsx="    <ToolWorkspace
+      id=\"$id\"
       first={
-        <EditorPane title="Input">
-          <textarea aria-label="Input" value={input} onChange={(event) => setInput(event.target.value)} />
+        <EditorPane title=\"Input\">
+          $input
         </EditorPane>
       }
       second={
-        <EditorPane title="Result">
-          <output aria-label="Result">{result}</output>
+        <EditorPane title=\"Result\">
+          $output
         </EditorPane>
       }
       status={result ? 'Done' : 'Ready'}
-    />
+    />"
+fi
+
+write "ui/tools/$id/$view.tsx" <<EOF
+import { useState } from 'react';
+$imports
+import { $widgets, useDebouncedValue } from '../../widgets';
+
+export function $view() {
+  const [input, setInput] = useState('');
+  const source = useDebouncedValue(input);
+$work
+
+  return (
+$frame_jsx
   );
 }
 EOF
-fi
 
 write "ui/tools/$id/index.tsx" <<EOF
 import { $view } from './$view';
