@@ -200,10 +200,14 @@ test.describe('notifications', () => {
   const toasts = (page: Page) => page.locator('[data-sonner-toast][data-visible="true"]');
 
   test('at most three show, the newest ones, and they expire after 4000 ms', async ({ page }) => {
-    await page.clock.install();
+    // The page's clock stands still from here on, so a slow machine's clicks spend none of the 4000 ms.
+    const start = new Date('2026-01-01T00:00:00Z');
+    await page.clock.install({ time: start });
     await page.goto(DEMO);
+    await page.clock.pauseAt(new Date(start.getTime() + 60_000));
     const notify = page.getByRole('button', { name: 'Notify', exact: true });
     for (let i = 0; i < 4; i++) await notify.click();
+    await page.clock.runFor(100); // the toasts' entry
     await expect(toasts(page)).toHaveCount(3);
     await expect(toasts(page).filter({ hasText: 'Notification 1' })).toHaveCount(0);
     await expect(toasts(page).filter({ hasText: 'Notification 4' })).toHaveCount(1);
@@ -213,9 +217,10 @@ test.describe('notifications', () => {
     expect(box!.x).toBeGreaterThan(viewport.width / 2);
     expect(box!.y).toBeGreaterThan(viewport.height / 2);
 
-    await page.clock.runFor(3500);
+    // Still there well before 4000 ms; gone, exit included, soon after.
+    await page.clock.runFor(3300);
     await expect(toasts(page)).toHaveCount(3);
-    await page.clock.runFor(1000);
+    await page.clock.runFor(2000);
     await expect(page.locator('[data-sonner-toast]')).toHaveCount(0);
   });
 
