@@ -49,8 +49,13 @@ export function useHostSession({ env = {}, args = [], beforeStart } = {}) {
   });
   after(async () => {
     await current?.stop();
-    // The web engine's helper processes may still be writing their caches for a moment.
-    rmSync(session.home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    // The web engine's helper processes may still be writing their caches for a
+    // while on a busy machine; a temporary folder left behind fails no test.
+    try {
+      rmSync(session.home, { recursive: true, force: true, maxRetries: 50, retryDelay: 200 });
+    } catch (error) {
+      console.warn(`Could not remove ${session.home}: ${error.message}`);
+    }
   });
   return session;
 }

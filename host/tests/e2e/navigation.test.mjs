@@ -8,7 +8,8 @@ import { describe, test } from 'node:test';
 
 import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
-import { focusWindow, pressKeys } from './xInput.mjs';
+import { dismissWhatsNew } from './pageInput.mjs';
+import { clickAt, focusWindow, windowOrigin } from './xInput.mjs';
 
 const env = {};
 const host = useHostSession({
@@ -42,18 +43,22 @@ describe('where the window may go', () => {
   test('a script cannot send the page to another site, nor open one', async () => {
     const start = await location();
     assert.match(start, /^brambix:\/\/app\//);
-    await host.eval(`setTimeout(() => { window.location.href = 'https://example.com/scripted'; }, 0); return true;`);
-    await host.eval(`window.open('https://example.com/popup'); return true;`);
-    await sleep(1500);
+    // The test's own evaluation counts as a user's gesture, and the engine carries
+    // that over to timers of up to a second: these run later, as page scripts.
+    await host.eval(`setTimeout(() => { window.location.href = 'https://example.com/scripted'; }, 1500);
+      setTimeout(() => { window.__popup = window.open('https://example.com/popup'); }, 1600);
+      return true;`);
+    await sleep(3000);
     assert.equal(await location(), start);
     assert.match(host.stderr(), /Refused to navigate the window to https:\/\/example\.com\/scripted/);
-    assert.match(host.stderr(), /Refused to navigate the window to https:\/\/example\.com\/popup/);
+    assert.equal(await host.eval('return window.__popup'), null, 'no window was opened');
     assert.deepEqual(host.opened(), [], 'nothing was handed to the browser');
   });
 
   test('an address the user follows opens in the system browser, and the interface stays', async () => {
     const start = await location();
-    // A form the page's own link handling does not catch, submitted by a real key press.
+    await dismissWhatsNew(host);
+    // A form the page's own link handling does not catch, submitted by a real click.
     await host.eval(`
       const form = document.createElement('form');
       form.action = 'https://example.com/followed';
@@ -61,11 +66,19 @@ describe('where the window may go', () => {
       form.innerHTML = '<input name="q" value="1"><button id="go" type="submit">Go</button>';
       form.style.cssText = 'position:fixed;top:0;left:0;z-index:2147483647';
       document.body.append(form);
-      document.getElementById('go').focus();
       return true;`);
-    focusWindow((await host.state()).xid);
-    pressKeys('Return');
-    await waitFor('the browser to be asked', () => host.opened().length > 0, 10_000);
+    // A real click on the button, through the X server.
+    const box = await host.eval(`const r = document.getElementById('go').getBoundingClientRect();
+      const x = r.x + r.width / 2, y = r.y + r.height / 2;
+      return document.elementFromPoint(x, y)?.id === 'go' ? { x, y } : null;`);
+    assert.ok(box, 'the button is on top');
+    const xid = (await host.state()).xid;
+    focusWindow(xid);
+    const origin = windowOrigin(xid);
+    clickAt(origin.x + box.x, origin.y + box.y);
+    await waitFor('the browser to be asked', () => host.opened().length > 0, 10_000).catch((error) => {
+      throw new Error(`${error.message}; the host said: ${host.stderr()}`);
+    });
     assert.deepEqual(host.opened(), ['https://example.com/followed?q=1']);
     assert.equal(await location(), start);
   });
