@@ -4,6 +4,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { expect, test, type Page } from '@playwright/test';
 
+/** How much of a long text the converter shows (ui/tools/base64/LongText.tsx). */
+const SHOWN_LIMIT = 200_000;
+
 // A file above a megabyte is encoded in the Base64 tool's worker, and swapped back
 // and decoded there too.
 
@@ -34,7 +37,7 @@ test('a 3 MiB file is encoded and decoded off the page', async ({ page }) => {
   const status = panel.getByRole('status');
   await expect(status).toContainText('3.00 MB in · 4.00 MB out', { timeout: 30_000 });
   const shown = await panel.getByRole('textbox', { name: 'Base64 output' }).inputValue();
-  expect(shown).toBe(bytes.toString('base64').slice(0, 1 << 20));
+  expect(shown).toBe(bytes.toString('base64').slice(0, SHOWN_LIMIT));
   expect(workers.some((url) => url.includes('codecWorker'))).toBe(true);
 
   await panel.getByRole('button', { name: 'Swap' }).click();

@@ -2,10 +2,12 @@ import { formatByteSize } from '../../lib/byteSize';
 import { CodeTextarea } from '../../widgets';
 
 /**
- * A text area costs the page about a quarter of a second per megabyte of text, so a
- * longer text is shown read-only up to this many characters, with a note saying so.
+ * A text area costs the page a quarter of a second per megabyte of text in Chromium and
+ * several times that in the desktop window's engine (20 MB decoded there held the page
+ * for 4 s with a megabyte shown, under 1 s with this), so a longer text is shown
+ * read-only up to this many characters, with a note saying so.
  */
-export const SHOWN_LIMIT = 1 << 20;
+export const SHOWN_LIMIT = 200_000;
 
 export const isLongText = (text: string) => text.length > SHOWN_LIMIT;
 
