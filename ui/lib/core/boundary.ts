@@ -27,10 +27,11 @@ export function writeBytes(core: CoreModule, bytes: Uint8Array): number {
 
 const utf8Encoder = new TextEncoder();
 
-// Encodes straight into the module's memory, without a second copy of the bytes. Most
-// text is ASCII with a little else, so the first try reserves an eighth more bytes than
-// code units; what does not fit then gets the most it can need (three bytes per code
-// unit) in a bigger block.
+// Encodes straight into the module's memory, once, without a second copy of the bytes.
+// The block has room for the most the text can need (three bytes per code unit) and is
+// then cut in place to what was written: the pages past it were never touched and go to
+// the allocations that follow, so text outside ASCII is neither written twice nor
+// guessed at, and a count of its bytes beforehand (as slow as encoding it) is not needed.
 export function writeUtf8(core: CoreModule, text: string): { pointer: number; length: number } {
   if (!isWellFormedText(text)) {
     const length = generalisedUtf8Length(text);
@@ -38,23 +39,10 @@ export function writeUtf8(core: CoreModule, text: string): { pointer: number; le
     encodeGeneralisedUtf8(text, core.HEAPU8.subarray(pointer, pointer + length));
     return { pointer, length };
   }
-  const capacity = text.length + (text.length >>> 3) + 16;
-  const first = core.allocate(capacity) >>> 0;
-  const { read, written } = utf8Encoder.encodeInto(text, core.HEAPU8.subarray(first, first + capacity));
-  if (read === text.length) return { pointer: first, length: written };
-  const room = written + (text.length - read) * 3;
-  let pointer: number;
-  try {
-    pointer = core.allocate(room) >>> 0;
-  } catch (error) {
-    core.deallocate(first);
-    throw error;
-  }
-  const memory = core.HEAPU8; // re-read: the allocation may have grown the memory
-  memory.copyWithin(pointer, first, first + written);
-  core.deallocate(first);
-  const rest = utf8Encoder.encodeInto(text.slice(read), memory.subarray(pointer + written, pointer + room));
-  return { pointer, length: written + rest.written };
+  const capacity = text.length * 3;
+  const block = core.allocate(capacity) >>> 0;
+  const { written } = utf8Encoder.encodeInto(text, core.HEAPU8.subarray(block, block + capacity));
+  return { pointer: core.reallocate(block, written) >>> 0, length: written };
 }
 
 export function readText(core: CoreModule, pointer: number, length: number): string {
