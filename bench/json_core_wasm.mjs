@@ -76,6 +76,7 @@ try {
     const stages = { encode: [], read: [], render: [], decode: [], total: [], engine: [] };
     let same = null;
     let memoryAfterOne = 0;
+    let memoryAfterRead = 0;
     for (let run = 0; run <= runs; run++) {
       let t = performance.now();
       const engineOut = JSON.stringify(JSON.parse(text), null, 2);
@@ -94,6 +95,7 @@ try {
       );
       core.releaseResult(readHandle);
       core.deallocate(input);
+      if (run === 0) memoryAfterRead = core.HEAPU8.length;
       const t2 = performance.now();
       const renderHandle = core.jsonRender(summary.doc, 0, indent, 1, query, 0) >>> 0;
       const [renderStatus, , data, length] = words(renderHandle);
@@ -117,7 +119,7 @@ try {
       stages.total.push(t4 - t);
       stages.engine.push(engineTime);
     }
-    return { characters: text.length, byteLength, same, stages, memoryAfterOne, memory: core.HEAPU8.length };
+    return { characters: text.length, byteLength, same, stages, memoryAfterRead, memoryAfterOne, memory: core.HEAPU8.length };
   }, { runs: RUNS, kind: TEXT });
   await browser.close();
   // The fastest run beside the median: on a shared machine it is the steadier figure.
@@ -134,7 +136,7 @@ try {
   console.log(`  core total ${show('total')}`);
   console.log(`  engine     ${show('engine')}   (JSON.parse + JSON.stringify)`);
   console.log(
-    `  module memory ${mib(result.memoryAfterOne)} after one format (${(result.memoryAfterOne / result.byteLength).toFixed(2)}x the document), ${mib(result.memory)} after all`,
+    `  module memory ${mib(result.memoryAfterOne)} after one format (${(result.memoryAfterOne / result.byteLength).toFixed(2)}x the document; ${mib(result.memoryAfterRead)} after the read), ${mib(result.memory)} after all`,
   );
 } finally {
   server.close();
