@@ -73,17 +73,21 @@ describe('the core boundary', () => {
     expect(freed.length).toBe(5); // two arguments and three result blocks
   });
 
-  it('writes UTF-8 straight into memory in one block cut to its bytes, and keeps lone surrogates', () => {
-    const { core, resized } = fakeModule({});
+  it('writes UTF-8 straight into memory in a block cut to its bytes, and keeps lone surrogates', () => {
+    const { core, resized, freed } = fakeModule({});
     const bytesOf = (text: string) => {
       const { pointer, length } = writeUtf8(core, text);
       return Array.from(core.HEAPU8.subarray(pointer, pointer + length));
     };
-    for (const text of ['plain ascii', 'é'.repeat(40), 'a€😀b'.repeat(30), '東京'.repeat(50), 'mostly ascii ' + 'é', '']) {
+    // The last one looks like ASCII where it is sampled (every 64th code unit) but is
+    // mostly not: its first block is too small, and the rest goes into a bigger one.
+    const disguised = ('a' + '東'.repeat(63)).repeat(256);
+    for (const text of ['plain ascii', 'é'.repeat(40), 'a€😀b'.repeat(30), '東京'.repeat(50), 'mostly ascii ' + 'é', '', disguised]) {
       const expected = new TextEncoder().encode(text);
       expect(bytesOf(text)).toEqual(Array.from(expected));
       expect(resized.pop()?.bytes).toBe(expected.length); // no room left reserved behind the text
     }
+    expect(freed.length).toBe(1); // only the disguised text's first block
     // A lone surrogate is its own 3-byte sequence; a pair stays one 4-byte character.
     expect(bytesOf('A\uD800B\uDC00')).toEqual([0x41, 0xed, 0xa0, 0x80, 0x42, 0xed, 0xb0, 0x80]);
     expect(bytesOf('\uD83D\uDE00\uD83D')).toEqual([0xf0, 0x9f, 0x98, 0x80, 0xed, 0xa0, 0xbd]);

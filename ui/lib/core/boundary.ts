@@ -27,11 +27,22 @@ export function writeBytes(core: CoreModule, bytes: Uint8Array): number {
 
 const utf8Encoder = new TextEncoder();
 
-// Encodes straight into the module's memory, once, without a second copy of the bytes.
-// The block has room for the most the text can need (three bytes per code unit) and is
-// then cut in place to what was written: the pages past it were never touched and go to
-// the allocations that follow, so text outside ASCII is neither written twice nor
-// guessed at, and a count of its bytes beforehand (as slow as encoding it) is not needed.
+const SAMPLES = 256;
+
+/** Whether code units spread over the whole text are all ASCII: a cheap guess that its UTF-8 is about as long. */
+function looksAscii(text: string): boolean {
+  const step = Math.max(1, Math.floor(text.length / SAMPLES));
+  for (let i = 0; i < text.length; i += step) if (text.charCodeAt(i) >= 0x80) return false;
+  return true;
+}
+
+// Encodes straight into the module's memory, without a second copy of the bytes. Text
+// that looks like ASCII gets a block an eighth longer than its code units; other text
+// gets room for the most it can need (three bytes per code unit), so it is written once
+// and never moved. Counting its bytes first would cost as much as encoding it. The
+// block is then cut in place to what was written: the pages past it were never touched
+// and go to the allocations that follow. When a text that looked like ASCII does not
+// fit, the rest gets the most it can need in a bigger block.
 export function writeUtf8(core: CoreModule, text: string): { pointer: number; length: number } {
   if (!isWellFormedText(text)) {
     const length = generalisedUtf8Length(text);
@@ -39,10 +50,24 @@ export function writeUtf8(core: CoreModule, text: string): { pointer: number; le
     encodeGeneralisedUtf8(text, core.HEAPU8.subarray(pointer, pointer + length));
     return { pointer, length };
   }
-  const capacity = text.length * 3;
-  const block = core.allocate(capacity) >>> 0;
-  const { written } = utf8Encoder.encodeInto(text, core.HEAPU8.subarray(block, block + capacity));
-  return { pointer: core.reallocate(block, written) >>> 0, length: written };
+  const capacity = looksAscii(text) ? text.length + (text.length >>> 3) + 16 : text.length * 3;
+  const first = core.allocate(capacity) >>> 0;
+  const { read, written } = utf8Encoder.encodeInto(text, core.HEAPU8.subarray(first, first + capacity));
+  if (read === text.length) return { pointer: core.reallocate(first, written) >>> 0, length: written };
+  const room = written + (text.length - read) * 3;
+  let pointer: number;
+  try {
+    pointer = core.allocate(room) >>> 0;
+  } catch (error) {
+    core.deallocate(first);
+    throw error;
+  }
+  const memory = core.HEAPU8; // re-read: the allocation may have grown the memory
+  memory.copyWithin(pointer, first, first + written);
+  core.deallocate(first);
+  const rest = utf8Encoder.encodeInto(text.slice(read), memory.subarray(pointer + written, pointer + room));
+  const length = written + rest.written;
+  return { pointer: core.reallocate(pointer, length) >>> 0, length };
 }
 
 export function readText(core: CoreModule, pointer: number, length: number): string {
