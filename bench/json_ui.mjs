@@ -61,11 +61,14 @@ async function measureCore(browser) {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${devPort}/dev/core-check.html`);
   const core = await page.evaluate(
-    async ({ root, runs, documentPath, kind, screenLines }) => {
-      const { loadCore } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
+    async ({ root, wasmDir, runs, documentPath, kind, screenLines }) => {
+      const { createCoreLoader } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
       const { jsonCore } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
       const { decodeAll, decodeLine, indexedLines, lineCount } = await import(`/@fs${root}/ui/tools/json-viewer/utf8Lines.ts`);
-      const json = jsonCore(await loadCore());
+      // The module held here as well, to read its memory's size.
+      const { default: createModule } = await import(`/@fs${wasmDir}/brambix-core.mjs`);
+      const module = await createModule();
+      const json = jsonCore(await createCoreLoader(async () => module)());
       const fetched = await (await fetch(`/@fs${documentPath}`)).text();
       // Inside strings only (escapes kept), so the document stays the same JSON.
       const wide = (json) =>
@@ -102,6 +105,7 @@ async function measureCore(browser) {
       // Warm-up, and the check that both give the same text.
       const expected = engine();
       const first = viaCore();
+      const memory = module.HEAPU8.length;
       const same = decodeAll(first.lines) === expected && first.shown.join('\n') === expected.split('\n', screenLines).join('\n');
       const outputBytes = first.lines.bytes.length;
       const lineTotal = lineCount(first.lines);
@@ -124,9 +128,9 @@ async function measureCore(browser) {
         stages.screen.push(times.screen);
         stages.decodeAll.push(whole);
       }
-      return { characters: text.length, outputBytes, lines: lineTotal, same, engineTimes, viewTimes, wholeTimes, stages };
+      return { characters: text.length, inputBytes: new TextEncoder().encode(text).length, memory, outputBytes, lines: lineTotal, same, engineTimes, viewTimes, wholeTimes, stages };
     },
-    { root, runs: RUNS, documentPath, kind: TEXT, screenLines: SCREEN_LINES },
+    { root, wasmDir, runs: RUNS, documentPath, kind: TEXT, screenLines: SCREEN_LINES },
   );
   await page.close();
   const engineMedian = median(core.engineTimes);
@@ -140,6 +144,9 @@ async function measureCore(browser) {
   console.log(`  core, the view's path (first ${SCREEN_LINES} lines decoded): ${viewMedian.toFixed(0)} ms (${list(core.viewTimes)})`);
   console.log(`    encode + jsonRead ${stage('read')} ms, jsonRender ${stage('render')} ms, line index ${stage('index')} ms, first screen ${stage('screen')} ms`);
   console.log(`  core, with the whole output decoded instead:    ${wholeMedian.toFixed(0)} ms (${list(core.wholeTimes)}); decoding alone ${stage('decodeAll')} ms`);
+  console.log(
+    `  module memory after the first read and format: ${(core.memory / 2 ** 20).toFixed(0)} MiB, ${(core.memory / core.inputBytes).toFixed(2)}x the document's ${(core.inputBytes / 2 ** 20).toFixed(0)} MiB of UTF-8 (target under 3x)`,
+  );
   console.log(`  ratio, view's path ${(engineMedian / viewMedian).toFixed(2)}x (target at least 2x); whole output decoded ${(engineMedian / wholeMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
 }
 
