@@ -24,9 +24,13 @@ const devPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4290);
 const previewPort = devPort + 1;
 const RUNS = Number(process.env.BRAMBIX_BENCH_RUNS ?? 5);
 const MEGABYTES = Number(process.env.BRAMBIX_BENCH_MB ?? 50);
-// BRAMBIX_BENCH_ASCII=1 replaces the document's non-ASCII characters with "?", to show what
-// the browser's text encoder and decoder cost on text outside ASCII.
-const ASCII = process.env.BRAMBIX_BENCH_ASCII === '1';
+// BRAMBIX_BENCH_TEXT picks the document's text: mixed (as generated: ASCII with some
+// non-ASCII words), ascii (non-ASCII characters replaced with "?"; BRAMBIX_BENCH_ASCII=1
+// as well) or wide (every letter inside a string replaced with a CJK ideograph, so most
+// of the document is outside ASCII), to show what the browser's text encoder and decoder
+// cost on text outside ASCII. BRAMBIX_BENCH_CORE=0 skips the core path (part 1).
+const TEXT = process.env.BRAMBIX_BENCH_ASCII === '1' ? 'ascii' : (process.env.BRAMBIX_BENCH_TEXT ?? 'mixed');
+if (!['mixed', 'ascii', 'wide'].includes(TEXT)) throw new Error(`BRAMBIX_BENCH_TEXT must be mixed, ascii or wide, not ${TEXT}`);
 // A tall output pane shows about this many lines (with the lines drawn around them).
 const SCREEN_LINES = 60;
 
@@ -42,16 +46,36 @@ try {
   const browser = await launchChromium();
 
   // 1. The core path against the engine's own JSON, on the same text.
+  if (process.env.BRAMBIX_BENCH_CORE !== '0') await measureCore(browser);
+  // 2. Typing into a 200,000-character document in the built view (BRAMBIX_BENCH_TYPING=0 skips it).
+  if (process.env.BRAMBIX_BENCH_TYPING !== '0') await measureTyping(browser);
+  // 3. A large document in the built view (BRAMBIX_BENCH_LARGE_VIEW=0 skips it).
+  if (process.env.BRAMBIX_BENCH_LARGE_VIEW !== '0') await measureLargeDocument(browser);
+  await browser.close();
+} finally {
+  await servers.close();
+  rmSync(scratch, { recursive: true, force: true });
+}
+
+async function measureCore(browser) {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${devPort}/dev/core-check.html`);
   const core = await page.evaluate(
-    async ({ root, runs, documentPath, ascii, screenLines }) => {
-      const { loadCore } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
+    async ({ root, wasmDir, runs, documentPath, kind, screenLines }) => {
+      const { createCoreLoader } = await import(`/@fs${root}/ui/lib/core/loadCore.ts`);
       const { jsonCore } = await import(`/@fs${root}/ui/tools/json-viewer/jsonCore.ts`);
       const { decodeAll, decodeLine, indexedLines, lineCount } = await import(`/@fs${root}/ui/tools/json-viewer/utf8Lines.ts`);
-      const json = jsonCore(await loadCore());
+      // The module held here as well, to read its memory's size.
+      const { default: createModule } = await import(`/@fs${wasmDir}/brambix-core.mjs`);
+      const module = await createModule();
+      const json = jsonCore(await createCoreLoader(async () => module)());
       const fetched = await (await fetch(`/@fs${documentPath}`)).text();
-      const text = ascii ? fetched.replace(/[^\x00-\x7f]/g, '?') : fetched;
+      // Inside strings only (escapes kept), so the document stays the same JSON.
+      const wide = (json) =>
+        json.replace(/"(?:[^"\\]|\\.)*"/g, (string) =>
+          string.replace(/\\u[0-9a-fA-F]{4}|\\.|[a-zA-Z]/g, (part) => (part.length > 1 ? part : String.fromCharCode(0x4e00 + part.charCodeAt(0)))),
+        );
+      const text = kind === 'ascii' ? fetched.replace(/[^\x00-\x7f]/g, '?') : kind === 'wide' ? wide(fetched) : fetched;
       const engine = () => JSON.stringify(JSON.parse(text), null, 2);
       const stages = { read: [], render: [], index: [], screen: [], decodeAll: [] };
       // The view's path; answers the output's lines and how long each step took.
@@ -81,6 +105,7 @@ try {
       // Warm-up, and the check that both give the same text.
       const expected = engine();
       const first = viaCore();
+      const memory = module.HEAPU8.length;
       const same = decodeAll(first.lines) === expected && first.shown.join('\n') === expected.split('\n', screenLines).join('\n');
       const outputBytes = first.lines.bytes.length;
       const lineTotal = lineCount(first.lines);
@@ -103,9 +128,9 @@ try {
         stages.screen.push(times.screen);
         stages.decodeAll.push(whole);
       }
-      return { characters: text.length, outputBytes, lines: lineTotal, same, engineTimes, viewTimes, wholeTimes, stages };
+      return { characters: text.length, inputBytes: new TextEncoder().encode(text).length, memory, outputBytes, lines: lineTotal, same, engineTimes, viewTimes, wholeTimes, stages };
     },
-    { root, runs: RUNS, documentPath, ascii: ASCII, screenLines: SCREEN_LINES },
+    { root, wasmDir, runs: RUNS, documentPath, kind: TEXT, screenLines: SCREEN_LINES },
   );
   await page.close();
   const engineMedian = median(core.engineTimes);
@@ -114,21 +139,15 @@ try {
   const list = (times) => times.map((t) => t.toFixed(0)).join(', ');
   const stage = (name) => median(core.stages[name]).toFixed(0);
   const mb = (core.characters / 1e6).toFixed(1);
-  console.log(`format a ${mb} MB document${ASCII ? ' (ASCII only)' : ''} into ${(core.outputBytes / 1e6).toFixed(1)} MB, ${core.lines.toLocaleString('en')} lines (${RUNS} runs, medians):`);
+  console.log(`format a ${mb} M-character document (${TEXT}) into ${(core.outputBytes / 1e6).toFixed(1)} MB, ${core.lines.toLocaleString('en')} lines (${RUNS} runs, medians):`);
   console.log(`  JSON.parse + JSON.stringify(…, null, 2):        ${engineMedian.toFixed(0)} ms (${list(core.engineTimes)})`);
   console.log(`  core, the view's path (first ${SCREEN_LINES} lines decoded): ${viewMedian.toFixed(0)} ms (${list(core.viewTimes)})`);
   console.log(`    encode + jsonRead ${stage('read')} ms, jsonRender ${stage('render')} ms, line index ${stage('index')} ms, first screen ${stage('screen')} ms`);
   console.log(`  core, with the whole output decoded instead:    ${wholeMedian.toFixed(0)} ms (${list(core.wholeTimes)}); decoding alone ${stage('decodeAll')} ms`);
-  console.log(`  ratio, view's path ${(engineMedian / viewMedian).toFixed(2)}x; whole output decoded ${(engineMedian / wholeMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
-
-  // 2. Typing into a 200,000-character document in the built view (BRAMBIX_BENCH_TYPING=0 skips it).
-  if (process.env.BRAMBIX_BENCH_TYPING !== '0') await measureTyping(browser);
-  // 3. A large document in the built view (BRAMBIX_BENCH_LARGE_VIEW=0 skips it).
-  if (process.env.BRAMBIX_BENCH_LARGE_VIEW !== '0') await measureLargeDocument(browser);
-  await browser.close();
-} finally {
-  await servers.close();
-  rmSync(scratch, { recursive: true, force: true });
+  console.log(
+    `  module memory after the first read and format: ${(core.memory / 2 ** 20).toFixed(0)} MiB, ${(core.memory / core.inputBytes).toFixed(2)}x the document's ${(core.inputBytes / 2 ** 20).toFixed(0)} MiB of UTF-8 (target under 3x)`,
+  );
+  console.log(`  ratio, view's path ${(engineMedian / viewMedian).toFixed(2)}x (target at least 2x); whole output decoded ${(engineMedian / wholeMedian).toFixed(2)}x (target at least 1.5x); outputs equal: ${core.same}`);
 }
 
 async function measureTyping(browser) {
@@ -170,6 +189,22 @@ async function measureTyping(browser) {
           .map((e) => ({ name: e.name, duration: e.duration, handling: e.processingEnd - e.processingStart })),
       ),
     ).observe({ type: 'event', durationThreshold: 16 });
+    // Every keystroke's time to the frame that shows it (the event timing above only
+    // reports the slow ones): from the key event to a task queued by the next animation
+    // frame, which runs once that frame is produced.
+    window.__paints = [];
+    element.addEventListener(
+      'keydown',
+      (event) => {
+        const at = event.timeStamp;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => window.__paints.push(performance.now() - at);
+          channel.port2.postMessage(null);
+        });
+      },
+      { capture: true },
+    );
     // A known 120 ms task first, to show that the observer sees long tasks at all.
     setTimeout(() => {
       const end = performance.now() + 120;
@@ -181,17 +216,21 @@ async function measureTyping(browser) {
   const typed = 'abcdefghijklmnopqrst';
   await view.keyboard.type(typed, { delay: 60 });
   await view.waitForTimeout(500);
-  const typing = await view.evaluate(() => ({ tasks: window.__tasks, events: window.__events }));
+  const typing = await view.evaluate(() => ({ tasks: window.__tasks, events: window.__events, paints: window.__paints }));
   const finalLength = await input.evaluate((element) => element.value.length);
   await view.close();
 
   console.log(`typing ${typed.length} characters into a ${documentText.length.toLocaleString('en')}-character document (now ${finalLength.toLocaleString('en')}):`);
   const longest = typing.tasks.length ? Math.max(...typing.tasks) : 0;
-  console.log(`  long tasks (over 50 ms): ${typing.tasks.length}, longest ${longest.toFixed(0)} ms (target: none over 100 ms)`);
+  console.log(`  long tasks (over 50 ms): ${typing.tasks.length}, longest ${longest.toFixed(0)} ms (target: none)`);
   console.log(`    (the observer saw the 120 ms test task as: ${calibration.map((t) => `${t.toFixed(0)} ms`).join(', ') || 'nothing'})`);
   const slowest = Math.max(0, ...typing.events.map((e) => e.duration));
   const handling = Math.max(0, ...typing.events.map((e) => e.handling));
   console.log(`  key and input events slower than 16 ms to paint: ${typing.events.length}, slowest ${slowest.toFixed(0)} ms; longest handler ${handling.toFixed(0)} ms`);
+  const paints = typing.paints;
+  console.log(
+    `  keystroke to the next frame: median ${median(paints).toFixed(1)} ms, slowest ${Math.max(...paints).toFixed(1)} ms over ${paints.length} keys (target: median under 16 ms)`,
+  );
 }
 
 async function measureLargeDocument(browser) {

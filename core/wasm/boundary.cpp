@@ -15,6 +15,13 @@ Pointer allocate(std::uint32_t bytes) { return reinterpret_cast<Pointer>(std::ma
 
 void deallocate(Pointer block) { std::free(reinterpret_cast<void*>(block)); }
 
+// Text is encoded into a block sized for the most it can take and then cut to what
+// was written: the allocator shrinks a block where it is, so the bytes do not move
+// and the tail, never touched, is free for what comes next.
+Pointer reallocate(Pointer block, std::uint32_t bytes) {
+  return reinterpret_cast<Pointer>(std::realloc(reinterpret_cast<void*>(block), bytes == 0 ? 1 : bytes));
+}
+
 // A result as the core keeps it: the block JavaScript reads, first, and the
 // storage its data points into. A large output is moved in, not copied.
 struct StoredResult {
@@ -78,6 +85,7 @@ Pointer errorResult(const Error& error) {
 EMSCRIPTEN_BINDINGS(brambix_boundary) {
   emscripten::function("allocate", &allocate);
   emscripten::function("deallocate", &deallocate);
+  emscripten::function("reallocate", &reallocate);
   emscripten::function("releaseResult", &releaseResult);
 }
 

@@ -1,8 +1,9 @@
 // How values cross between the core and JavaScript. Text travels as UTF-16 code
 // units and bytes as bytes, both through the module's memory: the caller writes
 // an argument into a block from allocate(), passes (pointer, length), and frees
-// it. A call that can fail returns a handle to a ResultBlock, which JavaScript
-// reads from memory and hands back to releaseResult().
+// it (reallocate cuts a block to the bytes actually written). A call that can
+// fail returns a handle to a ResultBlock, which JavaScript reads from memory and
+// hands back to releaseResult().
 #pragma once
 
 #include <cstdint>

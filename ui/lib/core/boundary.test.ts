@@ -9,6 +9,7 @@ function fakeModule(bindings: Record<string, (core: CoreModule, ...wired: number
   let buffer = new ArrayBuffer(64);
   let top = 16;
   const freed: number[] = [];
+  const resized: { pointer: number; bytes: number }[] = [];
   const core = {
     get HEAPU8() { return new Uint8Array(buffer); },
     get HEAPU16() { return new Uint16Array(buffer); },
@@ -24,10 +25,15 @@ function fakeModule(bindings: Record<string, (core: CoreModule, ...wired: number
       return pointer;
     },
     deallocate(pointer: number) { freed.push(pointer); },
+    // Cuts a block in place, as the module's allocator does when it shrinks one.
+    reallocate(pointer: number, bytes: number) {
+      resized.push({ pointer, bytes });
+      return pointer;
+    },
     releaseResult(handle: number) { freed.push(handle); },
   } as CoreModule;
   for (const [name, run] of Object.entries(bindings)) core[name] = (...wired: number[]) => run(core, ...wired);
-  return { core, freed };
+  return { core, freed, resized };
 }
 
 function textBlock(core: CoreModule, text: string, status = 0, line = 0, column = 0): number {
@@ -67,15 +73,21 @@ describe('the core boundary', () => {
     expect(freed.length).toBe(5); // two arguments and three result blocks
   });
 
-  it('writes UTF-8 straight into memory, growing it when the text is not ASCII, and keeps lone surrogates', () => {
-    const { core } = fakeModule({});
+  it('writes UTF-8 straight into memory in a block cut to its bytes, and keeps lone surrogates', () => {
+    const { core, resized, freed } = fakeModule({});
     const bytesOf = (text: string) => {
       const { pointer, length } = writeUtf8(core, text);
       return Array.from(core.HEAPU8.subarray(pointer, pointer + length));
     };
-    for (const text of ['plain ascii', 'é'.repeat(40), 'a€😀b'.repeat(30), 'mostly ascii ' + 'é', '']) {
-      expect(bytesOf(text)).toEqual(Array.from(new TextEncoder().encode(text)));
+    // The last one looks like ASCII where it is sampled (every 64th code unit) but is
+    // mostly not: its first block is too small, and the rest goes into a bigger one.
+    const disguised = ('a' + '東'.repeat(63)).repeat(256);
+    for (const text of ['plain ascii', 'é'.repeat(40), 'a€😀b'.repeat(30), '東京'.repeat(50), 'mostly ascii ' + 'é', '', disguised]) {
+      const expected = new TextEncoder().encode(text);
+      expect(bytesOf(text)).toEqual(Array.from(expected));
+      expect(resized.pop()?.bytes).toBe(expected.length); // no room left reserved behind the text
     }
+    expect(freed.length).toBe(1); // only the disguised text's first block
     // A lone surrogate is its own 3-byte sequence; a pair stays one 4-byte character.
     expect(bytesOf('A\uD800B\uDC00')).toEqual([0x41, 0xed, 0xa0, 0x80, 0x42, 0xed, 0xb0, 0x80]);
     expect(bytesOf('\uD83D\uDE00\uD83D')).toEqual([0xf0, 0x9f, 0x98, 0x80, 0xed, 0xa0, 0xbd]);
@@ -93,19 +105,19 @@ describe('the core boundary', () => {
       },
       fail: (c) => textBlock(c, 'No match for this query.', 1),
     });
-    const text = 'größe 😀 ' + '東京'.repeat(20); // more than the first block's room
+    const text = 'größe 😀 ' + '東京'.repeat(20);
     const result = callHeldBinding(core, 'echo', [utf8(text)]);
     if (!result.ok || typeof result.value === 'string') throw new Error('expected held bytes');
     const held = result.value;
-    expect(freed.length).toBe(2); // the first, too small block and the argument; not the result
+    expect(freed.length).toBe(1); // the argument; not the result
     core.allocate(4096); // grows the memory, which replaces every view taken before
     expect(new TextDecoder().decode(held.bytes)).toBe(text);
     held.release();
     held.release();
-    expect(freed.length).toBe(3);
+    expect(freed.length).toBe(2);
     expect(() => held.bytes).toThrow();
     // Failures are read and freed at once.
     expect(callHeldBinding(core, 'fail', [])).toEqual({ ok: false, error: { message: 'No match for this query.' } });
-    expect(freed.length).toBe(4);
+    expect(freed.length).toBe(3);
   });
 });

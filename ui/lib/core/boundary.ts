@@ -27,10 +27,22 @@ export function writeBytes(core: CoreModule, bytes: Uint8Array): number {
 
 const utf8Encoder = new TextEncoder();
 
-// Encodes straight into the module's memory, without a second copy of the bytes. Most
-// text is ASCII with a little else, so the first try reserves an eighth more bytes than
-// code units; what does not fit then gets the most it can need (three bytes per code
-// unit) in a bigger block.
+const SAMPLES = 256;
+
+/** Whether code units spread over the whole text are all ASCII: a cheap guess that its UTF-8 is about as long. */
+function looksAscii(text: string): boolean {
+  const step = Math.max(1, Math.floor(text.length / SAMPLES));
+  for (let i = 0; i < text.length; i += step) if (text.charCodeAt(i) >= 0x80) return false;
+  return true;
+}
+
+// Encodes straight into the module's memory, without a second copy of the bytes. Text
+// that looks like ASCII gets a block an eighth longer than its code units; other text
+// gets room for the most it can need (three bytes per code unit), so it is written once
+// and never moved. Counting its bytes first would cost as much as encoding it. The
+// block is then cut in place to what was written: the pages past it were never touched
+// and go to the allocations that follow. When a text that looked like ASCII does not
+// fit, the rest gets the most it can need in a bigger block.
 export function writeUtf8(core: CoreModule, text: string): { pointer: number; length: number } {
   if (!isWellFormedText(text)) {
     const length = generalisedUtf8Length(text);
@@ -38,10 +50,10 @@ export function writeUtf8(core: CoreModule, text: string): { pointer: number; le
     encodeGeneralisedUtf8(text, core.HEAPU8.subarray(pointer, pointer + length));
     return { pointer, length };
   }
-  const capacity = text.length + (text.length >>> 3) + 16;
+  const capacity = looksAscii(text) ? text.length + (text.length >>> 3) + 16 : text.length * 3;
   const first = core.allocate(capacity) >>> 0;
   const { read, written } = utf8Encoder.encodeInto(text, core.HEAPU8.subarray(first, first + capacity));
-  if (read === text.length) return { pointer: first, length: written };
+  if (read === text.length) return { pointer: core.reallocate(first, written) >>> 0, length: written };
   const room = written + (text.length - read) * 3;
   let pointer: number;
   try {
@@ -54,7 +66,8 @@ export function writeUtf8(core: CoreModule, text: string): { pointer: number; le
   memory.copyWithin(pointer, first, first + written);
   core.deallocate(first);
   const rest = utf8Encoder.encodeInto(text.slice(read), memory.subarray(pointer + written, pointer + room));
-  return { pointer, length: written + rest.written };
+  const length = written + rest.written;
+  return { pointer: core.reallocate(pointer, length) >>> 0, length };
 }
 
 export function readText(core: CoreModule, pointer: number, length: number): string {

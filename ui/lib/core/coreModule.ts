@@ -8,6 +8,8 @@ export interface CoreModule {
   HEAP32: Int32Array;
   allocate(bytes: number): number;
   deallocate(pointer: number): void;
+  /** Resizes a block from allocate(); a block made smaller stays where it is. */
+  reallocate(pointer: number, bytes: number): number;
   releaseResult(handle: number): void;
   [binding: string]: unknown;
 }

@@ -57,23 +57,40 @@ std::vector<std::string> sampleTexts() {
   return texts;
 }
 
+std::size_t indexedSize(const std::string& text) {
+  return (text.size() + 3) / 4 * 4 + plainIndex(text).starts.size() * 4 + 12;
+}
+
+// The room a block may already have behind its text: none, about what the index
+// needs (the index counted part way), exactly that, and plenty (a generous reserve).
+std::vector<std::size_t> reserves(const std::string& text) {
+  const std::size_t needed = indexedSize(text);
+  return {text.size(), needed > 70 ? needed - 70 : 0, needed, 2 * needed + 64};
+}
+
 TEST(LineIndex, AppendsEveryLineStartAndTheLongestLineAfterTheText) {
   for (const std::string& text : sampleTexts()) {
-    std::string block = text;
-    appendLineIndex(block);
-    ASSERT_EQ(block.size() % 4, 0u);
-    std::uint32_t trailer[3];
-    std::memcpy(trailer, block.data() + block.size() - sizeof trailer, sizeof trailer);
-    const LineIndex expected = plainIndex(text);
-    EXPECT_EQ(trailer[1], expected.widest) << text.size() << " bytes";
-    ASSERT_EQ(trailer[2], text.size());
-    EXPECT_EQ(block.substr(0, text.size()), text);
-    const std::size_t aligned = (text.size() + 3) / 4 * 4;
-    EXPECT_EQ(block.substr(text.size(), aligned - text.size()), std::string(aligned - text.size(), '\0'));
-    std::vector<std::uint32_t> starts(trailer[0]);
-    ASSERT_EQ(block.size(), aligned + starts.size() * 4 + sizeof trailer);
-    std::memcpy(starts.data(), block.data() + aligned, starts.size() * 4);
-    EXPECT_EQ(starts, expected.starts) << text.size() << " bytes";
+    for (const std::size_t reserve : reserves(text)) {
+      std::string block = text;
+      block.reserve(reserve);
+      const std::size_t before = block.capacity();
+      appendLineIndex(block);
+      // Grown at most once, to what the index needs: no doubling that leaves room unused.
+      EXPECT_LE(block.capacity(), std::max(before, indexedSize(text) + 32)) << text.size() << " bytes";
+      ASSERT_EQ(block.size() % 4, 0u);
+      std::uint32_t trailer[3];
+      std::memcpy(trailer, block.data() + block.size() - sizeof trailer, sizeof trailer);
+      const LineIndex expected = plainIndex(text);
+      EXPECT_EQ(trailer[1], expected.widest) << text.size() << " bytes";
+      ASSERT_EQ(trailer[2], text.size());
+      EXPECT_EQ(block.substr(0, text.size()), text);
+      const std::size_t aligned = (text.size() + 3) / 4 * 4;
+      EXPECT_EQ(block.substr(text.size(), aligned - text.size()), std::string(aligned - text.size(), '\0'));
+      std::vector<std::uint32_t> starts(trailer[0]);
+      ASSERT_EQ(block.size(), aligned + starts.size() * 4 + sizeof trailer);
+      std::memcpy(starts.data(), block.data() + aligned, starts.size() * 4);
+      EXPECT_EQ(starts, expected.starts) << text.size() << " bytes";
+    }
   }
 }
 
