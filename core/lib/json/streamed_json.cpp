@@ -72,6 +72,23 @@ bool readEscapes(const char*& p, const char* end, const char* contentStart, Stri
   return true;
 }
 
+// Whether JavaScript prints a number written without an exponent exactly as it
+// is written (`digits` to `end`, the integer part ending at `integerEnd`), so
+// that it can be copied instead of read and printed. So it is when it has at
+// most 15 significant digits (then no shorter text reads back to the same
+// double, and that is what String() prints), lies between 1e-6 and 1e21 (no
+// exponent form), and has no trailing zero in a fraction and no "-0".
+bool printsAsItself(const char* digits, const char* integerEnd, const char* end, bool negative) {
+  const std::ptrdiff_t integerDigits = integerEnd - digits;
+  if (integerEnd == end) return integerDigits <= 15 && !(negative && *digits == '0');
+  if (end[-1] == '0') return false;
+  const char* fraction = integerEnd + 1;
+  if (*digits != '0') return integerDigits + (end - fraction) <= 15;
+  const char* significant = fraction;
+  while (significant < end && *significant == '0') ++significant;
+  return significant - fraction <= 5 && end - significant <= 15;
+}
+
 // One walk over strict JSON: with `Write`, the text written again; without, the
 // check that it may be (and the count of large numbers). Both walks follow the
 // strict reader's grammar step by step, so they accept exactly what it accepts.
@@ -262,7 +279,9 @@ bool Walk<Write>::number() {
   // without an exponent that is too short to exceed one's range.
   const bool shortInteger = p_ == integerEnd && integerEnd - start - (negative ? 1 : 0) <= 15;
   if constexpr (Write) {
-    if (shortInteger) {
+    if (!exponent && printsAsItself(start + (negative ? 1 : 0), integerEnd, p_, negative)) {
+      out_->put(text);
+    } else if (shortInteger) {
       const double value = static_cast<double>(magnitude);
       out_->commit(writeJsonNumber(out_->room(kNumberRoom), negative ? -value : value));
     } else if (const std::optional<double> value = jsonNumberValue(text)) {

@@ -35,6 +35,10 @@ TEST(StreamedJson, WritesWhatTheDocumentsWriterWrites) {
       // Numbers: summed integers, exact large ones, fractions, exponents, -0, out of range.
       "[123456789012345,-1234567890123456,9007199254740993,12345678901234567890,-0,0.1,1.0,1e2,5e-7,1E21,"
       "1e400,-1e400,0.000001,123.456e-2]",
+      // Numbers copied as written, and their neighbours that are not.
+      "[0,-0.5,100,1.5,1.50,0.0,-0.0,123456789012345,1234567890123456,12345678901234.5,1234567890123.45,"
+      "0.000001234,0.0000001234,0.123456789012345,0.1234567890123456,0.000012345678901234,"
+      "18.377011364898863,999999999999999,-884.0022]",
       // Escapes, joined surrogate escapes, a lone one, a raw lone surrogate, U+D7FF, U+2028.
       R"(["a\u0001b\"c\\","\/","\ud83d\ude00","\ud800x","\b\f\n\r\t"])",
       "[\"\xED\xA0\x80\",\"0123456789abcdefghij\xED\xB0\x80\",\"\xED\x9F\xBF\",\"\xE2\x80\xA8\",\"z\xC3\xBCrich\"]",
