@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `brambix json format` against `jq .` and Node's JSON.stringify(JSON.parse(text), null, 2)
 # on one generated document (100 MB by default), timed side by side in one hyperfine
-# run, with each program's peak memory (maximum resident set size).
+# run, with each program's peak memory (maximum resident set size), and `brambix json
+# minify` of the same document for reference.
 #   bash bench/json_format.sh [SIZE_MB]
 source "$(dirname "$0")/lib.sh"
 size=${1:-100}
@@ -21,4 +22,5 @@ cmp <(bash -c "$ours") <(bash -c "$node_cmd") >/dev/null || { echo "brambix and 
 
 echo "input $(($(stat -c %s "$input") >> 20)) MiB"
 table_header brambix
-compare_programs format "$(stat -c %s "$input")" brambix brambix "$ours" jq "$jq_cmd" node "$node_cmd"
+compare_programs format "$(stat -c %s "$input")" brambix brambix "$ours" jq "$jq_cmd" node "$node_cmd" \
+  "brambix minify" "$BRAMBIX json minify <$input"

@@ -40,8 +40,10 @@ done
 expect "50 MB of [ under a 1 GB memory limit" 1 \
   "^Line 1, column 1000001: The value nests deeper than 1,000,000 levels\.$" \
   'ulimit -v 1000000; "$B" json stats deep.json'
+# Sorting needs the whole document in memory (format and minify of strict JSON
+# are written straight from the text and would fit).
 expect "a document larger than the memory allowed" 1 "^There is not enough memory for this input\.$" \
-  'ulimit -v 300000; "$B" json format many.json'
+  'ulimit -v 300000; "$B" json sort many.json'
 expect "bytes that are not UTF-8" 0 "^Repaired: replaced 2 bytes that are not UTF-8\.$" \
   "printf '[\"a\\xff\\xfe\"]' | \"\$B\" json minify"
 expect "UTF-16 with a byte-order mark" 0 "^Repaired: read the text as UTF-16\.$" \

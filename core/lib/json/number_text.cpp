@@ -1,6 +1,7 @@
 #include "core/lib/json/number_text.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,20 +42,22 @@ double jsonNumberToDouble(std::string_view text) {
   return value;
 }
 
-ValueId addJsonNumber(Document& document, std::string_view text, std::uint32_t& exactNumbers) {
+std::optional<double> jsonNumberValue(std::string_view text) {
   if (isIntegerText(text)) {
     const std::string_view digits = text[0] == '-' ? text.substr(1) : text;
-    if (exceedsSafeInteger(digits)) {
-      ++exactNumbers;
-      return document.addExactNumber(text);
-    }
+    if (exceedsSafeInteger(digits)) return std::nullopt;
     std::uint64_t magnitude = 0;
     for (char c : digits) magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
     const double value = static_cast<double>(magnitude);
-    return document.addNumber(text[0] == '-' ? -value : value);
+    return text[0] == '-' ? -value : value;
   }
   const double value = jsonNumberToDouble(text);
-  if (std::isfinite(value)) return document.addNumber(value);
+  if (std::isfinite(value)) return value;
+  return std::nullopt;
+}
+
+ValueId addJsonNumber(Document& document, std::string_view text, std::uint32_t& exactNumbers) {
+  if (const std::optional<double> value = jsonNumberValue(text)) return document.addNumber(*value);
   ++exactNumbers;
   return document.addExactNumber(text);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace brambix::json {
 
 // The double nearest to a number in JSON form (correctly rounded; infinite when out of range).
 double jsonNumberToDouble(std::string_view jsonText);
+
+// What a number in JSON form keeps as a node: its double, or nothing for an integer
+// beyond 2^53 - 1 or a number too large for a double, which stay exact as their text.
+std::optional<double> jsonNumberValue(std::string_view jsonText);
 
 // A number in JSON form as a node: an integer beyond 2^53 - 1, or a number too large for a
 // double, becomes an ExactNumber of the text (counted in `exactNumbers`), anything else a double.

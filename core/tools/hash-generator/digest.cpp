@@ -18,8 +18,8 @@ const nettle_hash* algorithmOf(DigestType type) {
     case DigestType::Sha256: return &nettle_sha256;
     case DigestType::Sha384: return &nettle_sha384;
     case DigestType::Sha512: return &nettle_sha512;
-    case DigestType::Sha3_256: return &nettle_sha3_256;
-    case DigestType::Sha3_512: return &nettle_sha3_512;
+    case DigestType::Sha3_256: return &sha3_256Hash;
+    case DigestType::Sha3_512: return &sha3_512Hash;
     case DigestType::Keccak256: return &keccak256Hash;
   }
   return &nettle_sha256;

@@ -1,70 +1,74 @@
 #include "core/tools/hash-generator/keccak.h"
 
-#include <nettle/sha3.h>
-
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "core/tools/hash-generator/keccak_permutation.h"
+
 namespace brambix::hash {
 namespace {
 
-constexpr unsigned kRate = 136;
-constexpr unsigned kDigestSize = 32;
-
-struct KeccakContext {
-  struct sha3_state state;
+// One sponge: `Rate` bytes absorbed per permutation, `DigestSize` bytes out,
+// `Padding` the first byte of the pad (the last block's final bit is always set).
+template <unsigned Rate, unsigned DigestSize, std::uint8_t Padding>
+struct Sponge {
+  std::uint64_t lanes[25];
   unsigned filled;  // bytes waiting in `block`
-  std::uint8_t block[kRate];
-};
+  std::uint8_t block[Rate];
 
-std::uint64_t loadLittleEndian64(const std::uint8_t* bytes) {
-  std::uint64_t value = 0;
-  for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
-  return value;
-}
-
-// XORs one rate-sized block into the state's first lanes and runs the permutation.
-void absorbBlock(KeccakContext& context, const std::uint8_t* block) {
-  for (unsigned lane = 0; lane < kRate / 8; ++lane) context.state.a[lane] ^= loadLittleEndian64(block + lane * 8);
-  sha3_permute(&context.state);
-}
-
-void init(void* raw) { std::memset(raw, 0, sizeof(KeccakContext)); }
-
-void update(void* raw, std::size_t length, const std::uint8_t* data) {
-  auto& context = *static_cast<KeccakContext*>(raw);
-  if (context.filled > 0) {
-    const std::size_t taken = std::min<std::size_t>(length, kRate - context.filled);
-    std::memcpy(context.block + context.filled, data, taken);
-    context.filled += static_cast<unsigned>(taken);
-    data += taken;
-    length -= taken;
-    if (context.filled < kRate) return;
-    absorbBlock(context, context.block);
-    context.filled = 0;
+  // XORs one rate-sized block into the first lanes and runs the permutation.
+  void absorb(const std::uint8_t* data) {
+    for (unsigned lane = 0; lane < Rate / 8; ++lane) {
+      std::uint64_t word;
+      std::memcpy(&word, data + lane * 8, 8);
+      if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+      lanes[lane] ^= word;
+    }
+    keccakPermute(lanes);
   }
-  for (; length >= kRate; data += kRate, length -= kRate) absorbBlock(context, data);
-  std::memcpy(context.block, data, length);
-  context.filled = static_cast<unsigned>(length);
-}
 
-void digest(void* raw, std::size_t length, std::uint8_t* out) {
-  auto& context = *static_cast<KeccakContext*>(raw);
-  std::memset(context.block + context.filled, 0, kRate - context.filled);
-  context.block[context.filled] = 0x01;
-  context.block[kRate - 1] |= 0x80;
-  absorbBlock(context, context.block);
-  for (std::size_t i = 0; i < length && i < kDigestSize; ++i)
-    out[i] = static_cast<std::uint8_t>(context.state.a[i / 8] >> (8 * (i % 8)));
-  init(raw);  // like nettle's digests: ready for a new message
-}
+  static void init(void* raw) { std::memset(raw, 0, sizeof(Sponge)); }
+
+  static void update(void* raw, std::size_t length, const std::uint8_t* data) {
+    auto& sponge = *static_cast<Sponge*>(raw);
+    if (sponge.filled > 0) {
+      const std::size_t taken = std::min<std::size_t>(length, Rate - sponge.filled);
+      std::memcpy(sponge.block + sponge.filled, data, taken);
+      sponge.filled += static_cast<unsigned>(taken);
+      data += taken;
+      length -= taken;
+      if (sponge.filled < Rate) return;
+      sponge.absorb(sponge.block);
+      sponge.filled = 0;
+    }
+    for (; length >= Rate; data += Rate, length -= Rate) sponge.absorb(data);
+    std::memcpy(sponge.block, data, length);
+    sponge.filled = static_cast<unsigned>(length);
+  }
+
+  static void digest(void* raw, std::size_t length, std::uint8_t* out) {
+    auto& sponge = *static_cast<Sponge*>(raw);
+    std::memset(sponge.block + sponge.filled, 0, Rate - sponge.filled);
+    sponge.block[sponge.filled] = Padding;
+    sponge.block[Rate - 1] |= 0x80;
+    sponge.absorb(sponge.block);
+    for (std::size_t i = 0; i < length && i < DigestSize; ++i)
+      out[i] = static_cast<std::uint8_t>(sponge.lanes[i / 8] >> (8 * (i % 8)));
+    init(raw);  // like nettle's digests: ready for a new message
+  }
+
+  static constexpr nettle_hash describe(const char* name) {
+    return {name, sizeof(Sponge), DigestSize, Rate, &init, &update, &digest};
+  }
+};
 
 }  // namespace
 
-const struct nettle_hash keccak256Hash = {
-    "keccak256", sizeof(KeccakContext), kDigestSize, kRate, &init, &update, &digest,
-};
+const struct nettle_hash sha3_256Hash = Sponge<136, 32, 0x06>::describe("sha3_256");
+const struct nettle_hash sha3_512Hash = Sponge<72, 64, 0x06>::describe("sha3_512");
+const struct nettle_hash keccak256Hash = Sponge<136, 32, 0x01>::describe("keccak256");
 
 }  // namespace brambix::hash

@@ -1,6 +1,7 @@
 // brambix json <verb> [options] [FILE]: the JSON Viewer's outputs on files and
 // pipes. Notices go to standard error; output is written in chunks, so a large
 // document's output never exists in memory whole.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/lib/json/paths.h"
 #include "core/lib/json/reader.h"
 #include "core/lib/json/stats.h"
+#include "core/lib/json/streamed_json.h"
 #include "core/tools/json-viewer/render.h"
 
 namespace brambix::cli {
@@ -17,27 +19,33 @@ namespace {
 
 using json::OutputMode;
 
-// Reads the document and prints the read notices; nullopt (with `status`) on failure.
-std::optional<json::ReadSuccess> readDocument(Invocation& call, int& status) {
-  auto input = call.readInput(call.positional("FILE"));
-  if (!input) {
-    status = call.failure(input.error());
-    return std::nullopt;
-  }
-  auto read = json::readLenientJsonOwned(std::move(input.value()));
+void noticeLargeNumbers(Invocation& call, std::uint32_t largeNumbers) {
+  if (largeNumbers == 0) return;
+  const std::string count = largeNumbers == 1 ? "1 number is" : std::to_string(largeNumbers) + " numbers are";
+  call.notice(count + " larger than 2^53. The output keeps them exact, but JavaScript and many JSON tools round them.");
+}
+
+// Reads the document from `text` and prints the read notices; nullopt (with `status`) on failure.
+std::optional<json::ReadSuccess> readDocument(Invocation& call, std::string text, int& status) {
+  auto read = json::readLenientJsonOwned(std::move(text));
   if (!read) {
     status = call.failure(read.error());
     return std::nullopt;
   }
   json::ReadSuccess& success = read.value();
   if (!success.notice.empty()) call.notice(success.notice);
-  if (success.largeNumbers > 0) {
-    const std::string count =
-        success.largeNumbers == 1 ? "1 number is" : std::to_string(success.largeNumbers) + " numbers are";
-    call.notice(count +
-                " larger than 2^53. The output keeps them exact, but JavaScript and many JSON tools round them.");
-  }
+  noticeLargeNumbers(call, success.largeNumbers);
   return std::move(success);
+}
+
+// The same from FILE or standard input.
+std::optional<json::ReadSuccess> readDocument(Invocation& call, int& status) {
+  auto input = call.readInput(call.positional("FILE"));
+  if (!input) {
+    status = call.failure(input.error());
+    return std::nullopt;
+  }
+  return readDocument(call, std::move(input.value()), status);
 }
 
 // The output's last line break; a failed output was reported by the write.
@@ -48,10 +56,22 @@ int finishOutput(json::TextSink& sink) {
 
 // `indentSetting` is the --indent value, for the verbs that take it.
 int render(Invocation& call, OutputMode mode, const std::string& indentSetting = "2") {
-  int status = kExitOk;
-  const auto read = readDocument(call, status);
-  if (!read) return status;
+  auto input = call.readInput(call.positional("FILE"));
+  if (!input) return call.failure(input.error());
   const std::string indent = json::indentFromSetting(indentSetting);
+  // Formatted or minified strict JSON is written straight from the text when no
+  // value model could change it: memory stays at the input's size.
+  if (mode == OutputMode::Format || mode == OutputMode::Minify) {
+    if (const auto largeNumbers = json::streamableJson(input.value())) {
+      noticeLargeNumbers(call, *largeNumbers);
+      OutputSink sink(call);
+      if (!json::writeStreamedJson(input.value(), mode == OutputMode::Format ? indent : "", sink)) return kExitFailure;
+      return finishOutput(sink);
+    }
+  }
+  int status = kExitOk;
+  const auto read = readDocument(call, std::move(input.value()), status);
+  if (!read) return status;
   const std::string query = mode == OutputMode::Query ? call.positional("QUERY") : std::string();
   OutputSink sink(call);
   const json::Document& document = read->document;

@@ -2,10 +2,11 @@
 // be located inside the text, the fast path must agree with the lenient reader
 // on everything it accepts, and what is read must write out as JSON that reads
 // back to the same value. The status figures are checked against a plain walk
-// on the way.
+// on the way, and the streamed writer must agree with the document's.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "core/lib/json/reader.h"
 #include "core/lib/json/reader_utf8.h"
 #include "core/lib/json/stats.h"
+#include "core/lib/json/streamed_json.h"
 #include "core/lib/json/strict_reader.h"
 
 namespace {
@@ -37,6 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace brambix::json;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const brambix::Result<ReadSuccess> result = readLenientJson(text);
+  // Text that format and minify write straight through must be read with no
+  // notice, and come out as the document does.
+  if (const std::optional<std::uint32_t> largeNumbers = streamableJson(text)) {
+    check(result.ok() && result.value().notice.empty() && *largeNumbers == result.value().largeNumbers);
+    const Document& document = result.value().document;
+    for (const std::string_view indent : {"", "  "}) {
+      CollectingSink sink;
+      check(writeStreamedJson(text, indent, sink));
+      check(sink.text == formatJson(document, document.root(), indent));
+    }
+  }
   if (!result.ok()) {
     const auto& position = result.error().position;
     check(position.has_value() && !result.error().message.empty());
