@@ -9,7 +9,6 @@ import { ContentArea } from './frame/ContentArea';
 import { HomePage } from './frame/HomePage';
 import { Sidebar } from './frame/Sidebar';
 import { SidebarFooter } from './frame/SidebarFooter';
-import { TabContextMenu } from './frame/TabContextMenu';
 import { TitleBar } from './frame/TitleBar';
 import { TipProvider } from './frame/Tip';
 import { useHostMetadata } from './frame/useHostMetadata';
@@ -18,9 +17,9 @@ import { navigationReducer, type NavigationAction } from './navigation/navigatio
 import { cycleTab, initialNavigationState, type NavigationState } from './navigation/navigationState';
 import { useInAppShortcuts } from './navigation/useInAppShortcuts';
 import { useWindowTabKeys, type WindowTabKey } from './navigation/useWindowTabKeys';
-import { CommandPalette } from './palette/CommandPalette';
 import { getPreferences, noteOpened, setThemePreference, toggleFavorite, usePreferences } from './preferences';
-import { SettingsDialog, type SettingsSection } from './settings/SettingsDialog';
+import { deferred } from './overlays/deferred';
+import type { SettingsSection } from './settings/SettingsDialog';
 import { updateStatusText } from './settings/updateStatus';
 import { useUpdateReadyNotice } from './settings/useUpdateReadyNotice';
 import {
@@ -32,9 +31,21 @@ import {
   type ShortcutActionId,
 } from './shortcuts';
 import { useAppearance } from './theme/useAppearance';
-import { useOpenWhatsNewWhenUnseen, useWhatsNew, WhatsNewDialog } from './whatsNew';
+import { useOpenWhatsNewWhenUnseen, useWhatsNew } from './whatsNew/useWhatsNew';
 import './iconButton.css';
 import './frame/frame.css';
+
+// The dialogs and menus are not needed for the first paint: their code (with the
+// dialog primitives and the Markdown reader) is fetched once the frame is up.
+const CommandPalette = deferred(() => import('./palette/CommandPalette').then((module) => module.CommandPalette));
+const SettingsDialog = deferred(() => import('./settings/SettingsDialog').then((module) => module.SettingsDialog));
+const WhatsNewDialog = deferred(() => import('./whatsNew/WhatsNewDialog').then((module) => module.WhatsNewDialog));
+const TabContextMenu = deferred(() => import('./frame/TabContextMenu').then((module) => module.TabContextMenu));
+const OVERLAYS = [CommandPalette, SettingsDialog, WhatsNewDialog, TabContextMenu];
+
+function preloadOverlays() {
+  OVERLAYS.forEach((overlay) => void overlay.preload().catch(() => undefined));
+}
 
 type Nav = NavigationState<Tool>;
 const reducer = navigationReducer as (state: Nav, action: NavigationAction<Tool>) => Nav;
@@ -58,6 +69,16 @@ export function App() {
   const whatsNew = useWhatsNew(version);
   useGlobalShortcutRegistration();
   useUpdateReadyNotice(updateState);
+
+  // After the first paint, when the page is idle.
+  useEffect(() => {
+    if (typeof requestIdleCallback === 'function') {
+      const idle = requestIdleCallback(preloadOverlays, { timeout: 1000 });
+      return () => cancelIdleCallback(idle);
+    }
+    const timer = setTimeout(preloadOverlays, 0);
+    return () => clearTimeout(timer);
+  }, []);
 
   const favorites = useMemo(() => toolsForIds(prefs.favorites), [prefs.favorites]);
   const recents = useMemo(() => toolsForIds(prefs.recents), [prefs.recents]);
@@ -205,10 +226,10 @@ export function App() {
       </div>
 
       {nav.overlay?.kind === 'whats-new' && version !== null && (
-        <WhatsNewDialog version={version} onClose={() => dispatch({ type: 'close-whats-new' })} />
+        <WhatsNewDialog.Component version={version} onClose={() => dispatch({ type: 'close-whats-new' })} />
       )}
       {menuTool && nav.tabMenu && (
-        <TabContextMenu
+        <TabContextMenu.Component
           key={`${menuTool.id}:${nav.tabMenu.x}:${nav.tabMenu.y}`}
           tool={menuTool}
           tabs={nav.tabs}
@@ -219,7 +240,7 @@ export function App() {
         />
       )}
       {nav.overlay?.kind === 'palette' && (
-        <CommandPalette
+        <CommandPalette.Component
           // A new request (the host's shortcut, a search link) starts over even while it is open.
           key={nav.paletteRequest}
           initialQuery={nav.overlay.query}
@@ -230,7 +251,7 @@ export function App() {
         />
       )}
       {nav.overlay?.kind === 'settings' && (
-        <SettingsDialog
+        <SettingsDialog.Component
           section={nav.overlay.section}
           onSectionChange={openSettings}
           onClose={() => dispatch({ type: 'close-settings' })}
