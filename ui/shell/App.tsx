@@ -9,6 +9,7 @@ import { ContentArea } from './frame/ContentArea';
 import { HomePage } from './frame/HomePage';
 import { Sidebar } from './frame/Sidebar';
 import { SidebarFooter } from './frame/SidebarFooter';
+import { TabContextMenu } from './frame/TabContextMenu';
 import { TitleBar } from './frame/TitleBar';
 import { TipProvider } from './frame/Tip';
 import { useHostMetadata } from './frame/useHostMetadata';
@@ -17,6 +18,7 @@ import { navigationReducer, type NavigationAction } from './navigation/navigatio
 import { cycleTab, initialNavigationState, type NavigationState } from './navigation/navigationState';
 import { useInAppShortcuts } from './navigation/useInAppShortcuts';
 import { useWindowTabKeys, type WindowTabKey } from './navigation/useWindowTabKeys';
+import { CommandPalette } from './palette/CommandPalette';
 import { getPreferences, noteOpened, setThemePreference, toggleFavorite, usePreferences } from './preferences';
 import { deferred } from './overlays/deferred';
 import type { SettingsSection } from './settings/SettingsDialog';
@@ -35,13 +37,12 @@ import { useOpenWhatsNewWhenUnseen, useWhatsNew } from './whatsNew/useWhatsNew';
 import './iconButton.css';
 import './frame/frame.css';
 
-// The dialogs and menus are not needed for the first paint: their code (with the
-// dialog primitives and the Markdown reader) is fetched once the frame is up.
-const CommandPalette = deferred(() => import('./palette/CommandPalette').then((module) => module.CommandPalette));
+// The dialogs are not needed for the first paint: their code (with the dialog
+// primitives and the Markdown reader) is fetched once the frame is up. The palette and
+// the tab menu stay: they are small, and the palette takes typing the moment it opens.
 const SettingsDialog = deferred(() => import('./settings/SettingsDialog').then((module) => module.SettingsDialog));
 const WhatsNewDialog = deferred(() => import('./whatsNew/WhatsNewDialog').then((module) => module.WhatsNewDialog));
-const TabContextMenu = deferred(() => import('./frame/TabContextMenu').then((module) => module.TabContextMenu));
-const OVERLAYS = [CommandPalette, SettingsDialog, WhatsNewDialog, TabContextMenu];
+const OVERLAYS = [SettingsDialog, WhatsNewDialog];
 
 function preloadOverlays() {
   OVERLAYS.forEach((overlay) => void overlay.preload().catch(() => undefined));
@@ -229,7 +230,7 @@ export function App() {
         <WhatsNewDialog.Component version={version} onClose={() => dispatch({ type: 'close-whats-new' })} />
       )}
       {menuTool && nav.tabMenu && (
-        <TabContextMenu.Component
+        <TabContextMenu
           key={`${menuTool.id}:${nav.tabMenu.x}:${nav.tabMenu.y}`}
           tool={menuTool}
           tabs={nav.tabs}
@@ -240,7 +241,7 @@ export function App() {
         />
       )}
       {nav.overlay?.kind === 'palette' && (
-        <CommandPalette.Component
+        <CommandPalette
           // A new request (the host's shortcut, a search link) starts over even while it is open.
           key={nav.paletteRequest}
           initialQuery={nav.overlay.query}

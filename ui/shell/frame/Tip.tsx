@@ -3,6 +3,7 @@ import {
   cloneElement,
   createContext,
   useContext,
+  useEffect,
   useLayoutEffect,
   useRef,
   useSyncExternalStore,
@@ -15,8 +16,8 @@ type Tooltips = typeof TooltipPrimitives;
 type Side = TooltipPrimitives.TooltipContentProps['side'];
 
 // Tooltips are not needed for the first paint: their code (a positioning library
-// comes with it) is fetched as the page starts, beside the first render, and until it
-// arrives the controls show without them. Arriving rebuilds each control once, so
+// comes with it) is fetched right after it, and until it arrives the controls show
+// without them. Arriving rebuilds each control once, so
 // the focus is put back where it was.
 let tooltips: Tooltips | null = null;
 const listeners = new Set<() => void>();
@@ -37,21 +38,19 @@ function nodeAt(path: number[]): Node | null {
   return at;
 }
 
-const loading: Promise<void> | null =
-  typeof document === 'undefined'
-    ? null
-    : import('@radix-ui/react-tooltip').then(
-        (module) => {
-          focusPath = pathOf(document.activeElement);
-          tooltips = module;
-          listeners.forEach((listener) => listener());
-        },
-        (error: unknown) => console.error('Failed to load tooltips:', error),
-      );
+let loading: Promise<void> | null = null;
 
-/** Settles once the tooltips' code has arrived (or failed to). */
+/** Fetches the tooltips' code once; settles when it has arrived (or failed to). */
 export function tooltipsReady(): Promise<void> {
-  return loading ?? Promise.resolve();
+  loading ??= import('@radix-ui/react-tooltip').then(
+    (module) => {
+      focusPath = pathOf(document.activeElement);
+      tooltips = module;
+      listeners.forEach((listener) => listener());
+    },
+    (error: unknown) => console.error('Failed to load tooltips:', error),
+  );
+  return loading;
 }
 
 function subscribe(listener: () => void) {
@@ -131,6 +130,11 @@ export function Tip({ text, children, side = 'bottom' }: { text: string; childre
 /** Sets how long the pointer rests before a tooltip opens, for every `Tip` below it. */
 export function TipProvider({ delayDuration, children }: { delayDuration: number; children: ReactNode }) {
   const loaded = useTooltips() !== null;
+  // After the first frame, so that running the fetched code does not hold up the first paint.
+  useEffect(() => {
+    const frame = requestAnimationFrame(() => setTimeout(() => void tooltipsReady(), 0));
+    return () => cancelAnimationFrame(frame);
+  }, []);
   // The controls were rebuilt when the code arrived: the focus goes back to the same place.
   useLayoutEffect(() => {
     if (!loaded || !focusPath) return;
