@@ -1,6 +1,6 @@
 // The window frame: sidebar, title bar with tabs, content area, and the overlays above them.
 // Navigation lives in memory only; each start shows the home page with no tabs.
-import { useCallback, useEffect, useMemo, useReducer } from 'react';
+import { useCallback, useEffect, useMemo, useReducer, useRef } from 'react';
 import { getHostBridge } from '../bridge/hostBridge';
 import { NotificationHost, notifications } from '../widgets/notifications';
 import { findTool, isKnownId, toolsForIds, type Tool } from './catalog/catalog';
@@ -20,7 +20,7 @@ import { useInAppShortcuts } from './navigation/useInAppShortcuts';
 import { useWindowTabKeys, type WindowTabKey } from './navigation/useWindowTabKeys';
 import { CommandPalette } from './palette/CommandPalette';
 import { getPreferences, noteOpened, setThemePreference, toggleFavorite, usePreferences } from './preferences';
-import { deferred } from './overlays/deferred';
+import { deferred, whenLoaded } from './overlays/deferred';
 import type { SettingsSection } from './settings/SettingsDialog';
 import { updateStatusText } from './settings/updateStatus';
 import { useUpdateReadyNotice } from './settings/useUpdateReadyNotice';
@@ -95,9 +95,23 @@ export function App() {
     [],
   );
   const openPalette = useCallback((query = '') => dispatch({ type: 'open-palette', query }), []);
-  const openSettings = useCallback((section: SettingsSection = 'general') => dispatch({ type: 'open-settings', section }), []);
-  const openWhatsNew = useCallback(() => dispatch({ type: 'open-whats-new' }), []);
-  useOpenWhatsNewWhenUnseen(version, openWhatsNew);
+  const openSettings = useCallback(
+    (section: SettingsSection = 'general') => whenLoaded(SettingsDialog, () => dispatch({ type: 'open-settings', section })),
+    [],
+  );
+  const openWhatsNew = useCallback(() => whenLoaded(WhatsNewDialog, () => dispatch({ type: 'open-whats-new' })), []);
+  // On start the note opens by itself, unless the person has opened something else while its
+  // code was on the way (the note stays unseen, its dot showing).
+  const overlayNow = useRef(nav.overlay);
+  overlayNow.current = nav.overlay;
+  const openWhatsNewOnStart = useCallback(
+    () =>
+      whenLoaded(WhatsNewDialog, () => {
+        if (overlayNow.current === null) dispatch({ type: 'open-whats-new' });
+      }),
+    [],
+  );
+  useOpenWhatsNewWhenUnseen(version, openWhatsNewOnStart);
 
   // After tabs close, focus the new active tab (or Home) once the frame has been drawn.
   useEffect(() => {

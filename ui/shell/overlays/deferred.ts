@@ -5,6 +5,21 @@ export interface Deferred<P extends object> {
   Component: ComponentType<P>;
   /** Starts fetching the code; the same promise on every call. */
   preload: () => Promise<ComponentType<P>>;
+  /** Whether the code has arrived. */
+  isLoaded: () => boolean;
+}
+
+/**
+ * Runs `open` once the component's code is there: at once when it is, so a dialog
+ * opens in the same frame as before; else when it arrives, so that nothing counts
+ * as open while nothing shows. A fetch that fails is logged and opens nothing.
+ */
+export function whenLoaded<P extends object>(component: Deferred<P>, open: () => void): void {
+  if (component.isLoaded()) {
+    open();
+    return;
+  }
+  component.preload().then(open, (error: unknown) => console.error('Failed to load part of the interface:', error));
 }
 
 /**
@@ -37,5 +52,5 @@ export function deferred<P extends object>(load: () => Promise<ComponentType<P>>
   function Component(props: P) {
     return createElement(Suspense, { fallback: null }, createElement(Lazy as ComponentType<P>, props));
   }
-  return { Component, preload };
+  return { Component, preload, isLoaded: () => loaded !== null };
 }
