@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { deferred } from './deferred';
+import { deferred, whenLoaded } from './deferred';
 
 afterEach(cleanup);
 
@@ -43,5 +43,18 @@ describe('deferred', () => {
     expect(container.textContent).toBe('frame');
     expect(log).toHaveBeenCalledWith('Failed to load part of the interface:', failure);
     log.mockRestore();
+  });
+
+  it('opens only once the code is there: at once when it is, else when it arrives', async () => {
+    let arrive: (component: typeof Greeting) => void = () => {};
+    const greeting = deferred(() => new Promise<typeof Greeting>((resolve) => (arrive = resolve)));
+    const opened: string[] = [];
+    whenLoaded(greeting, () => opened.push('early'));
+    expect(opened).toEqual([]);
+    arrive(Greeting);
+    await greeting.preload();
+    expect(opened).toEqual(['early']);
+    whenLoaded(greeting, () => opened.push('late'));
+    expect(opened).toEqual(['early', 'late']);
   });
 });
