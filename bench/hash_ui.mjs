@@ -105,6 +105,7 @@ function cpuSeconds(pids) {
   return ticks / 100;
 }
 
+const LABELS = ['MD5', 'SHA-1', 'SHA-256', 'SHA-384', 'SHA-512', 'SHA-3-256', 'SHA-3-512', 'Keccak-256'];
 const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(0)} MiB`;
 
 const devPort = port + 1;
@@ -146,8 +147,22 @@ try {
   await page.evaluate(() => {
     window.__longTasks.length = 0;
   });
+  // When each row fills, from the page's own clock: rows show as their digests finish.
+  await page.evaluate((labels) => {
+    window.__rowTimes = {};
+    const boxes = labels.map((label) => [label, document.getElementById(
+      [...document.querySelectorAll('label')].find((l) => l.textContent === label).htmlFor)]);
+    window.__rowWatch = setInterval(() => {
+      for (const [label, box] of boxes) {
+        if (box.value && !(label in window.__rowTimes)) window.__rowTimes[label] = performance.now() - window.__rowStart;
+      }
+    }, 20);
+  }, LABELS);
   const cpuBefore = cpuSeconds([browserPid, ...renderers]);
   const started = Date.now();
+  await page.evaluate(() => {
+    window.__rowStart = performance.now();
+  });
   await panel.locator('input[type="file"]').setInputFiles(filePath);
   await page.waitForFunction(
     () => /hashed$/.test(document.querySelector('.workspace-status-tool')?.textContent ?? ''),
@@ -158,8 +173,12 @@ try {
   const viewCpu = cpuSeconds([browserPid, ...rendererPids(browserPid)]) - cpuBefore;
   clearInterval(sampler);
   const longTasks = await page.evaluate(() => window.__longTasks);
+  const rowTimes = await page.evaluate(() => {
+    clearInterval(window.__rowWatch);
+    return window.__rowTimes;
+  });
   const viewDigests = {};
-  for (const label of ['MD5', 'SHA-1', 'SHA-256', 'SHA-384', 'SHA-512', 'SHA-3-256', 'SHA-3-512', 'Keccak-256']) {
+  for (const label of LABELS) {
     viewDigests[label] = await panel.getByRole('textbox', { name: label, exact: true }).inputValue();
   }
 
@@ -188,7 +207,15 @@ try {
       digests[label] = bytesToHex(hash(bytes));
       times[label] = Math.round(performance.now() - begin);
     }
-    return { ms: performance.now() - start, digests, times };
+    const ms = performance.now() - start;
+    // The engine's own digests of the same bytes (whole, as it takes them), for comparison.
+    const subtle = {};
+    for (const [label, name] of [['SHA-1', 'SHA-1'], ['SHA-256', 'SHA-256'], ['SHA-384', 'SHA-384'], ['SHA-512', 'SHA-512']]) {
+      const begin = performance.now();
+      const hex = bytesToHex(new Uint8Array(await crypto.subtle.digest(name, bytes)));
+      subtle[label] = { ms: Math.round(performance.now() - begin), same: hex === digests[label] };
+    }
+    return { ms, digests, times, subtle };
   }, root);
   const directCpu = cpuSeconds(directRenderers) - directCpuBefore;
   await browser.close();
@@ -203,7 +230,16 @@ try {
   console.log('|---|---|---|---|---|');
   console.log(`| the view (two workers, slices read from the file) | ${(viewMs / 1000).toFixed(2)} s | ${mibPerSecond(viewMs)} MiB/s | ${(noble.ms / viewMs).toFixed(2)}x | ${viewCpu.toFixed(1)} s |`);
   console.log(`| @noble/hashes directly, bytes in memory, one thread | ${(noble.ms / 1000).toFixed(2)} s | ${mibPerSecond(noble.ms)} MiB/s | 1.00x | ${directCpu.toFixed(1)} s |`);
-  console.log(`library time per digest (ms): ${JSON.stringify(noble.times)}`);
+  console.log('| digest | row filled in the view | library, one thread, in memory | crypto.subtle.digest, in memory | library / subtle |');
+  console.log('|---|---|---|---|---|');
+  for (const label of LABELS) {
+    const subtle = noble.subtle[label];
+    if (subtle && !subtle.same) throw new Error(`crypto.subtle's ${label} differs from the library's`);
+    const filled = rowTimes[label] === undefined ? 'never' : `${(rowTimes[label] / 1000).toFixed(2)} s`;
+    const engine = subtle ? `${subtle.ms} ms` : 'not offered';
+    const ratio = subtle ? `${(noble.times[label] / Math.max(1, subtle.ms)).toFixed(1)}x` : '';
+    console.log(`| ${label} | ${filled} | ${noble.times[label]} ms | ${engine} | ${ratio} |`);
+  }
   console.log(`page memory (renderer RSS): ${mb(baseline)} before, ${mb(peak)} at the peak, ` +
     `${mb(peak - baseline)} added = ${((peak - baseline) / size).toFixed(3)}x the file (peak / file ${(peak / size).toFixed(2)}x)`);
   console.log(`main-thread long tasks while hashing: ${longTasks.length}, longest ${Math.round(longest)} ms`);

@@ -84,9 +84,12 @@ test("a 200 MB file is hashed in slices, with progress, to node's digests", asyn
     await expect(panel.getByText('200.0 MB', { exact: true })).toBeVisible();
     const status = panel.getByRole('status');
     await expect(status).toContainText(/Hashing 200\.0 MB… \d+%/);
+    // Rows fill one by one: the common digests come first, while the heavier ones still run.
     await expect(row(panel, 'SHA-256')).toHaveValue(sha256.digest('hex'), { timeout: 240_000 });
-    await expect(row(panel, 'MD5')).toHaveValue(md5.digest('hex'));
-    await expect(status).toContainText('200.0 MB hashed');
+    await expect(row(panel, 'MD5')).toHaveValue(md5.digest('hex'), { timeout: 240_000 });
+    await expect(row(panel, 'SHA-3-512')).toHaveValue('');
+    await expect(status).toContainText(/Hashing 200\.0 MB… \d+%/);
+    await expect(status).toContainText('200.0 MB hashed', { timeout: 240_000 });
     for (const label of ['SHA-1', 'SHA-384', 'SHA-512', 'SHA-3-256', 'SHA-3-512', 'Keccak-256']) {
       await expect(row(panel, label)).not.toHaveValue('');
     }

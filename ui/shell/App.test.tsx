@@ -121,7 +121,7 @@ describe('the shell inside the desktop host', () => {
     act(() => host.emitUpdate({ status: 'downloading', progress: 41.6 }));
     const indicator = screen.getByRole('button', { name: 'Downloading update: 42%' });
     fireEvent.click(indicator);
-    const settings = screen.getByRole('dialog', { name: 'Settings' });
+    const settings = await screen.findByRole('dialog', { name: 'Settings' });
     expect(within(settings).getByText('Brambix v2.12.0')).toBeTruthy();
     act(() => host.emitUpdate({ status: 'not-available' }));
     expect(screen.queryByRole('button', { name: /Downloading/ })).toBeNull();

@@ -1,6 +1,6 @@
 // The window frame: sidebar, title bar with tabs, content area, and the overlays above them.
 // Navigation lives in memory only; each start shows the home page with no tabs.
-import { useCallback, useEffect, useMemo, useReducer } from 'react';
+import { useCallback, useEffect, useMemo, useReducer, useRef } from 'react';
 import { getHostBridge } from '../bridge/hostBridge';
 import { NotificationHost, notifications } from '../widgets/notifications';
 import { findTool, isKnownId, toolsForIds, type Tool } from './catalog/catalog';
@@ -20,7 +20,8 @@ import { useInAppShortcuts } from './navigation/useInAppShortcuts';
 import { useWindowTabKeys, type WindowTabKey } from './navigation/useWindowTabKeys';
 import { CommandPalette } from './palette/CommandPalette';
 import { getPreferences, noteOpened, setThemePreference, toggleFavorite, usePreferences } from './preferences';
-import { SettingsDialog, type SettingsSection } from './settings/SettingsDialog';
+import { deferred, whenLoaded } from './overlays/deferred';
+import type { SettingsSection } from './settings/SettingsDialog';
 import { updateStatusText } from './settings/updateStatus';
 import { useUpdateReadyNotice } from './settings/useUpdateReadyNotice';
 import {
@@ -32,9 +33,20 @@ import {
   type ShortcutActionId,
 } from './shortcuts';
 import { useAppearance } from './theme/useAppearance';
-import { useOpenWhatsNewWhenUnseen, useWhatsNew, WhatsNewDialog } from './whatsNew';
+import { useOpenWhatsNewWhenUnseen, useWhatsNew } from './whatsNew/useWhatsNew';
 import './iconButton.css';
 import './frame/frame.css';
+
+// The dialogs are not needed for the first paint: their code (with the dialog
+// primitives and the Markdown reader) is fetched once the frame is up. The palette and
+// the tab menu stay: they are small, and the palette takes typing the moment it opens.
+const SettingsDialog = deferred(() => import('./settings/SettingsDialog').then((module) => module.SettingsDialog));
+const WhatsNewDialog = deferred(() => import('./whatsNew/WhatsNewDialog').then((module) => module.WhatsNewDialog));
+const OVERLAYS = [SettingsDialog, WhatsNewDialog];
+
+function preloadOverlays() {
+  OVERLAYS.forEach((overlay) => void overlay.preload().catch(() => undefined));
+}
 
 type Nav = NavigationState<Tool>;
 const reducer = navigationReducer as (state: Nav, action: NavigationAction<Tool>) => Nav;
@@ -59,6 +71,16 @@ export function App() {
   useGlobalShortcutRegistration();
   useUpdateReadyNotice(updateState);
 
+  // After the first paint, when the page is idle.
+  useEffect(() => {
+    if (typeof requestIdleCallback === 'function') {
+      const idle = requestIdleCallback(preloadOverlays, { timeout: 1000 });
+      return () => cancelIdleCallback(idle);
+    }
+    const timer = setTimeout(preloadOverlays, 0);
+    return () => clearTimeout(timer);
+  }, []);
+
   const favorites = useMemo(() => toolsForIds(prefs.favorites), [prefs.favorites]);
   const recents = useMemo(() => toolsForIds(prefs.recents), [prefs.recents]);
   const activeId = nav.active?.id ?? null;
@@ -73,9 +95,23 @@ export function App() {
     [],
   );
   const openPalette = useCallback((query = '') => dispatch({ type: 'open-palette', query }), []);
-  const openSettings = useCallback((section: SettingsSection = 'general') => dispatch({ type: 'open-settings', section }), []);
-  const openWhatsNew = useCallback(() => dispatch({ type: 'open-whats-new' }), []);
-  useOpenWhatsNewWhenUnseen(version, openWhatsNew);
+  const openSettings = useCallback(
+    (section: SettingsSection = 'general') => whenLoaded(SettingsDialog, () => dispatch({ type: 'open-settings', section })),
+    [],
+  );
+  const openWhatsNew = useCallback(() => whenLoaded(WhatsNewDialog, () => dispatch({ type: 'open-whats-new' })), []);
+  // On start the note opens by itself, unless the person has opened something else while its
+  // code was on the way (the note stays unseen, its dot showing).
+  const overlayNow = useRef(nav.overlay);
+  overlayNow.current = nav.overlay;
+  const openWhatsNewOnStart = useCallback(
+    () =>
+      whenLoaded(WhatsNewDialog, () => {
+        if (overlayNow.current === null) dispatch({ type: 'open-whats-new' });
+      }),
+    [],
+  );
+  useOpenWhatsNewWhenUnseen(version, openWhatsNewOnStart);
 
   // After tabs close, focus the new active tab (or Home) once the frame has been drawn.
   useEffect(() => {
@@ -205,7 +241,7 @@ export function App() {
       </div>
 
       {nav.overlay?.kind === 'whats-new' && version !== null && (
-        <WhatsNewDialog version={version} onClose={() => dispatch({ type: 'close-whats-new' })} />
+        <WhatsNewDialog.Component version={version} onClose={() => dispatch({ type: 'close-whats-new' })} />
       )}
       {menuTool && nav.tabMenu && (
         <TabContextMenu
@@ -230,7 +266,7 @@ export function App() {
         />
       )}
       {nav.overlay?.kind === 'settings' && (
-        <SettingsDialog
+        <SettingsDialog.Component
           section={nav.overlay.section}
           onSectionChange={openSettings}
           onClose={() => dispatch({ type: 'close-settings' })}

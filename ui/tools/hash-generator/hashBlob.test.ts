@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { DIGEST_TABLE, HMAC_TABLE, type DigestType } from './algorithms';
 import { BlobReadError, HashCancelled, hashBlob } from './hashBlob';
-import { planShares } from './workPlan';
+import { planPasses, shareCost } from './workPlan';
 
 const ALL_DIGESTS = DIGEST_TABLE.map((entry) => entry.type);
 const ALL_HMACS = HMAC_TABLE.map((entry) => entry.type);
@@ -98,13 +98,23 @@ describe('hashBlob', () => {
   });
 });
 
-describe('planShares', () => {
-  it('gives each digest and HMAC to exactly one share, about evenly', () => {
-    const shares = planShares(ALL_DIGESTS, ALL_HMACS, 2);
-    expect(shares).toHaveLength(2);
-    expect(shares.flatMap((share) => share.digests).sort()).toEqual([...ALL_DIGESTS].sort());
-    expect(shares.flatMap((share) => share.hmacs).sort()).toEqual([...ALL_HMACS].sort());
-    expect(planShares(['md5'], [], 2)).toEqual([{ digests: ['md5'], hmacs: [] }]);
-    expect(planShares([], [], 2)).toEqual([]);
+describe('planPasses', () => {
+  it('gives each digest and HMAC to exactly one pass, the common digests first, the workers about even', () => {
+    const plans = planPasses(ALL_DIGESTS, ALL_HMACS, 2);
+    expect(plans).toHaveLength(2);
+    const passes = plans.flat();
+    expect(passes.flatMap((pass) => pass.digests).sort()).toEqual([...ALL_DIGESTS].sort());
+    expect(passes.flatMap((pass) => pass.hmacs).sort()).toEqual([...ALL_HMACS].sort());
+    // SHA-256 alone on one worker, MD5 and SHA-1 on the other: about the same cost, so both rows fill early.
+    expect(plans.map((worker) => [...worker[0].digests].sort())).toEqual([['sha256'], ['md5', 'sha1']]);
+    expect(plans.every((worker) => worker[0].hmacs.length === 0)).toBe(true);
+    const loads = plans.map((worker) => worker.reduce((sum, pass) => sum + shareCost(pass), 0));
+    expect(Math.abs(loads[0] - loads[1])).toBeLessThanOrEqual(1);
+  });
+
+  it('leaves out empty passes and idle workers', () => {
+    expect(planPasses(['md5'], [], 2)).toEqual([[{ digests: ['md5'], hmacs: [] }]]);
+    expect(planPasses(['sha3-256'], ['sha256'], 1)).toEqual([[{ digests: ['sha3-256'], hmacs: ['sha256'] }]]);
+    expect(planPasses([], [], 2)).toEqual([]);
   });
 });

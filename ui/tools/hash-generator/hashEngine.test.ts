@@ -46,6 +46,26 @@ describe('createWorkerEngine', () => {
     expect(progress.at(-1)).toBe(1);
   });
 
+  it('hands over the common digests first and every later pass as it ends', async () => {
+    const digestsSoFar = async (count: number) => {
+      const engine = createWorkerEngine(count, () => new ThreadWorker() as unknown as Worker);
+      const partials: string[][] = [];
+      const merged = await engine.run(job(), { onPartial: (hashes) => partials.push(Object.keys(hashes.digests).sort()) });
+      return [...partials, Object.keys(merged.digests).sort()];
+    };
+    const all = [...DIGEST_TABLE.map((entry) => entry.type)].sort();
+    expect(await digestsSoFar(1)).toEqual([['md5', 'sha1', 'sha256'], all]);
+    // Two workers, two passes each: whichever pass ends first is a common one, and nothing shown is taken back.
+    const steps = await digestsSoFar(2);
+    expect(steps).toHaveLength(4);
+    expect(['md5', 'sha1', 'sha256']).toEqual(expect.arrayContaining(steps[0]));
+    steps.slice(1).forEach((step, index) => {
+      expect(step).toEqual(expect.arrayContaining(steps[index]));
+      expect(step.length).toBeGreaterThan(steps[index].length);
+    });
+    expect(steps[3]).toEqual(all);
+  });
+
   it('drops a superseded run and answers the newer one', async () => {
     const engine = createWorkerEngine(2, () => new ThreadWorker() as unknown as Worker);
     const first = engine.run({ ...job(), blob: new Blob(['first']) });

@@ -1,6 +1,6 @@
 import type { DigestType, HmacType } from './algorithms';
 import { BlobReadError, hashBlob, type BlobHashes } from './hashBlob';
-import { planShares } from './workPlan';
+import { planPasses, shareCost } from './workPlan';
 import type { WorkerReply, WorkerRequest } from './workerProtocol';
 
 export interface HashJob {
@@ -13,6 +13,8 @@ export interface HashJob {
 export interface HashRunOptions {
   /** Told the fraction done (0..1) as slices are hashed. */
   onProgress?: (fraction: number) => void;
+  /** Told the results so far each time some of them are finished, before the run ends. */
+  onPartial?: (hashes: BlobHashes) => void;
   /** Aborting drops the run: its promise rejects with the signal's reason. */
   signal?: AbortSignal;
 }
@@ -54,7 +56,8 @@ const defaultWorker: WorkerFactory = () => new Worker(new URL('./hashWorker.ts',
 
 /**
  * Splits each job between `count` workers (one per core is best: the digests are
- * independent, so two workers nearly halve the time) and merges their answers.
+ * independent, so two workers nearly halve the time), each making its planned passes
+ * over the input, and merges their answers, telling `onPartial` after every pass.
  * A worker that dies is replaced on the next run.
  */
 export function createWorkerEngine(count = 2, makeWorker: WorkerFactory = defaultWorker): HashEngine {
@@ -72,14 +75,17 @@ export function createWorkerEngine(count = 2, makeWorker: WorkerFactory = defaul
   };
 
   return {
-    run(job, { onProgress, signal } = {}) {
+    run(job, { onProgress, onPartial, signal } = {}) {
       stopCurrent?.(new DOMException('The run was superseded', 'AbortError'));
       const id = nextId++;
-      const shares = planShares(job.digests, job.hmacs, count);
+      const plans = planPasses(job.digests, job.hmacs, count);
+      // Progress weighs each pass by its cost, so the bar moves evenly through light and heavy passes.
+      const costs = plans.map((passes) => passes.map(shareCost));
+      const totalCost = costs.flat().reduce((sum, cost) => sum + cost, 0);
       return new Promise<BlobHashes>((resolve, reject) => {
         const merged: BlobHashes = { digests: {}, hmacs: {} };
-        const progress = shares.map(() => 0);
-        let open = shares.length;
+        const costDone = plans.map(() => 0);
+        let open = costs.flat().length;
         const cleanups: (() => void)[] = [];
         const finish = (error: unknown, result?: BlobHashes) => {
           cleanups.forEach((cleanup) => cleanup());
@@ -88,7 +94,7 @@ export function createWorkerEngine(count = 2, makeWorker: WorkerFactory = defaul
           else reject(error);
         };
         const stop = (error: unknown) => {
-          shares.forEach((_, index) => workers[index]?.postMessage({ kind: 'cancel', id } satisfies WorkerRequest));
+          plans.forEach((_, index) => workers[index]?.postMessage({ kind: 'cancel', id } satisfies WorkerRequest));
           finish(error);
         };
         stopCurrent = stop;
@@ -98,19 +104,23 @@ export function createWorkerEngine(count = 2, makeWorker: WorkerFactory = defaul
           signal.addEventListener('abort', onAbort, { once: true });
           cleanups.push(() => signal.removeEventListener('abort', onAbort));
         }
-        if (shares.length === 0) return finish(null, merged);
-        shares.forEach((share, index) => {
+        if (plans.length === 0) return finish(null, merged);
+        plans.forEach((passes, index) => {
           const worker = workerAt(index);
+          const before = (pass: number) => costs[index].slice(0, pass).reduce((sum, cost) => sum + cost, 0);
+          const report = () => onProgress?.(costDone.reduce((sum, part) => sum + part, 0) / totalCost);
           const onMessage = (event: MessageEvent<WorkerReply>) => {
             const message = event.data;
             if (message.id !== id) return;
             if (message.kind === 'progress') {
-              progress[index] = job.blob.size > 0 ? message.done / job.blob.size : 1;
-              onProgress?.(progress.reduce((sum, part) => sum + part, 0) / progress.length);
+              const fraction = job.blob.size > 0 ? message.done / job.blob.size : 1;
+              costDone[index] = before(message.pass) + costs[index][message.pass] * fraction;
+              report();
             } else if (message.kind === 'done') {
               Object.assign(merged.digests, message.hashes.digests);
               Object.assign(merged.hmacs, message.hashes.hmacs);
-              if (--open === 0) finish(null, merged);
+              if (--open === 0) return finish(null, merged);
+              onPartial?.({ digests: { ...merged.digests }, hmacs: { ...merged.hmacs } });
             } else {
               stop(message.readFailed ? new BlobReadError(new Error(message.message)) : new Error(message.message));
             }
@@ -128,7 +138,7 @@ export function createWorkerEngine(count = 2, makeWorker: WorkerFactory = defaul
             worker.removeEventListener('error', onError);
             worker.removeEventListener('messageerror', onError);
           });
-          const request: WorkerRequest = { kind: 'run', id, blob: job.blob, digests: share.digests, hmacs: share.hmacs, key: job.key };
+          const request: WorkerRequest = { kind: 'run', id, blob: job.blob, passes, key: job.key };
           worker.postMessage(request);
         });
       });

@@ -108,4 +108,23 @@ describe('useHashRun', () => {
     expect(runs).toHaveLength(3);
     expect(result.current.value?.digests.md5).toBe('text+hmac');
   });
+
+  it("fills a file's rows as their digests finish, but holds an older text's rows until the run ends", async () => {
+    const { engine, runs } = controlledEngine();
+    const file = new File(['x'], 'x.bin');
+    const { result, rerender } = renderHook(({ input }) => useHashRun(engine, input, false, '', () => {}), {
+      initialProps: { input: file as Blob },
+    });
+    act(() => runs[0].options.onPartial?.({ digests: { sha256: 'first' }, hmacs: {} }));
+    expect(result.current.value?.digests).toEqual({ sha256: 'first' });
+    expect(result.current.pending).toBe(true);
+    await act(async () => runs[0].resolve({ digests: { sha256: 'first', md5: 'second' }, hmacs: {} }));
+    expect(result.current.value?.digests).toEqual({ sha256: 'first', md5: 'second' });
+
+    rerender({ input: new Blob(['typed']) });
+    act(() => runs[1].options.onPartial?.({ digests: { sha256: 'new' }, hmacs: {} }));
+    expect(result.current.value?.digests).toEqual({ sha256: 'first', md5: 'second' });
+    await act(async () => runs[1].resolve({ digests: { sha256: 'new', md5: 'newer' }, hmacs: {} }));
+    expect(result.current.value?.digests).toEqual({ sha256: 'new', md5: 'newer' });
+  });
 });

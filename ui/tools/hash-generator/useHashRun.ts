@@ -43,6 +43,9 @@ export function useHashRun(
   const finished = useRef(new WeakMap<Blob, Finished>());
   const readFailed = useRef(onReadFailed);
   readFailed.current = onReadFailed;
+  // The results on screen when a run starts decide how that run shows its own.
+  const shown = useRef<BlobHashes | null>(null);
+  shown.current = state.value;
 
   useEffect(() => {
     const run = ++runCounter.current;
@@ -58,6 +61,9 @@ export function useHashRun(
     }
     // A new file's old results would read as its own; text keeps them until the
     // new ones arrive a moment later, so typing does not flicker.
+    // Rows that are empty fill as their digests finish; rows still showing an
+    // older text's results wait for the whole run, so old and new never mix.
+    const fillAsFinished = input instanceof File || shown.current === null;
     setState((previous) => ({
       value: input instanceof File ? null : previous.value,
       pending: true,
@@ -73,6 +79,9 @@ export function useHashRun(
           signal: controller.signal,
           onProgress: (fraction) => {
             if (current()) setState((previous) => ({ ...previous, progress: fraction }));
+          },
+          onPartial: (hashes) => {
+            if (current() && fillAsFinished) setState((previous) => ({ ...previous, value: hashes }));
           },
         },
       )

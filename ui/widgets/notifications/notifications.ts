@@ -1,4 +1,6 @@
-import { toast, type ExternalToast } from 'sonner';
+import type { ExternalToast } from 'sonner';
+
+type Sonner = typeof import('sonner');
 
 export interface NotificationOptions {
   description?: string;
@@ -9,9 +11,8 @@ export interface NotificationOptions {
   action?: { label: string; onClick: () => void };
 }
 
-function toToastOptions(options: NotificationOptions | undefined): ExternalToast | undefined {
-  if (!options) return undefined;
-  const { description, duration, id, action } = options;
+function toToastOptions(options: NotificationOptions | undefined, id: string | number): ExternalToast {
+  const { description, duration, action } = options ?? {};
   return {
     description,
     duration,
@@ -20,18 +21,79 @@ function toToastOptions(options: NotificationOptions | undefined): ExternalToast
   };
 }
 
+// The notification library is not part of the page's first load: it is fetched when
+// the page is idle or when the first notification comes, and notifications made
+// before the one host has it on screen wait for it, in order.
+let library: Sonner | null = null;
+let loading: Promise<Sonner> | null = null;
+let hostReady = false;
+let waiting: ((sonner: Sonner) => void)[] = [];
+let lastId = 0;
+const readyListeners = new Set<(sonner: Sonner) => void>();
+
+/** Fetches the library once; the host draws notifications as soon as it has it. */
+export function loadNotificationLibrary(): Promise<Sonner> {
+  loading ??= import('sonner').then((sonner) => {
+    library = sonner;
+    readyListeners.forEach((listener) => listener(sonner));
+    return sonner;
+  });
+  return loading;
+}
+
+/** The library once fetched, else null. */
+export function notificationLibrary(): Sonner | null {
+  return library;
+}
+
+/** Told once when the library arrives. */
+export function onNotificationLibrary(listener: (sonner: Sonner) => void): () => void {
+  readyListeners.add(listener);
+  return () => readyListeners.delete(listener);
+}
+
+/** Called by the host once it listens (true) or when it goes away (false). */
+export function setNotificationHostReady(ready: boolean): void {
+  hostReady = ready;
+  if (!ready || !library) return;
+  const sonner = library;
+  const queued = waiting;
+  waiting = [];
+  queued.forEach((run) => run(sonner));
+}
+
+function withLibrary(run: (sonner: Sonner) => void): void {
+  if (library && hostReady) {
+    run(library);
+    return;
+  }
+  waiting.push(run);
+  loadNotificationLibrary().catch((error: unknown) => console.error('Failed to load notifications:', error));
+}
+
+function post(kind: 'show' | 'success' | 'error', text: string, options?: NotificationOptions): string | number {
+  const id = options?.id ?? `notification-${++lastId}`;
+  withLibrary(({ toast }) => {
+    const toastOptions = toToastOptions(options, id);
+    if (kind === 'show') toast(text, toastOptions);
+    else toast[kind](text, toastOptions);
+  });
+  return id;
+}
+
 /** Short messages at the bottom right; shown by the one `NotificationHost` on the page. */
 export const notifications = {
   show(text: string, options?: NotificationOptions): string | number {
-    return toast(text, toToastOptions(options));
+    return post('show', text, options);
   },
   success(text: string, options?: NotificationOptions): string | number {
-    return toast.success(text, toToastOptions(options));
+    return post('success', text, options);
   },
   error(text: string, options?: NotificationOptions): string | number {
-    return toast.error(text, toToastOptions(options));
+    return post('error', text, options);
   },
   dismissAll(): void {
-    toast.dismiss();
+    waiting = [];
+    library?.toast.dismiss();
   },
 };
