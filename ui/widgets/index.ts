@@ -1,6 +1,7 @@
 export { ToolWorkspace, type ToolWorkspaceProps } from './workspace/ToolWorkspace';
 export { ToolForm, FormCard, type ToolFormProps, type FormCardProps } from './toolForm/ToolForm';
 export { TextOrFileInput, type TextOrFileInputProps } from './textOrFileInput/TextOrFileInput';
+export { TextPreview, type TextPreviewProps } from './textPreview/TextPreview';
 export { layoutKey, readResultLayout, type ResultLayout } from './workspace/resultLayout';
 export { EditorPane, type EditorPaneProps } from './panes/EditorPane';
 export { EmptyState, type EmptyStateProps } from './panes/EmptyState';

@@ -1,5 +1,5 @@
 import { formatByteSize } from '../../lib/byteSize';
-import { CodeTextarea } from '../../widgets';
+import { TextPreview } from '../../widgets';
 
 /**
  * A text area costs the page a quarter of a second per megabyte of text in Chromium and
@@ -13,20 +13,8 @@ export const isLongText = (text: string) => text.length > SHOWN_LIMIT;
 
 /** Read-only text; beyond SHOWN_LIMIT only its start, under a note that ends with `afterCut`. */
 export function LongText({ text, label, afterCut }: { text: string; label: string; afterCut: string }) {
-  const cut = isLongText(text);
-  return (
-    <>
-      {cut && (
-        <p className="base64-output-note">
-          Showing the first {formatByteSize(SHOWN_LIMIT)} of {formatByteSize(text.length)}. {afterCut}
-        </p>
-      )}
-      <CodeTextarea
-        readOnly
-        className="base64-editor base64-output"
-        value={cut ? text.slice(0, SHOWN_LIMIT) : text}
-        aria-label={label}
-      />
-    </>
-  );
+  const note = isLongText(text)
+    ? `Showing the first ${formatByteSize(SHOWN_LIMIT)} of ${formatByteSize(text.length)}. ${afterCut}`
+    : undefined;
+  return <TextPreview text={text} shown={SHOWN_LIMIT} note={note} label={label} className="base64-editor base64-output" />;
 }

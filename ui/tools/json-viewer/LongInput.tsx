@@ -1,4 +1,4 @@
-import { CodeTextarea } from '../../widgets';
+import { TextPreview } from '../../widgets';
 import { countedWord } from './counts';
 import { INPUT_ID } from './JsonInput';
 
@@ -15,12 +15,12 @@ export const isLongInput = (text: string) => text.length > EDITABLE_LIMIT;
 /** The start of an input too long to edit, under a note that says so. */
 export function LongInput({ text }: { text: string }) {
   return (
-    <div className="json-long-input">
-      <p className="json-long-input-note">
-        {`Showing the first ${countedWord(SHOWN_CHARACTERS, 'character')} of ${countedWord(text.length, 'character')}. `}
-        The text is too long to edit here. Clear removes it.
-      </p>
-      <CodeTextarea id={INPUT_ID} readOnly wrap="off" value={text.slice(0, SHOWN_CHARACTERS)} />
-    </div>
+    <TextPreview
+      id={INPUT_ID}
+      wrap="off"
+      text={text}
+      shown={SHOWN_CHARACTERS}
+      note={`Showing the first ${countedWord(SHOWN_CHARACTERS, 'character')} of ${countedWord(text.length, 'character')}. The text is too long to edit here. Clear removes it.`}
+    />
   );
 }
