@@ -173,4 +173,19 @@ inline const char* skipSpaces(const char* at, const char* end) {
   return at;
 }
 
+// JSON's whitespace (space, line feed, carriage return, tab): runs of spaces in
+// blocks, the rest a byte at a time.
+inline const char* skipJsonWhitespace(const char* at, const char* end) {
+  while (at < end) {
+    if (*at == ' ') {
+      at = skipSpaces(at, end);
+    } else if (*at == '\n' || *at == '\r' || *at == '\t') {
+      ++at;
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
 }  // namespace brambix::json::scan

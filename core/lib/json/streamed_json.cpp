@@ -9,6 +9,7 @@
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/lib/json/byte_scan.h"
 #include "core/lib/json/number_output.h"
+#include "core/lib/json/number_scan.h"
 #include "core/lib/json/number_text.h"
 #include "core/lib/json/output_buffer.h"
 #include "core/lib/json/reader_utf8.h"
@@ -126,17 +127,7 @@ class Walk {
     }
   }
 
-  void skipSpace() {
-    while (p_ < end_) {
-      if (*p_ == ' ') {
-        p_ = scan::skipSpaces(p_, end_);
-      } else if (*p_ == '\n' || *p_ == '\r' || *p_ == '\t') {
-        ++p_;
-      } else {
-        break;
-      }
-    }
-  }
+  void skipSpace() { p_ = scan::skipJsonWhitespace(p_, end_); }
   bool literal(const char* word, std::size_t length) {
     if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
     p_ += length;
@@ -248,41 +239,20 @@ bool Walk<Write>::string() {
 template <bool Write>
 bool Walk<Write>::number() {
   const char* start = p_;
-  const bool negative = *p_ == '-';
-  if (negative) ++p_;
-  if (p_ == end_) return false;
-  std::uint64_t magnitude = 0;
-  if (*p_ == '0') {
-    ++p_;
-  } else if (*p_ >= '1' && *p_ <= '9') {
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') magnitude = magnitude * 10 + static_cast<unsigned>(*p_++ - '0');
-  } else {
-    return false;
-  }
-  const char* integerEnd = p_;
-  bool exponent = false;
-  if (p_ < end_ && *p_ == '.') {
-    const char* run = ++p_;
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-    if (p_ == run) return false;
-  }
-  if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-    exponent = true;
-    ++p_;
-    if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-    const char* run = p_;
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-    if (p_ == run) return false;
-  }
+  const std::optional<ScannedNumber> number = scanJsonNumber(p_, end_);
+  if (!number) return false;
+  p_ = number->end;
+  const char* integerEnd = number->integerEnd;
+  const bool negative = number->negative;
   const std::string_view text(start, static_cast<std::size_t>(p_ - start));
   // An integer of up to 15 digits is exact in a double, and so is any number
   // without an exponent that is too short to exceed one's range.
-  const bool shortInteger = p_ == integerEnd && integerEnd - start - (negative ? 1 : 0) <= 15;
+  const bool shortInteger = number->shortInteger(start);
   if constexpr (Write) {
-    if (!exponent && printsAsItself(start + (negative ? 1 : 0), integerEnd, p_, negative)) {
+    if (!number->exponent && printsAsItself(start + (negative ? 1 : 0), integerEnd, p_, negative)) {
       out_->put(text);
     } else if (shortInteger) {
-      const double value = static_cast<double>(magnitude);
+      const double value = static_cast<double>(number->magnitude);
       out_->commit(writeJsonNumber(out_->room(kNumberRoom), negative ? -value : value));
     } else if (const std::optional<double> value = jsonNumberValue(text)) {
       out_->commit(writeJsonNumber(out_->room(kNumberRoom), *value));
@@ -290,7 +260,7 @@ bool Walk<Write>::number() {
       out_->put(text);
     }
   } else {
-    const bool surelyInRange = p_ != integerEnd && !exponent && text.size() < 300;
+    const bool surelyInRange = p_ != integerEnd && !number->exponent && text.size() < 300;
     if (!shortInteger && !surelyInRange && !jsonNumberValue(text)) ++largeNumbers_;
   }
   return true;

@@ -7,6 +7,7 @@
 
 #include "core/lib/json/byte_scan.h"
 #include "core/lib/json/key_cache.h"
+#include "core/lib/json/number_scan.h"
 #include "core/lib/json/number_text.h"
 #include "core/lib/json/string_text.h"
 #include "core/lib/text/hex.h"
@@ -33,17 +34,7 @@ class StrictReader {
     std::uint32_t start;  // where this container's entries begin in items_ or members_
   };
 
-  void skipSpace() {
-    while (p_ < end_) {
-      if (*p_ == ' ') {
-        p_ = scan::skipSpaces(p_, end_);
-      } else if (*p_ == '\n' || *p_ == '\r' || *p_ == '\t') {
-        ++p_;
-      } else {
-        break;
-      }
-    }
-  }
+  void skipSpace() { p_ = scan::skipJsonWhitespace(p_, end_); }
   bool literal(const char* word, std::size_t length) {
     if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
     p_ += length;
@@ -153,35 +144,14 @@ bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
 
 bool StrictReader::readNumber(ValueId& out) {
   const char* start = p_;
-  const bool negative = *p_ == '-';
-  if (negative) ++p_;
-  if (p_ == end_) return false;
-  std::uint64_t magnitude = 0;
-  if (*p_ == '0') {
-    ++p_;
-  } else if (*p_ >= '1' && *p_ <= '9') {
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') magnitude = magnitude * 10 + static_cast<unsigned>(*p_++ - '0');
-  } else {
-    return false;
-  }
-  const char* integerEnd = p_;
-  if (p_ < end_ && *p_ == '.') {
-    const char* run = ++p_;
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-    if (p_ == run) return false;
-  }
-  if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-    ++p_;
-    if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-    const char* run = p_;
-    while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-    if (p_ == run) return false;
-  }
+  const std::optional<ScannedNumber> number = scanJsonNumber(p_, end_);
+  if (!number) return false;
+  p_ = number->end;
   // A plain integer of up to 15 digits is exact in a double and needs no further
-  // look (the digits were summed above, and overflow of the sum needs 20).
-  if (p_ == integerEnd && integerEnd - start - (negative ? 1 : 0) <= 15) {
-    const double value = static_cast<double>(magnitude);
-    out = doc_.addNumber(negative ? -value : value);
+  // look (the digits were summed in the scan, and overflow of the sum needs 20).
+  if (number->shortInteger(start)) {
+    const double value = static_cast<double>(number->magnitude);
+    out = doc_.addNumber(number->negative ? -value : value);
     return true;
   }
   out = addJsonNumber(doc_, std::string_view(start, static_cast<std::size_t>(p_ - start)), exactNumbers_);
