@@ -387,10 +387,19 @@ describe('the update service', () => {
     const click = (selector) => host.eval(`const target = ${selector}; if (!target) return false; target.click(); return true;`);
     const settings = `document.querySelector('button[aria-label="Settings"]')`;
     await waitFor('the interface', () => host.eval(`return ${settings} !== null`), 20_000);
-    // What's new may open by itself on a first start.
-    await click(button('Got it'));
-    assert.equal(await click(settings), true);
-    await waitFor('the Updates section', () => click(button('Updates')), 5_000);
+    // What's new may open by itself on a first start, and both dialogs' code arrives
+    // after the first paint: close What's new whenever it shows, open Settings when
+    // no dialog is open, until its Updates section can be chosen.
+    await waitFor(
+      'the Updates section',
+      async () => {
+        await click(button('Got it'));
+        if (await click(button('Updates'))) return true;
+        await host.eval(`if (!document.querySelector('[role="dialog"]')) ${settings}.click(); return true;`);
+        return false;
+      },
+      20_000,
+    );
     await waitFor('the check button', () => click(button('Check for Updates')), 10_000);
 
     // Updating automatically is on by default: the check is followed by the download.
