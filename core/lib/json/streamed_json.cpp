@@ -15,7 +15,6 @@
 #include "core/lib/json/reader_utf8.h"
 #include "core/lib/json/string_text.h"
 #include "core/lib/json/value.h"
-#include "core/lib/text/hex.h"
 
 namespace brambix::json {
 
@@ -23,55 +22,6 @@ namespace {
 
 // Up to this many keys an object's keys are compared one by one; past it they go into a set.
 constexpr std::size_t kLinearKeys = 32;
-
-// The rest of a string with escapes, from its first backslash at `p` to its
-// closing quote, decoded into `out` when given (as the strict reader decodes it:
-// surrogate escapes joined). Leaves `p` past the quote; false when malformed.
-bool readEscapes(const char*& p, const char* end, const char* contentStart, StringText* out) {
-  if (out) out->clear();
-  const char* chunk = contentStart;
-  for (;;) {
-    if (p == end) return false;
-    const auto c = static_cast<unsigned char>(*p);
-    if (c == '"') break;
-    if (c < 0x20) return false;
-    if (c != '\\') {
-      ++p;
-      continue;
-    }
-    if (out) out->appendRaw(std::string_view(chunk, static_cast<std::size_t>(p - chunk)));
-    if (end - p < 2) return false;
-    const char kind = p[1];
-    p += 2;
-    char32_t decoded = 0;
-    switch (kind) {
-      case '"': decoded = '"'; break;
-      case '\\': decoded = '\\'; break;
-      case '/': decoded = '/'; break;
-      case 'b': decoded = '\b'; break;
-      case 'f': decoded = '\f'; break;
-      case 'n': decoded = '\n'; break;
-      case 'r': decoded = '\r'; break;
-      case 't': decoded = '\t'; break;
-      case 'u': {
-        if (end - p < 4) return false;
-        for (int i = 0; i < 4; ++i) {
-          const int digit = text::hexDigitValue(p[i]);
-          if (digit < 0) return false;
-          decoded = (decoded << 4) | static_cast<char32_t>(digit);
-        }
-        p += 4;
-        break;
-      }
-      default: return false;
-    }
-    if (out) out->appendCodePoint(decoded);
-    chunk = p;
-  }
-  if (out) out->appendRaw(std::string_view(chunk, static_cast<std::size_t>(p - chunk)));
-  ++p;
-  return true;
-}
 
 // Whether JavaScript prints a number written without an exponent exactly as it
 // is written (`digits` to `end`, the integer part ending at `integerEnd`), so
@@ -227,7 +177,7 @@ bool Walk<Write>::string() {
     return true;
   }
   if (p_ == end_ || *p_ != '\\') return false;  // the end, or a raw control character
-  if (!readEscapes(p_, end_, start, Write ? &escaped_ : nullptr)) return false;
+  if (!readJsonEscapes(p_, end_, start, Write ? &escaped_ : nullptr)) return false;
   if constexpr (Write) {
     piece_.clear();
     js::appendJsonQuotedUtf8(piece_, escaped_.view());

@@ -10,7 +10,6 @@
 #include "core/lib/json/number_scan.h"
 #include "core/lib/json/number_text.h"
 #include "core/lib/json/string_text.h"
-#include "core/lib/text/hex.h"
 
 namespace brambix::json {
 
@@ -96,48 +95,7 @@ bool StrictReader::readString(ValueId& out, bool key) {
 }
 
 bool StrictReader::readEscapedString(const char* contentStart, ValueId& out) {
-  escaped_.clear();
-  const char* chunk = contentStart;
-  for (;;) {
-    if (p_ == end_) return false;
-    const auto c = static_cast<unsigned char>(*p_);
-    if (c == '"') break;
-    if (c < 0x20) return false;
-    if (c != '\\') {
-      ++p_;
-      continue;
-    }
-    escaped_.appendRaw(std::string_view(chunk, static_cast<std::size_t>(p_ - chunk)));
-    if (end_ - p_ < 2) return false;
-    const char kind = p_[1];
-    p_ += 2;
-    switch (kind) {
-      case '"': escaped_.appendCodePoint('"'); break;
-      case '\\': escaped_.appendCodePoint('\\'); break;
-      case '/': escaped_.appendCodePoint('/'); break;
-      case 'b': escaped_.appendCodePoint('\b'); break;
-      case 'f': escaped_.appendCodePoint('\f'); break;
-      case 'n': escaped_.appendCodePoint('\n'); break;
-      case 'r': escaped_.appendCodePoint('\r'); break;
-      case 't': escaped_.appendCodePoint('\t'); break;
-      case 'u': {
-        if (end_ - p_ < 4) return false;
-        char32_t unit = 0;
-        for (int i = 0; i < 4; ++i) {
-          const int digit = text::hexDigitValue(p_[i]);
-          if (digit < 0) return false;
-          unit = (unit << 4) | static_cast<char32_t>(digit);
-        }
-        p_ += 4;
-        escaped_.appendCodePoint(unit);
-        break;
-      }
-      default: return false;
-    }
-    chunk = p_;
-  }
-  escaped_.appendRaw(std::string_view(chunk, static_cast<std::size_t>(p_ - chunk)));
-  ++p_;
+  if (!readJsonEscapes(p_, end_, contentStart, &escaped_)) return false;
   out = doc_.addString(escaped_.view());
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/lib/text/hex.h"
 #include "core/lib/text/utf16.h"
 
 namespace brambix::json {
@@ -30,6 +31,52 @@ void StringText::appendRaw(std::string_view bytes) {
     if (joinWithTrailingHigh(low)) bytes.remove_prefix(3);
   }
   text_.append(bytes);
+}
+
+bool readJsonEscapes(const char*& p, const char* end, const char* contentStart, StringText* out) {
+  if (out) out->clear();
+  const char* chunk = contentStart;
+  for (;;) {
+    if (p == end) return false;
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == '"') break;
+    if (c < 0x20) return false;
+    if (c != '\\') {
+      ++p;
+      continue;
+    }
+    if (out) out->appendRaw(std::string_view(chunk, static_cast<std::size_t>(p - chunk)));
+    if (end - p < 2) return false;
+    const char kind = p[1];
+    p += 2;
+    char32_t decoded = 0;
+    switch (kind) {
+      case '"': decoded = '"'; break;
+      case '\\': decoded = '\\'; break;
+      case '/': decoded = '/'; break;
+      case 'b': decoded = '\b'; break;
+      case 'f': decoded = '\f'; break;
+      case 'n': decoded = '\n'; break;
+      case 'r': decoded = '\r'; break;
+      case 't': decoded = '\t'; break;
+      case 'u': {
+        if (end - p < 4) return false;
+        for (int i = 0; i < 4; ++i) {
+          const int digit = text::hexDigitValue(p[i]);
+          if (digit < 0) return false;
+          decoded = (decoded << 4) | static_cast<char32_t>(digit);
+        }
+        p += 4;
+        break;
+      }
+      default: return false;
+    }
+    if (out) out->appendCodePoint(decoded);
+    chunk = p;
+  }
+  if (out) out->appendRaw(std::string_view(chunk, static_cast<std::size_t>(p - chunk)));
+  ++p;
+  return true;
 }
 
 }  // namespace brambix::json

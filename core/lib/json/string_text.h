@@ -26,4 +26,9 @@ class StringText {
   std::string text_;
 };
 
+// The rest of a strict JSON string with escapes, from its first backslash at `p`
+// to its closing quote, decoded into `out` when given (surrogate escapes joined).
+// Leaves `p` past the quote; false when malformed.
+bool readJsonEscapes(const char*& p, const char* end, const char* contentStart, StringText* out);
+
 }  // namespace brambix::json
