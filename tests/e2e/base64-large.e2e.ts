@@ -1,7 +1,4 @@
 import { randomBytes } from 'node:crypto';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { expect, test, type Page } from '@playwright/test';
 
 /** How much of a long text the converter shows (ui/tools/base64/LongText.tsx). */
@@ -28,11 +25,8 @@ test('a 3 MiB file is encoded and decoded off the page', async ({ page }) => {
 
   const chooser = page.waitForEvent('filechooser');
   await panel.getByRole('button', { name: 'Open file' }).click();
-  const folder = mkdtempSync(join(tmpdir(), 'brambix-base64-'));
-  const path = join(folder, 'random.bin');
-  writeFileSync(path, bytes);
-  await (await chooser).setFiles(path);
-  rmSync(folder, { recursive: true });
+  // Handed over as bytes: a file on disk is read by the page only later, when it may be gone.
+  await (await chooser).setFiles({ name: 'random.bin', mimeType: 'application/octet-stream', buffer: bytes });
 
   const status = panel.getByRole('status');
   await expect(status).toContainText('3.00 MB in · 4.00 MB out', { timeout: 30_000 });

@@ -1,6 +1,4 @@
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import type { Page } from '@playwright/test';
 import { expect, openTool, test } from './fixtures';
 import { BASE64_DECODE_CASES, latin1 } from '../../ui/lib/base64/decodeCases';
@@ -116,12 +114,10 @@ test('an opened image is encoded and previewed, and given as a data URL on reque
   const panel = await openBase64(page);
   const chooser = page.waitForEvent('filechooser');
   await panel.getByRole('button', { name: 'Open file' }).click();
-  // A name without an extension gets no type from the chooser: the first bytes say PNG.
-  const folder = mkdtempSync(join(tmpdir(), 'brambix-base64-'));
-  const path = join(folder, 'dots');
-  writeFileSync(path, PNG);
-  await (await chooser).setFiles(path);
-  rmSync(folder, { recursive: true });
+  // A file without a type (as the chooser gives a name without an extension): the
+  // first bytes say PNG. Handed over as bytes, since a file on disk is read by the
+  // page only later, when a test may have removed it.
+  await (await chooser).setFiles({ name: 'dots', mimeType: '', buffer: PNG });
   const output = panel.getByRole('textbox', { name: 'Base64 output' });
   await expect(output).toHaveValue(PNG.toString('base64'));
   await expect(panel.getByText('dots', { exact: true })).toBeVisible();
