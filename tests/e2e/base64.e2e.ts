@@ -1,4 +1,6 @@
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import type { Page } from '@playwright/test';
 import { expect, openTool, test } from './fixtures';
 import { BASE64_DECODE_CASES, latin1 } from '../../ui/lib/base64/decodeCases';
@@ -114,24 +116,30 @@ test('an opened image is encoded and previewed, and given as a data URL on reque
   const panel = await openBase64(page);
   const chooser = page.waitForEvent('filechooser');
   await panel.getByRole('button', { name: 'Open file' }).click();
-  // A file without a type (as the chooser gives a name without an extension): the
-  // first bytes say PNG. Handed over as bytes, since a file on disk is read by the
-  // page only later, when a test may have removed it.
-  await (await chooser).setFiles({ name: 'dots', mimeType: '', buffer: PNG });
-  const output = panel.getByRole('textbox', { name: 'Base64 output' });
-  await expect(output).toHaveValue(PNG.toString('base64'));
-  await expect(panel.getByText('dots', { exact: true })).toBeVisible();
-  await expect(panel.getByRole('status')).toContainText(`${PNG.length} B in · ${PNG.toString('base64').length} B out`);
-  const preview = panel.getByRole('img', { name: 'Preview of the selected file' });
-  await expect(preview).toBeVisible();
-  expect(await preview.evaluate((image: HTMLImageElement) => image.naturalWidth)).toBe(2);
+  // A name without an extension gets no type from the chooser: the first bytes say PNG.
+  const folder = mkdtempSync(join(tmpdir(), 'brambix-base64-'));
+  const path = join(folder, 'dots');
+  writeFileSync(path, PNG);
+  await (await chooser).setFiles(path);
+  // The page reads the file only when it gets to it: the folder goes when the test ends.
+  try {
+    const output = panel.getByRole('textbox', { name: 'Base64 output' });
+    await expect(output).toHaveValue(PNG.toString('base64'));
+    await expect(panel.getByText('dots', { exact: true })).toBeVisible();
+    await expect(panel.getByRole('status')).toContainText(`${PNG.length} B in · ${PNG.toString('base64').length} B out`);
+    const preview = panel.getByRole('img', { name: 'Preview of the selected file' });
+    await expect(preview).toBeVisible();
+    expect(await preview.evaluate((image: HTMLImageElement) => image.naturalWidth)).toBe(2);
 
-  await panel.getByRole('switch', { name: 'Data URI' }).click();
-  await expect(output).toHaveValue(`data:image/png;base64,${PNG.toString('base64')}`);
-  await expect(panel.getByRole('switch', { name: 'URL-safe' })).toBeDisabled();
+    await panel.getByRole('switch', { name: 'Data URI' }).click();
+    await expect(output).toHaveValue(`data:image/png;base64,${PNG.toString('base64')}`);
+    await expect(panel.getByRole('switch', { name: 'URL-safe' })).toBeDisabled();
 
-  // Swapped, the data URL decodes as one.
-  await panel.getByRole('button', { name: 'Swap' }).click();
-  await expect(panel.getByRole('textbox', { name: 'Decoded hex' })).toHaveValue(PNG.toString('hex'));
-  await expect(panel.getByRole('status')).toContainText(`${PNG.length} B out (binary)`);
+    // Swapped, the data URL decodes as one.
+    await panel.getByRole('button', { name: 'Swap' }).click();
+    await expect(panel.getByRole('textbox', { name: 'Decoded hex' })).toHaveValue(PNG.toString('hex'));
+    await expect(panel.getByRole('status')).toContainText(`${PNG.length} B out (binary)`);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
