@@ -1,6 +1,5 @@
 // The Hash Generator inside the desktop window: its digests run in Web Workers
 // of the product's own engine (WebKit), loaded from the embedded assets.
-import assert from 'node:assert/strict';
 import { createHash, createHmac } from 'node:crypto';
 import { test } from 'node:test';
 
@@ -22,14 +21,13 @@ test('the start-up link opens the Hash Generator, whose workers hash text and HM
 
   const text = 'Grüße, 世界';
   await setTextAreaValue(host, input, text);
-  const sha256 = createHash('sha256').update(text).digest('hex');
-  await waitFor('the SHA-256 row', async () => (await row('hash-generator-sha256')) === sha256, 15_000);
-  assert.equal(await row('hash-generator-md5'), createHash('md5').update(text).digest('hex'));
-  assert.equal(await row('hash-generator-sha3-512'), createHash('sha3-512').update(text).digest('hex'));
-  assert.equal(
-    await host.eval(`return document.querySelector('#panel-hash-generator .workspace-status-tool')?.textContent ?? ''`),
-    '15 B hashed',
-  );
+  // Rows fill in as each digest finishes, in no fixed order, so each one is awaited.
+  for (const [id, algorithm] of [['sha256', 'sha256'], ['md5', 'md5'], ['sha3-512', 'sha3-512']]) {
+    const expected = createHash(algorithm).update(text).digest('hex');
+    await waitFor(`the ${id} row`, async () => (await row(`hash-generator-${id}`)) === expected, 15_000);
+  }
+  const status = () => host.eval(`return document.querySelector('#panel-hash-generator .workspace-status-tool')?.textContent ?? ''`);
+  await waitFor('the hashed-bytes status', async () => (await status()) === '15 B hashed', 5_000);
 
   // HMAC with a key typed into the secret key field.
   await host.eval(`[...document.querySelectorAll('.option-switch')].find((s) => s.textContent.trim() === 'HMAC').querySelector('[role="switch"]').click(); return true;`);
