@@ -40,5 +40,6 @@ export default defineConfig({
   test: {
     include: ['**/*.test.ts', '**/*.test.tsx'],
     environment: 'node',
+    setupFiles: [fromRoot('./ui/testSetup.ts')],
   },
 });
