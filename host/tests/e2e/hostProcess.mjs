@@ -106,26 +106,58 @@ export async function startHost({ binary, home, env = {}, args = [] }) {
   let gone = null;
   exited.then((status) => (gone = status));
 
-  await waitFor('the control socket', () => {
-    if (gone) throw new Error(`the host ended at start (${JSON.stringify(gone)}): ${stderr}`);
-    return existsSync(socketPath);
-  });
-  const socket = await new Promise((resolve, reject) => {
-    const s = connect(socketPath, () => resolve(s));
-    s.on('error', reject);
-  });
+  // A host that fails to start is killed here: left running on the session bus,
+  // it would take over every later launch as their first instance.
+  try {
+    const socket = await connectWhenListening(socketPath, () => {
+      if (gone) throw new Error(`the host ended at start (${JSON.stringify(gone)}): ${stderr}`);
+    });
+    return await attach(child, exited, () => gone, () => stderr, socket);
+  } catch (error) {
+    if (gone === null) {
+      child.kill('SIGKILL');
+      await exited;
+    }
+    throw error;
+  }
+}
+
+/**
+ * Connects to the host's control socket. The file appears when it is bound,
+ * a moment before the host listens on it; a refused connection is tried again.
+ */
+async function connectWhenListening(socketPath, checkAlive, timeoutMs = 20_000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    checkAlive();
+    if (existsSync(socketPath)) {
+      try {
+        return await new Promise((resolve, reject) => {
+          const s = connect(socketPath, () => resolve(s));
+          s.on('error', reject);
+        });
+      } catch (error) {
+        if (error.code !== 'ECONNREFUSED' && error.code !== 'ENOENT') throw error;
+      }
+    }
+    if (Date.now() > end) throw new Error('timed out waiting for the control socket');
+    await sleep(50);
+  }
+}
+
+async function attach(child, exited, goneStatus, stderr, socket) {
   const channel = new Channel(socket);
   const host = {
     child,
     exited,
-    stderr: () => stderr,
+    stderr,
     request: (r) => channel.request(r),
     state: () => channel.request({ cmd: 'state' }),
     eval: (script) => channel.request({ cmd: 'eval', script }),
-    isRunning: () => gone === null,
+    isRunning: () => goneStatus() === null,
     async stop() {
       channel.close();
-      if (gone !== null) return exited;
+      if (goneStatus() !== null) return exited;
       child.kill('SIGTERM');
       const killer = setTimeout(() => child.kill('SIGKILL'), 10_000);
       const status = await exited;
