@@ -4,7 +4,7 @@ import { expect, openTool, test } from './fixtures';
 
 test('an expression is read, shown at a fixed width, and a bit click rewrites it', async ({ page }) => {
   const panel = await openTool(page, 'number-base');
-  const number = panel.getByRole('textbox', { name: 'Number' });
+  const number = panel.getByRole('textbox', { name: 'Number', exact: true });
   await number.fill('(1 << 8) - 1');
   await expect(panel.getByText('Read as an expression.')).toBeVisible();
   const values = panel.locator('dl[aria-label="Values"]');
@@ -26,7 +26,7 @@ test('an expression is read, shown at a fixed width, and a bit click rewrites it
 
 test('grouping, a custom base and Roman input', async ({ page }) => {
   const panel = await openTool(page, 'number-base');
-  const number = panel.getByRole('textbox', { name: 'Number' });
+  const number = panel.getByRole('textbox', { name: 'Number', exact: true });
   await number.fill('0xFFFFFFFF');
   await panel.getByRole('switch', { name: 'Group digits' }).click();
   await expect(panel.locator('dl[aria-label="Values"]')).toContainText('4 294 967 295');

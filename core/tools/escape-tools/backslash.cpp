@@ -107,7 +107,8 @@ Result<std::u16string> decodeBackslash(std::u16string_view text) {
       case u'\n': break;
       case u'x': {
         const long value = hexRun(text, i, 2);
-        if (value < 0) return at("Invalid \\x escape at position " + position(slash) + ". Use exactly 2 hex digits.", slash);
+        if (value < 0)
+          return at("Invalid \\x escape at position " + position(slash) + ". Use exactly 2 hex digits.", slash);
         out.push_back(static_cast<char16_t>(value));
         i += 2;
         break;

@@ -29,7 +29,9 @@ Pointer escapeToolsEncode(Pointer text, std::uint32_t length, std::uint32_t form
 Pointer escapeToolsDecode(Pointer text, std::uint32_t length, std::uint32_t format) {
   const auto input = textArgument(text, length);
   if (format == 0) return textResult(et::decodeHtml(input));
-  auto result = format == 1 ? et::decodeBackslash(input) : format == 2 ? et::decodeUnicode(input) : et::decodeHexBytes(input);
+  auto result = format == 1   ? et::decodeBackslash(input)
+                : format == 2 ? et::decodeUnicode(input)
+                              : et::decodeHexBytes(input);
   if (!result) return errorResult(result.error());
   return textResult(result.value());
 }

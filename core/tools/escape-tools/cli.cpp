@@ -69,10 +69,16 @@ const RegisterTool registration({
     {"escape"},
     "Escape Tools: HTML references, backslash and Unicode escapes, hex UTF-8 bytes",
     {
-        {"encode", "Escapes the text in FORMAT: html, backslash, unicode or hex.", encodeOptions(),
-         {required("FORMAT"), inputFile()}, &encodeVerb},
-        {"decode", "Unescapes text written in FORMAT: html, backslash, unicode or hex.", {},
-         {required("FORMAT"), inputFile()}, &decodeVerb},
+        {"encode",
+         "Escapes the text in FORMAT: html, backslash, unicode or hex.",
+         encodeOptions(),
+         {required("FORMAT"), inputFile()},
+         &encodeVerb},
+        {"decode",
+         "Unescapes text written in FORMAT: html, backslash, unicode or hex.",
+         {},
+         {required("FORMAT"), inputFile()},
+         &decodeVerb},
     },
 });
 

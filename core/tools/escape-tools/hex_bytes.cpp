@@ -54,7 +54,8 @@ Result<std::u16string> decodeHexBytes(std::u16string_view text) {
   }
   std::vector<std::uint8_t> bytes(digits.size() / 2);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(text::hexDigitValue(digits[2 * i]) * 16 + text::hexDigitValue(digits[2 * i + 1]));
+    bytes[i] =
+        static_cast<std::uint8_t>(text::hexDigitValue(digits[2 * i]) * 16 + text::hexDigitValue(digits[2 * i + 1]));
   }
   auto decoded = text::decodeUtf8Strict(bytes);
   if (!decoded) return makeError("The bytes are not valid UTF-8 text.");

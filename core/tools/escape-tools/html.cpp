@@ -21,8 +21,9 @@ constexpr NamedReference kNames[] = {
 
 std::optional<char32_t> namedReference(std::u16string_view name) {
   std::string ascii(name.begin(), name.end());  // the caller passes ASCII letters and digits only
-  const auto* found = std::lower_bound(std::begin(kNames), std::end(kNames), ascii,
-                                       [](const NamedReference& entry, const std::string& key) { return entry.name < key; });
+  const auto* found =
+      std::lower_bound(std::begin(kNames), std::end(kNames), ascii,
+                       [](const NamedReference& entry, const std::string& key) { return entry.name < key; });
   if (found == std::end(kNames) || found->name != ascii) return std::nullopt;
   return found->codePoint;
 }

@@ -3,7 +3,7 @@ import { punycodeDecode, punycodeEncode } from './punycode';
 
 export type DomainResult = { ok: true; text: string } | { ok: false; message: string };
 
-const ASCII = /^[\x00-\x7f]*$/;
+const ASCII = /^\p{ASCII}*$/u;
 const ACE_PREFIX = /^xn--/i;
 const UNSAFE = /[\p{Cc}\p{White_Space}.\u3002\uFF0E\uFF61]/u;
 

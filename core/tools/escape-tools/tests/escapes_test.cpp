@@ -83,8 +83,10 @@ TEST(EscapeToolsHex, DecodesSeparatorsAndPrefixesThroughStrictUtf8) {
   for (const char* text : {"0x48,0x69", "48:69", "\\x48\\X69", "48-69", " 4869 "}) {
     EXPECT_EQ(decodeHexBytes(u(text)).value(), u("Hi")) << text;
   }
-  EXPECT_EQ(decodeHexBytes(u("EF BB BF 41")).value(), std::u16string(u"\xFEFF" u"A"));  // the mark is kept
-  EXPECT_EQ(failure(decodeHexBytes(u("486"))), "Hex input has 3 digits. Each byte needs 2 digits, so the count must be even.");
+  EXPECT_EQ(decodeHexBytes(u("EF BB BF 41")).value(), std::u16string(u"\xFEFF"
+                                                                     u"A"));  // the mark is kept
+  EXPECT_EQ(failure(decodeHexBytes(u("486"))),
+            "Hex input has 3 digits. Each byte needs 2 digits, so the count must be even.");
   EXPECT_EQ(failure(decodeHexBytes(u("48 6g"))), "Invalid hex character \"g\". Use only 0-9 and A-F.");
   EXPECT_EQ(failure(decodeHexBytes(u("48 é"))), "Invalid hex character \"é\". Use only 0-9 and A-F.");
   for (const char* bytes : {"ff", "c0 80", "ed a0 80", "f4 90 80 80", "e2 82"}) {
