@@ -43,7 +43,9 @@ export function EscapeTools() {
   const output = result?.ok ? result.text : '';
 
   const option = (key: keyof EscapeOptions, label: string) => (
-    <OptionSwitch label={label} checked={options[key]} onCheckedChange={(on) => setOptions({ ...options, [key]: on })} />
+    <span className="escape-option">
+      <OptionSwitch label={label} checked={options[key]} onCheckedChange={(on) => setOptions({ ...options, [key]: on })} />
+    </span>
   );
   const swap = () => {
     setText(output);

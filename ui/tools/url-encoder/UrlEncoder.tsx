@@ -71,7 +71,11 @@ export function UrlEncoder() {
       {mode !== 'parse' && (
         <>
           <ChoiceTabs label="Scope" choices={SCOPES} value={scope} onChange={setScope} />
-          {scope === 'component' && <OptionSwitch label="Spaces as +" checked={plus} onCheckedChange={setPlus} />}
+          {scope === 'component' && (
+            <span className="url-option">
+              <OptionSwitch label="Spaces as +" checked={plus} onCheckedChange={setPlus} />
+            </span>
+          )}
           <ToolbarTextButton icon={ArrowLeftRight} onClick={swap} disabled={output === ''}>
             Swap
           </ToolbarTextButton>
