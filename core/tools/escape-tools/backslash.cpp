@@ -4,6 +4,7 @@
 #include "core/lib/text/hex.h"
 #include "core/lib/text/utf16.h"
 #include "core/tools/escape-tools/escapes.h"
+#include "core/tools/escape-tools/hex_digits.h"
 
 namespace brambix::escape_tools {
 
@@ -126,23 +127,16 @@ Result<std::u16string> decodeBackslash(std::u16string_view text) {
 }
 
 std::u16string encodeUnicode(std::u16string_view text, UnicodeOptions options) {
-  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   std::u16string out;
   out.reserve(text.size());
-  const auto unitEscape = [&out](char16_t unit) {
-    out += u"\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kHex[(unit >> shift) & 0xF]);
-  };
   for (std::size_t i = 0; i < text.size();) {
     const auto [codePoint, units] = text::codePointAt(text, i);
     if (codePoint < 0x80 && !options.asciiToo) {
       out.push_back(text[i]);
     } else if (codePoint > 0xFFFF && options.braces) {
-      std::u16string digits;
-      for (char32_t rest = codePoint; rest != 0; rest >>= 4) digits.insert(digits.begin(), kHex[rest & 0xF]);
-      out += u"\\u{" + digits + u"}";
+      out += u"\\u{" + upperHexDigits(codePoint) + u"}";
     } else {
-      for (std::size_t u = 0; u < units; ++u) unitEscape(text[i + u]);
+      for (std::size_t u = 0; u < units; ++u) out += u"\\u" + upperHexDigits(text[i + u], 4);
     }
     i += units;
   }

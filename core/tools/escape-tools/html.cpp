@@ -5,6 +5,7 @@
 
 #include "core/lib/text/utf16.h"
 #include "core/tools/escape-tools/escapes.h"
+#include "core/tools/escape-tools/hex_digits.h"
 
 namespace brambix::escape_tools {
 
@@ -48,7 +49,6 @@ char32_t numericReference(std::u16string_view digits, int base) {
 }  // namespace
 
 std::u16string encodeHtml(std::u16string_view text, bool nonAscii) {
-  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
@@ -65,9 +65,7 @@ std::u16string encodeHtml(std::u16string_view text, bool nonAscii) {
           break;
         }
         const auto [codePoint, units] = text::codePointAt(text, at);
-        std::u16string digits;
-        for (char32_t rest = codePoint; rest != 0; rest >>= 4) digits.insert(digits.begin(), kHex[rest & 0xF]);
-        out += u"&#x" + digits + u";";
+        out += u"&#x" + upperHexDigits(codePoint) + u";";
         at += units;
         continue;
     }
