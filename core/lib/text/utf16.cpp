@@ -4,9 +4,7 @@
 
 namespace brambix::text {
 
-namespace {
-
-void appendCodePoint(std::u16string& out, char32_t cp) {
+void appendUtf16(std::u16string& out, char32_t cp) {
   if (cp < 0x10000) {
     out.push_back(static_cast<char16_t>(cp));
   } else {
@@ -15,8 +13,6 @@ void appendCodePoint(std::u16string& out, char32_t cp) {
     out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
   }
 }
-
-}  // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -86,7 +82,7 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
       i = j;  // the maximal subpart is replaced once; resume at the offending byte
       continue;
     }
-    appendCodePoint(out, cp);
+    appendUtf16(out, cp);
     i = j;
   }
   return out;
@@ -107,6 +103,21 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
       appendUtf8(out, unit);
     }
   }
+  return out;
+}
+
+CodePointAt codePointAt(std::u16string_view text, std::size_t at) {
+  const char16_t unit = text[at];
+  if (isHighSurrogate(unit) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
+    return {0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[at + 1]} - 0xDC00), 2};
+  }
+  return {unit, 1};
+}
+
+std::string characterAt(std::u16string_view text, std::size_t at) {
+  const auto [codePoint, units] = codePointAt(text, at);
+  std::string out;
+  appendUtf8(out, codePoint >= 0xD800 && codePoint <= 0xDFFF ? 0xFFFD : codePoint);
   return out;
 }
 

@@ -14,9 +14,23 @@ std::u16string utf8ToUtf16(std::string_view utf8);
 // Lone surrogates become U+FFFD, as TextEncoder does.
 std::string utf16ToUtf8(std::u16string_view utf16);
 
+// Appends one code point as UTF-16 (a surrogate pair above U+FFFF).
+void appendUtf16(std::u16string& out, char32_t codePoint);
+
 // Appends one code point as UTF-8; a surrogate code point becomes its own
 // three-byte sequence (callers that must refuse those check first).
 void appendUtf8(std::string& out, char32_t codePoint);
+
+// The code point that starts at `at` (a pair read as one; a lone surrogate as
+// itself) and the number of code units it takes.
+struct CodePointAt {
+  char32_t codePoint;
+  std::size_t units;
+};
+CodePointAt codePointAt(std::u16string_view text, std::size_t at);
+
+// That code point as UTF-8, for quoting it in a message (a lone surrogate as U+FFFD).
+std::string characterAt(std::u16string_view text, std::size_t at);
 
 inline bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 inline bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }

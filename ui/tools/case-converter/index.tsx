@@ -1,0 +1,3 @@
+import { CaseConverter } from './CaseConverter';
+
+export default CaseConverter;

@@ -1,0 +1,4 @@
+import './escapeTools.css';
+import { EscapeTools } from './EscapeTools';
+
+export default EscapeTools;

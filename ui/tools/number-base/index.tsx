@@ -1,0 +1,3 @@
+import { NumberBase } from './NumberBase';
+
+export default NumberBase;

@@ -1,0 +1,3 @@
+import { UrlEncoder } from './UrlEncoder';
+
+export default UrlEncoder;
