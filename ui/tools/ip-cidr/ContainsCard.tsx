@@ -38,7 +38,7 @@ export function ContainsCard({ block, cidr, version }: { block: string; cidr: st
       {failure && <p className="ip-cidr-error">{failure}</p>}
       {answer &&
         (answer.ok ? (
-          <p className="ip-cidr-verdict" data-verdict={answer.value} role="status">
+          <p className="ip-cidr-verdict" data-verdict={answer.value} aria-live="polite">
             {VERDICTS[answer.value]}
           </p>
         ) : (
