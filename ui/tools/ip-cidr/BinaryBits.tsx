@@ -1,28 +1,32 @@
-/** Binary groups with the first `prefix` bits (the network's) in bold and the rest muted; separators stay plain. */
+import { Fragment } from 'react';
+
+/**
+ * Binary groups with the first `prefix` bits (the network's) in bold and the rest muted.
+ * A long IPv6 value wraps only between groups.
+ */
 export function BinaryBits({ bits, prefix }: { bits: string; prefix: number }) {
-  const runs: { network: boolean; text: string }[] = [];
-  let index = 0;
-  for (const char of bits) {
-    const isBit = char === '0' || char === '1';
-    const network = isBit ? index < prefix : (runs.at(-1)?.network ?? true);
-    if (isBit) index += 1;
-    const last = runs.at(-1);
-    if (last && last.network === network) last.text += char;
-    else runs.push({ network, text: char });
-  }
+  const groups = bits.split(/([.:])/);
+  let start = 0;
   return (
     <span className="ip-cidr-binary">
-      {runs.map((run, i) =>
-        run.network ? (
-          <strong key={i} className="ip-cidr-network-bits">
-            {run.text}
-          </strong>
-        ) : (
-          <span key={i} className="ip-cidr-host-bits">
-            {run.text}
+      {groups.map((group, i) => {
+        if (i % 2 === 1) {
+          return (
+            <Fragment key={i}>
+              {group}
+              <wbr />
+            </Fragment>
+          );
+        }
+        const network = Math.max(0, Math.min(group.length, prefix - start));
+        start += group.length;
+        return (
+          <span key={i} className="ip-cidr-binary-group">
+            {network > 0 && <strong className="ip-cidr-network-bits">{group.slice(0, network)}</strong>}
+            {network < group.length && <span className="ip-cidr-host-bits">{group.slice(network)}</span>}
           </span>
-        ),
-      )}
+        );
+      })}
     </span>
   );
 }

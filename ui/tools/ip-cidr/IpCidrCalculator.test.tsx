@@ -29,8 +29,8 @@ it('analyses the first example and marks the network bits', async () => {
   expect(screen.getByText('Class C')).toBeTruthy();
   const forms = screen.getByLabelText('Representations', { selector: 'dl' });
   expect(rowValue(forms, 'Reverse DNS zone')).toBe('1.168.192.in-addr.arpa');
-  const bold = forms.querySelector('strong.ip-cidr-network-bits')!;
-  expect(bold.textContent).toBe('11000000.10101000.00000001.');
+  const bold = [...forms.querySelectorAll('strong.ip-cidr-network-bits')].map((node) => node.textContent);
+  expect(bold.slice(0, 4)).toEqual(['11000000', '10101000', '00000001', '11111111']);
   expect(screen.getByRole('button', { name: 'Copy usable hosts' })).toBeTruthy();
   // The split field starts at 4.
   expect(screen.getByText('4 subnets of /26, with 64 addresses each.')).toBeTruthy();
