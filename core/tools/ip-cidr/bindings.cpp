@@ -6,7 +6,8 @@
 //                                          rows: [{ label, shown, copied }],
 //                                          representations: [{ label, shown, copied, binaryPrefix }] }
 //   ipCidrContains(block, text)       -> "inside" | "partial" | "outside", or the message
-//   ipCidrSplit(block, byPrefix, field) -> { summary, subnets: [{ cidr, range }] }, or the message
+//   ipCidrSplit(block, byPrefix, field) -> { summary, cut (1: more subnets than listed),
+//                                          subnets: [{ cidr, range }] }, or the message
 //   ipCidrRange(text)                 -> the CIDR blocks, one a line, or the message
 //   ipCidrMerge(text)                 -> { cidrs (one a line), count, errors: [{ line, text, error }] }
 //   ipCidrParseAddress(text)          -> { version }, or the message
@@ -89,7 +90,13 @@ Pointer ipCidrSplit(Pointer block, std::uint32_t blockLength, std::uint32_t byPr
       splitBlock(analysis.value(), byPrefix ? SplitMode::Prefix : SplitMode::Count, textArgument(field, fieldLength));
   if (!split) return errorResult(split.error());
   ReplyWriter reply;
-  reply.beginObject().key("summary").string(splitSummary(split.value())).key("subnets").beginArray();
+  reply.beginObject()
+      .key("summary")
+      .string(splitSummary(split.value()))
+      .key("cut")
+      .number(splitIsCut(split.value()) ? 1 : 0)
+      .key("subnets")
+      .beginArray();
   for (const Subnet& subnet : split.value().subnets) {
     const std::string range = formatAddress(subnet.network, split.value().version) + " - " +
                               formatAddress(subnet.last, split.value().version);

@@ -51,11 +51,12 @@ Result<SplitResult> splitBlock(const Analysis& a, SplitMode mode, std::u16string
   return splitByPrefix(a, prefix, limit);
 }
 
+bool splitIsCut(const SplitResult& split) { return split.count.top || split.count.low > split.subnets.size(); }
+
 std::string splitSummary(const SplitResult& split) {
   std::string line = largeCountText(split.count) + " subnets of /" + std::to_string(split.prefix) + ", with " +
                      largeCountText(split.size) + " addresses each.";
-  const bool cut = split.count.top || split.count.low > split.subnets.size();
-  if (cut) line += " The list shows the first " + std::to_string(split.subnets.size()) + ".";
+  if (splitIsCut(split)) line += " The list shows the first " + std::to_string(split.subnets.size()) + ".";
   return line;
 }
 

@@ -34,6 +34,8 @@ Result<SplitResult> splitBlock(const Analysis& analysis, SplitMode mode, std::u1
 Result<SplitResult> splitByPrefix(const Analysis& analysis, int prefix, std::size_t limit = kSubnetListLimit);
 Result<SplitResult> splitByCount(const Analysis& analysis, Count count, std::size_t limit = kSubnetListLimit);
 
+// Whether more subnets exist than are listed.
+bool splitIsCut(const SplitResult& split);
 // "<count> subnets of /<prefix>, with <size> addresses each." and, when cut, " The list shows the first 256."
 std::string splitSummary(const SplitResult& split);
 

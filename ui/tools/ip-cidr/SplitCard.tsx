@@ -20,7 +20,7 @@ export function SplitCard({ block }: { block: string }) {
   const input = useMemo(() => ({ block, byPrefix: by === 'prefix', field }), [block, by, field]);
   const { value: answer, failure } = useCoreTask(input, SPLIT_TASK);
   const split = answer?.ok ? answer.value : null;
-  const allListed = split !== null && !split.summary.endsWith(`The list shows the first ${LISTED}.`);
+  const allListed = split !== null && split.cut === 0;
   const copyText = split ? split.subnets.map((subnet) => subnet.cidr).join('\n') : '';
   return (
     <FormCard

@@ -27,6 +27,8 @@ export type Containment = 'inside' | 'partial' | 'outside';
 
 export interface SplitList {
   summary: string;
+  /** 1 when more subnets exist than are listed. */
+  cut: 0 | 1;
   subnets: { cidr: string; range: string }[];
 }
 
