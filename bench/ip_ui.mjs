@@ -7,7 +7,7 @@
 //     (PerformanceObserver 'longtask'; none means no task over 50 ms).
 //   node bench/ip_ui.mjs   (after bash scripts/build.sh wasm ui)
 // BRAMBIX_BENCH_PORT moves the two ports (default 4297 and the next).
-import { launchChromium, serveInterface } from './browser.mjs';
+import { launchChromium, openToolWatchingTasks, serveInterface } from './browser.mjs';
 
 const port = Number(process.env.BRAMBIX_BENCH_PORT ?? 4297);
 const lines = Number(process.env.BRAMBIX_BENCH_LINES ?? 100_000);
@@ -38,18 +38,7 @@ const servers = await serveInterface({ previewPort: port, devPort: port + 1 });
 const browser = await launchChromium();
 try {
   const page = await browser.newPage();
-  await page.addInitScript(() => {
-    window.__longTasks = [];
-    new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({
-      type: 'longtask',
-      buffered: true,
-    });
-  });
-  await page.goto(`http://127.0.0.1:${port}/`);
-  const header = page.getByRole('button', { name: 'Network', exact: true });
-  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
-  await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'IP / CIDR Calculator', exact: true }).click();
-  const panel = page.getByRole('tabpanel', { name: 'IP / CIDR Calculator' });
+  const panel = await openToolWatchingTasks(page, `http://127.0.0.1:${port}/`, 'Network', 'IP / CIDR Calculator');
   await panel.getByText('5 blocks').waitFor();
   await panel.getByRole('button', { name: 'Merge CIDRs' }).click();
 

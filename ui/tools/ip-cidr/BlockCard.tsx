@@ -1,7 +1,7 @@
-import { useId } from 'react';
 import { FormCard } from '../../widgets';
 import { EXAMPLES } from './examples';
 import type { Answer, BlockAnalysis } from './ipCidrCore';
+import { LabelledInput } from './LabelledInput';
 import { ValueRows } from './ValueRows';
 
 export const PLACEHOLDER = '10.0.0.0/8, 2001:db8::/32, 192.168.1.10 255.255.255.0';
@@ -14,25 +14,18 @@ export interface BlockCardProps {
 
 /** The main field with the examples, then what the block holds. */
 export function BlockCard({ text, onText, answer }: BlockCardProps) {
-  const fieldId = useId();
   const invalid = answer !== null && !answer.ok;
   const analysis = answer?.ok ? answer.value : null;
   return (
     <FormCard label="IP / CIDR Calculator">
       <div className="ip-cidr-field-row">
-        <div className="ip-cidr-field">
-          <label htmlFor={fieldId}>Address or CIDR block</label>
-          <input
-            id={fieldId}
-            className="ip-cidr-input"
-            value={text}
-            placeholder={PLACEHOLDER}
-            spellCheck={false}
-            autoComplete="off"
-            aria-invalid={invalid || undefined}
-            onChange={(event) => onText(event.target.value)}
-          />
-        </div>
+        <LabelledInput
+          label="Address or CIDR block"
+          value={text}
+          onChange={onText}
+          placeholder={PLACEHOLDER}
+          invalid={invalid}
+        />
         <select
           className="ip-cidr-examples"
           aria-label="Examples"

@@ -2,6 +2,7 @@ import { useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { CopyButton, FormCard, Segmented, useDebouncedValue } from '../../widgets';
 import { LIST_TASK, type ListMode } from './ipCidrTasks';
+import { LabelledInput } from './LabelledInput';
 
 const MODE_CHOICES = [
   { value: 'range', label: 'Range to CIDR' },
@@ -42,20 +43,17 @@ export function RangeMergeCard() {
       actions={list && list.count > 0 && <CopyButton value={list.cidrs} label="Copy all" />}
     >
       <Segmented label="List mode" choices={MODE_CHOICES} value={mode} onChange={setMode} size="regular" />
-      <div className="ip-cidr-field">
-        <label htmlFor={fieldId}>{mode === 'range' ? 'Address range' : 'Blocks to merge'}</label>
-        {mode === 'range' ? (
-          <input
-            id={fieldId}
-            className="ip-cidr-input"
-            value={text}
-            placeholder="10.0.0.5 - 10.0.0.20"
-            spellCheck={false}
-            autoComplete="off"
-            aria-invalid={(shown && !shown.ok) || undefined}
-            onChange={(event) => setText(event.target.value)}
-          />
-        ) : (
+      {mode === 'range' ? (
+        <LabelledInput
+          label="Address range"
+          value={text}
+          onChange={setText}
+          placeholder="10.0.0.5 - 10.0.0.20"
+          invalid={shown !== null && !shown.ok}
+        />
+      ) : (
+        <div className="ip-cidr-field">
+          <label htmlFor={fieldId}>Blocks to merge</label>
           <textarea
             id={fieldId}
             className="ip-cidr-input ip-cidr-list-input"
@@ -66,8 +64,8 @@ export function RangeMergeCard() {
             aria-invalid={errors.length > 0 || undefined}
             onChange={(event) => setText(event.target.value)}
           />
-        )}
-      </div>
+        </div>
+      )}
       {empty && <p className="ip-cidr-muted">{EMPTY[mode]}</p>}
       {failure && <p className="ip-cidr-error">{failure}</p>}
       {shown && !shown.ok && <p className="ip-cidr-error">{shown.message}</p>}

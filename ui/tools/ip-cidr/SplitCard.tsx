@@ -1,7 +1,8 @@
-import { useId, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { CopyButton, FormCard, Segmented } from '../../widgets';
 import { SPLIT_TASK } from './ipCidrTasks';
+import { LabelledInput } from './LabelledInput';
 
 type SplitBy = 'count' | 'prefix';
 
@@ -14,7 +15,6 @@ const LISTED = 256;
 
 /** Equal subnets of the analysed block; the field is read at once, without the debounce. */
 export function SplitCard({ block }: { block: string }) {
-  const fieldId = useId();
   const [by, setBy] = useState<SplitBy>('count');
   const [field, setField] = useState('4');
   const input = useMemo(() => ({ block, byPrefix: by === 'prefix', field }), [block, by, field]);
@@ -30,18 +30,14 @@ export function SplitCard({ block }: { block: string }) {
     >
       <div className="ip-cidr-split-controls">
         <Segmented label="Split by" choices={SPLIT_CHOICES} value={by} onChange={setBy} size="regular" />
-        <div className="ip-cidr-field ip-cidr-field-short">
-          <label htmlFor={fieldId}>{by === 'count' ? 'Subnets' : 'Prefix length'}</label>
-          <input
-            id={fieldId}
-            className="ip-cidr-input"
-            value={field}
-            inputMode="numeric"
-            autoComplete="off"
-            aria-invalid={(answer && !answer.ok) || undefined}
-            onChange={(event) => setField(event.target.value)}
-          />
-        </div>
+        <LabelledInput
+          className="ip-cidr-field-short"
+          label={by === 'count' ? 'Subnets' : 'Prefix length'}
+          value={field}
+          onChange={setField}
+          invalid={answer !== null && !answer.ok}
+          numeric
+        />
       </div>
       {failure && <p className="ip-cidr-error">{failure}</p>}
       {answer && !answer.ok && <p className="ip-cidr-error">{answer.message}</p>}
