@@ -1,6 +1,6 @@
 import { useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
-import { CopyButton, FormCard, Segmented, useDebouncedValue } from '../../widgets';
+import { CopyButton, FormCard, Segmented, TextPreview, useDebouncedValue } from '../../widgets';
 import { LIST_TASK, type ListMode } from './ipCidrTasks';
 import { LabelledInput } from './LabelledInput';
 
@@ -18,6 +18,12 @@ const EMPTY: Record<ListMode, string> = {
   range: 'Enter a start and an end address.',
   merge: 'Enter blocks to merge.',
 };
+
+/**
+ * A text area costs the page's thread about a quarter of a second per megabyte, so a
+ * merged list of many thousand blocks shows its start; Copy all still copies all of it.
+ */
+const SHOWN_CHARACTERS = 100_000;
 
 /** A list of thousands of bad lines shows its first ones and how many more there are. */
 const ERRORS_SHOWN = 200;
@@ -84,13 +90,16 @@ export function RangeMergeCard() {
       {list && list.count > 0 && (
         <>
           <p className="ip-cidr-summary">{blockCount(list.count)}</p>
-          <textarea
+          <TextPreview
             className="ip-cidr-input ip-cidr-list-output"
-            aria-label="CIDR blocks"
-            readOnly
-            value={list.cidrs}
-            rows={Math.min(12, Math.max(2, list.count))}
-            spellCheck={false}
+            label="CIDR blocks"
+            text={list.cidrs}
+            shown={SHOWN_CHARACTERS}
+            note={
+              list.cidrs.length > SHOWN_CHARACTERS
+                ? 'The list is too long to show whole. It shows the first blocks; Copy all copies every block.'
+                : undefined
+            }
           />
         </>
       )}
