@@ -48,8 +48,12 @@ try {
   let answer = '';
   for (let run = 0; run < runs; run++) {
     const list = blockList(lines, 20 + run);
+    // A list this long is shown read-only once pasted: Clear gives the editable field back.
+    const clear = panel.getByRole('button', { name: 'Clear', exact: true });
+    if (await clear.count()) await clear.click();
+    await panel.locator('textarea.ip-cidr-list-input:not([readonly])').waitFor();
     answer = await page.evaluate(async (text) => {
-      const field = document.querySelector('textarea.ip-cidr-list-input');
+      const field = document.querySelector('textarea.ip-cidr-list-input:not([readonly])');
       const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
       window.__longTasks.length = 0;
       const before = document.querySelector('textarea.ip-cidr-list-output')?.value;

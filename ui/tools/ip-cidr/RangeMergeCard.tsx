@@ -1,6 +1,6 @@
 import { useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
-import { CopyButton, FormCard, Segmented, TextPreview, useDebouncedValue } from '../../widgets';
+import { CopyButton, FormCard, Segmented, TextPreview, ToolbarTextButton, useDebouncedValue } from '../../widgets';
 import { LIST_TASK, type ListMode } from './ipCidrTasks';
 import { LabelledInput } from './LabelledInput';
 
@@ -22,8 +22,11 @@ const EMPTY: Record<ListMode, string> = {
 /**
  * A text area costs the page's thread about a quarter of a second per megabyte, so a
  * merged list of many thousand blocks shows its start; Copy all still copies all of it.
+ * The same holds for a pasted list of a hundred thousand lines.
  */
 const SHOWN_CHARACTERS = 100_000;
+/** A pasted list longer than this is not kept in a text area at all: its start is shown read-only. */
+const EDITABLE_CHARACTERS = 1_000_000;
 
 /** A list of thousands of bad lines shows its first ones and how many more there are. */
 const ERRORS_SHOWN = 200;
@@ -57,6 +60,21 @@ export function RangeMergeCard() {
           placeholder="10.0.0.5 - 10.0.0.20"
           invalid={shown !== null && !shown.ok}
         />
+      ) : text.length > EDITABLE_CHARACTERS ? (
+        <div className="ip-cidr-field">
+          <TextPreview
+            className="ip-cidr-input ip-cidr-list-input"
+            label="Blocks to merge"
+            text={text}
+            shown={SHOWN_CHARACTERS}
+            note={
+              <>
+                The list is too long to edit here; all {text.length.toLocaleString()} characters are merged.{' '}
+                <ToolbarTextButton onClick={() => setText('')}>Clear</ToolbarTextButton>
+              </>
+            }
+          />
+        </div>
       ) : (
         <div className="ip-cidr-field">
           <label htmlFor={fieldId}>Blocks to merge</label>
