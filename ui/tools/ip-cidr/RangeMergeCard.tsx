@@ -24,7 +24,7 @@ const EMPTY: Record<ListMode, string> = {
  * merged list of many thousand blocks shows its start; Copy all still copies all of it.
  * The same holds for a pasted list of a hundred thousand lines.
  */
-const SHOWN_CHARACTERS = 100_000;
+const SHOWN_CHARACTERS = 20_000;
 /** A pasted list longer than this is not kept in a text area at all: its start is shown read-only. */
 const EDITABLE_CHARACTERS = 1_000_000;
 
