@@ -31,3 +31,22 @@ export async function serveInterface({ previewPort, devPort, allow = [repository
     },
   };
 }
+
+/**
+ * Opens the page at `url` with every main-thread task over 50 ms collected in
+ * `window.__longTasks`, and the tool from the sidebar; resolves to the tool's panel.
+ */
+export async function openToolWatchingTasks(page, url, category, toolName) {
+  await page.addInitScript(() => {
+    window.__longTasks = [];
+    new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({
+      type: 'longtask',
+      buffered: true,
+    });
+  });
+  await page.goto(url);
+  const header = page.getByRole('button', { name: category, exact: true });
+  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
+  await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: toolName, exact: true }).click();
+  return page.getByRole('tabpanel', { name: toolName });
+}

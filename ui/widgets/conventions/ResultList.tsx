@@ -3,8 +3,8 @@ import './resultList.css';
 
 export interface ResultRow {
   label: string;
-  /** Shown in the code font; an empty value shows a dash. */
-  value: string | null | undefined;
+  /** Shown in the code font (text, or marked-up text); an empty value shows a dash. */
+  value: ReactNode;
   extra?: ReactNode;
 }
 

@@ -43,7 +43,9 @@ export function ToolForm({ title, description, children, status, help }: ToolFor
 }
 
 export interface FormCardProps {
-  title: string;
+  /** Left out for a card under the form's own heading that would only repeat it; `label` then names it. */
+  title?: string;
+  label?: string;
   /** One line under the title. */
   description?: ReactNode;
   /** Controls at the right of the title, such as a copy button. */
@@ -52,19 +54,28 @@ export interface FormCardProps {
 }
 
 /** A titled card of a form-panel tool: title, a one-line description and its controls. */
-export function FormCard({ title, description, actions, children }: FormCardProps) {
+export function FormCard({ title, label, description, actions, children }: FormCardProps) {
   const titleId = useId();
+  const header = title !== undefined || description || actions;
   return (
-    <section className="tool-form-card" aria-labelledby={titleId}>
-      <div className="tool-form-card-header">
-        <div className="tool-form-card-heading">
-          <h3 className="tool-form-card-title" id={titleId}>
-            {title}
-          </h3>
-          {description && <p className="tool-form-card-description">{description}</p>}
+    <section
+      className="tool-form-card"
+      aria-labelledby={title !== undefined ? titleId : undefined}
+      aria-label={title === undefined ? label : undefined}
+    >
+      {header && (
+        <div className="tool-form-card-header">
+          <div className="tool-form-card-heading">
+            {title !== undefined && (
+              <h3 className="tool-form-card-title" id={titleId}>
+                {title}
+              </h3>
+            )}
+            {description && <p className="tool-form-card-description">{description}</p>}
+          </div>
+          {actions && <div className="tool-form-card-actions">{actions}</div>}
         </div>
-        {actions && <div className="tool-form-card-actions">{actions}</div>}
-      </div>
+      )}
       {children !== undefined && <div className="tool-form-card-body">{children}</div>}
     </section>
   );

@@ -1,0 +1,3 @@
+import { IpCidrCalculator } from './IpCidrCalculator';
+
+export default IpCidrCalculator;
