@@ -77,6 +77,7 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
     <div className="line-tools-options">
       <select
         aria-label="Filter mode"
+        className="toolbar-select"
         value={options.filter.mode}
         onChange={(event) => setFilter({ mode: event.target.value as FilterMode })}
       >

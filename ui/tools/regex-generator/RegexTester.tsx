@@ -75,7 +75,7 @@ export function RegexTester() {
           </button>
         ))}
       </div>
-      <select aria-label="Preset" className="regex-preset" value="" onChange={(event) => choosePreset(event.target.value)}>
+      <select aria-label="Preset" className="toolbar-select" value="" onChange={(event) => choosePreset(event.target.value)}>
         <option value="" disabled>
           Choose…
         </option>
