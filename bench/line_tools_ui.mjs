@@ -99,7 +99,7 @@ try {
 
   // The Regex Tester: 1,000 matches highlighted on a 1 MB text.
   const tester = await open('Development Tools', 'Regex Tester');
-  const testText = 'lorem ipsum dolor 12345 sit amet '.repeat(Math.ceil(1_000_000 / 33)).slice(0, 1_000_000);
+  const testText = 'lorem ipsum dolor 12345 sit amet\n'.repeat(Math.ceil(1_000_000 / 33)).slice(0, 1_000_000);
   await tester.getByRole('textbox', { name: 'Test text' }).evaluate((field, value) => {
     Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(field, value);
     field.dispatchEvent(new Event('input', { bubbles: true }));
@@ -108,7 +108,8 @@ try {
   await page.evaluate(() => (window.__longTasks.length = 0));
   const started = Date.now();
   await tester.getByRole('textbox', { name: 'Pattern' }).fill('\\d+');
-  await page.waitForFunction(() => document.querySelectorAll('.regex-highlight mark').length === 1000, null, {
+  // The layer draws the lines in view: the count is the status's, the marks are on screen.
+  await page.waitForFunction(() => document.querySelector('#panel-regex-generator .workspace-status-tool')?.textContent === '1,000 matches' && document.querySelector('.regex-highlight mark') !== null, null, {
     timeout: 0,
     polling: 20,
   });

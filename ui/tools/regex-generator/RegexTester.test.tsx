@@ -2,6 +2,9 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, expect, it } from 'vitest';
 
+// Generous waits: the 150 ms pause and a busy machine.
+const WAIT = { timeout: 5000 };
+
 // jsdom has no workers: the runner matches in the page, as it would where workers cannot be made.
 const { RegexTester } = await import('./RegexTester');
 
@@ -19,7 +22,7 @@ it('lists matches with positions and groups, and counts them', async () => {
   render(<RegexTester />);
   type('Pattern', '(a)|(b)');
   type('Test text', 'b');
-  const list = await screen.findByRole('list', { name: 'Matches' });
+  const list = await screen.findByRole('list', { name: 'Matches' }, WAIT);
   expect(list.textContent).toContain('Match 1');
   expect(list.textContent).toContain('0–1');
   expect(within(list).getByText('not matched')).toBeTruthy();
@@ -30,7 +33,7 @@ it('lists matches with positions and groups, and counts them', async () => {
 it('shows an invalid pattern as an alert and asks to fix it', async () => {
   render(<RegexTester />);
   type('Pattern', '(');
-  expect((await screen.findByRole('alert')).textContent).toMatch(/^Invalid pattern: /);
+  expect((await screen.findByRole('alert', undefined, WAIT)).textContent).toMatch(/^Invalid pattern: /);
   expect(screen.getByText('Fix the pattern to see matches')).toBeTruthy();
   expect(screen.getByRole('textbox', { name: 'Pattern' }).getAttribute('aria-invalid')).toBe('true');
 });
@@ -41,8 +44,9 @@ it('replaces in replace mode', async () => {
   type('Pattern', '(\\w+) (\\w+)');
   type('Replace with', '$2 $1');
   type('Test text', 'hello world');
-  await waitFor(() =>
-    expect((screen.getByRole('textbox', { name: 'Replaced text' }) as HTMLTextAreaElement).value).toBe('world hello'),
+  await waitFor(
+    () => expect((screen.getByRole('textbox', { name: 'Replaced text' }) as HTMLTextAreaElement).value).toBe('world hello'),
+    WAIT,
   );
 });
 

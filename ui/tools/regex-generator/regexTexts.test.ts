@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { highlightSegments } from './highlight';
 import { parseRegexLiteral, regexLiteral } from './regexLiteral';
 import { statusText, truncationNotice } from './texts';
+import { LINE_HEIGHT, lineStarts, visibleSlice } from './visibleLines';
 
 describe('highlightSegments', () => {
   const span = (index: number, end: number) => ({ index, end });
@@ -67,5 +68,34 @@ describe('counts', () => {
     );
     expect(truncationNotice({ ...ok(1), truncated: 'time' })).toBe('Matching took more than 1 second, so it stopped after 1 match.');
     expect(truncationNotice(ok(3))).toBeNull();
+  });
+});
+
+describe('visibleSlice', () => {
+  const text = Array.from({ length: 200 }, (_, line) => `line ${line}`).join('\n');
+  const starts = lineStarts(text);
+  const at = (line: number) => starts[line];
+
+  it('draws the lines in view and a margin, keeping each match its number', () => {
+    const matches = [
+      { index: at(0), end: at(0) + 4 },
+      { index: at(100), end: at(100) + 4 },
+      { index: at(150) + 5, end: at(151) + 4 }, // across a line break
+      { index: at(199), end: at(199) + 4 },
+    ];
+    // Lines 100 to 110 in view: 60 to 150 drawn.
+    const slice = visibleSlice(text, starts, matches, 100 * LINE_HEIGHT, 10 * LINE_HEIGHT);
+    expect(slice.firstLine).toBe(60);
+    const drawn = slice.segments.map((segment) => segment.text).join('');
+    expect(drawn).toBe(text.slice(at(60), at(151)));
+    expect(slice.segments.filter((segment) => segment.match !== undefined)).toEqual([
+      { text: 'line', match: 1 },
+      { text: '150\n', match: 2 }, // cut where the drawn lines end
+    ]);
+  });
+
+  it('draws everything of a short text, and stays inside the text when scrolled past its end', () => {
+    expect(visibleSlice('a\nb', lineStarts('a\nb'), [], 0, 500)).toEqual({ firstLine: 0, segments: [{ text: 'a\nb' }] });
+    expect(visibleSlice(text, starts, [], 10_000 * LINE_HEIGHT, 500).segments.at(-1)?.text.endsWith('line 199')).toBe(true);
   });
 });
