@@ -31,3 +31,14 @@ export async function serveInterface({ previewPort, devPort, allow = [repository
     },
   };
 }
+
+/** Collects the page's main-thread tasks over 50 ms into window.__longTasks (their durations). */
+export function recordLongTasks(page) {
+  return page.addInitScript(() => {
+    window.__longTasks = [];
+    new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({
+      type: 'longtask',
+      buffered: true,
+    });
+  });
+}

@@ -19,7 +19,7 @@
 import { closeSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, writeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
+import { launchChromium, recordLongTasks, repositoryRoot as root, serveInterface } from './browser.mjs';
 
 const port = Number(process.env.BRAMBIX_BENCH_PORT ?? 4295);
 const MIB = Number(process.env.BRAMBIX_BENCH_MB ?? 500);
@@ -118,13 +118,7 @@ const browserPid = (childProcesses().get(process.pid) ?? []).find((pid) => comma
 if (browserPid === undefined) throw new Error('the browser process was not found');
 try {
   const page = await browser.newPage();
-  await page.addInitScript(() => {
-    window.__longTasks = [];
-    new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({
-      type: 'longtask',
-      buffered: true,
-    });
-  });
+  await recordLongTasks(page);
   await page.goto(`http://127.0.0.1:${port}/`);
   const header = page.getByRole('button', { name: 'Generators', exact: true });
   if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();

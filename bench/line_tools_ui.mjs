@@ -4,7 +4,7 @@
 // longest main-thread task meanwhile (PerformanceObserver 'longtask'; none means
 // no task over 50 ms), and the whole result, copied, against the reference's.
 import { readFileSync } from 'node:fs';
-import { launchChromium, serveInterface } from './browser.mjs';
+import { launchChromium, recordLongTasks, serveInterface } from './browser.mjs';
 
 const port = Number(process.env.BRAMBIX_BENCH_PORT ?? 4297);
 const text = readFileSync(process.env.BRAMBIX_BENCH_FILE, 'utf8');
@@ -19,13 +19,7 @@ try {
   // The page's locale is set: under LANG=C the engine would collate in POSIX (code point) order.
   const context = await browser.newContext({ locale: 'en-US', permissions: ['clipboard-read', 'clipboard-write'] });
   const page = await context.newPage();
-  await page.addInitScript(() => {
-    window.__longTasks = [];
-    new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({
-      type: 'longtask',
-      buffered: true,
-    });
-  });
+  await recordLongTasks(page);
   await page.goto(`http://127.0.0.1:${port}/`);
   const open = async (category, name) => {
     const header = page.getByRole('button', { name: category, exact: true });

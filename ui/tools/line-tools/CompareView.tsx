@@ -1,7 +1,7 @@
-import { GitCompare, X } from 'lucide-react';
+import { GitCompare } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
 import { Group, Panel, Separator } from 'react-resizable-panels';
-import { ChoiceTabs, CopyButton, EditorPane, EmptyState, OptionSwitch, ToolbarTextButton, ToolFaq, ToolWorkspace, useDebouncedValue } from '../../widgets';
+import { ChoiceTabs, ClearButton, CopyButton, EditorPane, EmptyState, OptionSwitch, ToolFaq, ToolWorkspace, useDebouncedValue } from '../../widgets';
 import { LINE_TOOLS_FAQ } from './faq';
 import { LinesInput, LinesOutput } from './LinesField';
 import { RESULT_SETS, type CompareOptions, type ResultSet } from './options';
@@ -26,13 +26,7 @@ function ListPane({ title, value, onChange, placeholder }: { title: string; valu
       title={title}
       labelFor={id}
       scroll={false}
-      actions={
-        value !== '' && (
-          <ToolbarTextButton icon={X} onClick={() => onChange('')}>
-            Clear
-          </ToolbarTextButton>
-        )
-      }
+      actions={<ClearButton shown={value !== ''} onClear={() => onChange('')} />}
     >
       <LinesInput id={id} value={value} onChange={onChange} placeholder={placeholder} />
     </EditorPane>

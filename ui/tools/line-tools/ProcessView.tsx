@@ -1,8 +1,9 @@
-import { ListOrdered, Shuffle, X } from 'lucide-react';
+import { ListOrdered, Shuffle } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
 import { runLineFilter } from '../../lib/regex';
 import {
   ChoiceTabs,
+  ClearButton,
   CopyButton,
   EditorPane,
   EmptyState,
@@ -77,7 +78,7 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
     <div className="line-tools-options">
       <select
         aria-label="Filter mode"
-        className="toolbar-select"
+        className="toolbar-field-select"
         value={options.filter.mode}
         onChange={(event) => setFilter({ mode: event.target.value as FilterMode })}
       >
@@ -115,13 +116,7 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
           title="Lines"
           labelFor={INPUT_ID}
           scroll={false}
-          actions={
-            text !== '' && (
-              <ToolbarTextButton icon={X} onClick={() => onTextChange('')}>
-                Clear
-              </ToolbarTextButton>
-            )
-          }
+          actions={<ClearButton shown={text !== ''} onClear={() => onTextChange('')} />}
         >
           <LinesInput id={INPUT_ID} value={text} onChange={onTextChange} placeholder="Paste one item per line" />
         </EditorPane>

@@ -66,7 +66,7 @@ export function TransformView({ modeTabs, text, onTextChange, fields, onFieldsCh
   const toolbar = (
     <>
       {modeTabs}
-      <select aria-label="Transformation" className="toolbar-select" value={operation} onChange={(event) => set({ operation: event.target.value as Operation })}>
+      <select aria-label="Transformation" className="toolbar-field-select" value={operation} onChange={(event) => set({ operation: event.target.value as Operation })}>
         {OPERATIONS.map((choice) => (
           <option key={choice.value} value={choice.value}>
             {choice.label}

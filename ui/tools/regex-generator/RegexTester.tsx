@@ -1,13 +1,13 @@
-import { Regex, X } from 'lucide-react';
+import { Regex } from 'lucide-react';
 import { useState, type ClipboardEvent } from 'react';
 import { FLAG_ORDER, toggleFlag } from '../../lib/regex';
 import {
   ChoiceTabs,
+  ClearButton,
   CopyButton,
   EditorPane,
   EmptyState,
   NoticeBanner,
-  ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
   type Choice,
@@ -75,7 +75,7 @@ export function RegexTester() {
           </button>
         ))}
       </div>
-      <select aria-label="Preset" className="toolbar-select" value="" onChange={(event) => choosePreset(event.target.value)}>
+      <select aria-label="Preset" className="toolbar-field-select" value="" onChange={(event) => choosePreset(event.target.value)}>
         <option value="" disabled>
           Choose…
         </option>
@@ -171,13 +171,7 @@ export function RegexTester() {
           title="Test text"
           labelFor={TEXT_ID}
           scroll={false}
-          actions={
-            text !== '' && (
-              <ToolbarTextButton icon={X} onClick={() => setText('')}>
-                Clear
-              </ToolbarTextButton>
-            )
-          }
+          actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
           <HighlightedText text={text} matches={error ? [] : matches} onChange={setText} />
         </EditorPane>
