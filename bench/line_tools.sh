@@ -50,5 +50,5 @@ awk_ms=$(time_of "$reference_unique" awk '!seen[$0]++' "$file")
 echo "input: $(wc -l <"$file") lines, $(($(stat -c %s "$file") / 1024 / 1024)) MiB"
 echo "GNU sort (en_US.UTF-8): ${sort_ms} ms; awk dedupe: ${awk_ms} ms (best of 3)"
 
-BRAMBIX_BENCH_FILE="$file" BRAMBIX_BENCH_SORTED="$reference_sorted" BRAMBIX_BENCH_UNIQUE="$reference_unique" \
+BRAMBIX_BENCH_ONLY=${BRAMBIX_BENCH_ONLY:-} BRAMBIX_BENCH_FILE="$file" BRAMBIX_BENCH_SORTED="$reference_sorted" BRAMBIX_BENCH_UNIQUE="$reference_unique" \
   BRAMBIX_BENCH_SORT_MS="$sort_ms" BRAMBIX_BENCH_AWK_MS="$awk_ms" node bench/line_tools_ui.mjs

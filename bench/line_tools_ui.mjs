@@ -28,68 +28,71 @@ try {
     return page.getByRole('tabpanel', { name });
   };
 
-  // Line Tools: the list goes in as a paste would (untimed: that is the text area's cost).
-  const panel = await open('Text Tools', 'Line Tools');
-  await panel.getByRole('textbox', { name: 'Lines', exact: true }).evaluate((field, value) => {
-    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(field, value);
-    field.dispatchEvent(new Event('input', { bubbles: true }));
-  }, text);
-  const inputLines = text.split('\n').length - 1;
-  await page.waitForFunction(
-    (count) => (document.querySelector('.workspace-status-tool')?.textContent ?? '').startsWith(`${count.toLocaleString()} lines`),
-    inputLines,
-    { timeout: 0, polling: 100 },
-  );
-
-  const result = panel.getByRole('textbox', { name: 'Result', exact: true });
-  async function measure(label, act, expectedStart) {
-    const before = await result.inputValue();
-    await page.evaluate(() => (window.__longTasks.length = 0));
-    const started = Date.now();
-    await act();
+  // BRAMBIX_BENCH_ONLY=regex measures the Regex Tester alone.
+  if (process.env.BRAMBIX_BENCH_ONLY !== 'regex') {
+    // Line Tools: the list goes in as a paste would (untimed: that is the text area's cost).
+    const panel = await open('Text Tools', 'Line Tools');
+    await panel.getByRole('textbox', { name: 'Lines', exact: true }).evaluate((field, value) => {
+      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(field, value);
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    }, text);
+    const inputLines = text.split('\n').length - 1;
     await page.waitForFunction(
-      ({ previous, start }) => {
-        const value = document.querySelector('[aria-label="Result"]')?.value ?? '';
-        return value !== previous && value.startsWith(start);
-      },
-      { previous: before, start: expectedStart },
-      { timeout: 0, polling: 20 },
-    );
-    const ms = Date.now() - started;
-    const longest = Math.max(0, ...(await page.evaluate(() => window.__longTasks)));
-    await panel.getByRole('button', { name: 'Copy result lines' }).click();
-    const copied = await page.evaluate(() => navigator.clipboard.readText());
-    return { label, ms, longest, copied };
-  }
-
-  const report = ({ label, ms, longest }, reference, referenceMs, same) =>
-    console.log(
-      `${label.padEnd(18)} ${String(ms).padStart(6)} ms` +
-        (referenceMs ? `  ${(ms / referenceMs).toFixed(2)}× ${reference}` : '') +
-        `  longest page task ${longest ? `${Math.round(longest)} ms` : 'under 50 ms'}` +
-        (same === undefined ? '' : same ? '  same lines' : '  DIFFERENT LINES'),
+      (count) => (document.querySelector('.workspace-status-tool')?.textContent ?? '').startsWith(`${count.toLocaleString()} lines`),
+      inputLines,
+      { timeout: 0, polling: 100 },
     );
 
-  const az = await measure('A→Z', () => panel.getByRole('tab', { name: 'A→Z' }).click(), sorted.slice(0, 1000));
-  report(az, 'GNU sort', sortMs, az.copied === sorted);
-  if (az.copied !== sorted) {
-    const ours = az.copied.split('\n');
-    const theirs = sorted.split('\n');
-    const first = ours.findIndex((line, index) => line !== theirs[index]);
-    console.log(`  first difference at line ${first + 1}: ${JSON.stringify(ours[first])} / ${JSON.stringify(theirs[first])}`);
+    const result = panel.getByRole('textbox', { name: 'Result', exact: true });
+    async function measure(label, act, expectedStart) {
+      const before = await result.inputValue();
+      await page.evaluate(() => (window.__longTasks.length = 0));
+      const started = Date.now();
+      await act();
+      await page.waitForFunction(
+        ({ previous, start }) => {
+          const value = document.querySelector('[aria-label="Result"]')?.value ?? '';
+          return value !== previous && value.startsWith(start);
+        },
+        { previous: before, start: expectedStart },
+        { timeout: 0, polling: 20 },
+      );
+      const ms = Date.now() - started;
+      const longest = Math.max(0, ...(await page.evaluate(() => window.__longTasks)));
+      await panel.getByRole('button', { name: 'Copy result lines' }).click();
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      return { label, ms, longest, copied };
+    }
+
+    const report = ({ label, ms, longest }, reference, referenceMs, same) =>
+      console.log(
+        `${label.padEnd(18)} ${String(ms).padStart(6)} ms` +
+          (referenceMs ? `  ${(ms / referenceMs).toFixed(2)}× ${reference}` : '') +
+          `  longest page task ${longest ? `${Math.round(longest)} ms` : 'under 50 ms'}` +
+          (same === undefined ? '' : same ? '  same lines' : '  DIFFERENT LINES'),
+      );
+
+    const az = await measure('A→Z', () => panel.getByRole('tab', { name: 'A→Z' }).click(), sorted.slice(0, 1000));
+    report(az, 'GNU sort', sortMs, az.copied === sorted);
+    if (az.copied !== sorted) {
+      const ours = az.copied.split('\n');
+      const theirs = sorted.split('\n');
+      const first = ours.findIndex((line, index) => line !== theirs[index]);
+      console.log(`  first difference at line ${first + 1}: ${JSON.stringify(ours[first])} / ${JSON.stringify(theirs[first])}`);
+    }
+    const natural = await measure('Natural', () => panel.getByRole('tab', { name: 'Natural' }).click(), '');
+    report(natural);
+    await panel.getByRole('tab', { name: 'Original' }).click();
+    await page.waitForFunction((start) => document.querySelector('[aria-label="Result"]')?.value.startsWith(start), text.slice(0, 1000), {
+      timeout: 0,
+    });
+    const dedupe = await measure(
+      'Remove duplicates',
+      () => panel.getByRole('switch', { name: 'Remove duplicates' }).click(),
+      unique.slice(0, 1000),
+    );
+    report(dedupe, 'awk', awkMs, dedupe.copied === unique);
   }
-  const natural = await measure('Natural', () => panel.getByRole('tab', { name: 'Natural' }).click(), '');
-  report(natural);
-  await panel.getByRole('tab', { name: 'Original' }).click();
-  await page.waitForFunction((start) => document.querySelector('[aria-label="Result"]')?.value.startsWith(start), text.slice(0, 1000), {
-    timeout: 0,
-  });
-  const dedupe = await measure(
-    'Remove duplicates',
-    () => panel.getByRole('switch', { name: 'Remove duplicates' }).click(),
-    unique.slice(0, 1000),
-  );
-  report(dedupe, 'awk', awkMs, dedupe.copied === unique);
 
   // The Regex Tester: 1,000 matches highlighted on a 1 MB text.
   const tester = await open('Development Tools', 'Regex Tester');
