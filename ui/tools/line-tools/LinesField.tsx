@@ -5,7 +5,8 @@ import { countedWord } from '../../lib/countedWord';
 import { CodeTextarea, TextPreview } from '../../widgets';
 
 const EDITABLE_LIMIT = 1_000_000;
-const SHOWN_CHARACTERS = 200_000;
+// At about a quarter of a second per megabyte of text area, this start shows in some 25 ms.
+const SHOWN_CHARACTERS = 100_000;
 
 const note = (length: number, editable: boolean) =>
   `Showing the first ${countedWord(SHOWN_CHARACTERS, 'character')} of ${countedWord(length, 'character')}. ` +
