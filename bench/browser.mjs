@@ -32,18 +32,23 @@ export async function serveInterface({ previewPort, devPort, allow = [repository
   };
 }
 
-/**
- * Opens the page at `url` with every main-thread task over 50 ms collected in
- * `window.__longTasks`, and the tool from the sidebar; resolves to the tool's panel.
- */
-export async function openToolWatchingTasks(page, url, category, toolName) {
-  await page.addInitScript(() => {
+/** Collects the page's main-thread tasks over 50 ms into window.__longTasks (their durations). */
+export function recordLongTasks(page) {
+  return page.addInitScript(() => {
     window.__longTasks = [];
     new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((entry) => entry.duration))).observe({
       type: 'longtask',
       buffered: true,
     });
   });
+}
+
+/**
+ * Opens the page at `url` with every main-thread task over 50 ms collected in
+ * `window.__longTasks`, and the tool from the sidebar; resolves to the tool's panel.
+ */
+export async function openToolWatchingTasks(page, url, category, toolName) {
+  await recordLongTasks(page);
   await page.goto(url);
   const header = page.getByRole('button', { name: category, exact: true });
   if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();

@@ -37,6 +37,7 @@ export { OptionsStrip } from './conventions/OptionsStrip';
 export { OptionSwitch, type OptionSwitchProps } from './conventions/OptionSwitch';
 export { ResultList, type ResultRow } from './conventions/ResultList';
 export { ToolbarTextButton, type ToolbarTextButtonProps } from './conventions/ToolbarTextButton';
+export { ClearButton } from './conventions/ClearButton';
 export { ChoiceTabs, type Choice } from './choiceTabs/ChoiceTabs';
 export {
   Segmented,

@@ -2,9 +2,10 @@
 // worker. The worker starts on first use; if it dies or a call runs past its time
 // limit, it is stopped, every pending call gets an error, and the next call starts
 // a fresh worker.
+import { KillableWorker, type StopReason } from '../worker/killableWorker';
 import type { CoreResult } from './coreModule';
 import { CORE_CANCELLED, CORE_CRASHED, CORE_TIMED_OUT } from './failure';
-import type { CoreWorkerReply, CoreWorkerRequest } from './serveCoreTasks';
+import type { CoreWorkerRequest } from './serveCoreTasks';
 
 export type { CoreWorkerReply, CoreWorkerRequest } from './serveCoreTasks';
 
@@ -14,69 +15,31 @@ export interface CoreWorkerCallOptions {
   transfer?: Transferable[];
 }
 
-type Pending = { resolve: (result: CoreResult<unknown>) => void; timer?: ReturnType<typeof setTimeout> };
-
-const failure = (message: string, kind: 'crashed' | 'timed-out'): CoreResult<never> => ({
-  ok: false,
-  error: { message, failure: kind },
-});
+const STOPPED: Record<StopReason, CoreResult<never>> = {
+  'timed-out': { ok: false, error: { message: CORE_TIMED_OUT, failure: 'timed-out' } },
+  crashed: { ok: false, error: { message: CORE_CRASHED, failure: 'crashed' } },
+  cancelled: { ok: false, error: { message: CORE_CANCELLED, failure: 'crashed' } },
+};
 
 export class CoreWorker {
-  private worker: Worker | null = null;
-  private readonly pending = new Map<number, Pending>();
-  private nextId = 1;
+  private readonly worker: KillableWorker<Omit<CoreWorkerRequest, 'id'>, CoreResult<unknown>>;
 
-  constructor(private readonly startWorker: () => Worker = defaultWorker) {}
+  constructor(startWorker: () => Worker = defaultWorker) {
+    this.worker = new KillableWorker(startWorker, (message) => console.error('Failed to run the core worker', message));
+  }
 
-  call<T = string | Uint8Array>(name: string, args: unknown[], options: CoreWorkerCallOptions = {}): Promise<CoreResult<T>> {
-    const worker = this.ensureWorker();
-    const id = this.nextId++;
-    return new Promise((resolve) => {
-      const entry: Pending = { resolve: resolve as Pending['resolve'] };
-      if (options.timeoutMs !== undefined) {
-        entry.timer = setTimeout(() => this.stop(failure(CORE_TIMED_OUT, 'timed-out')), options.timeoutMs);
-      }
-      this.pending.set(id, entry);
-      worker.postMessage({ id, name, args } satisfies CoreWorkerRequest, { transfer: options.transfer ?? [] });
-    });
+  async call<T = string | Uint8Array>(name: string, args: unknown[], options: CoreWorkerCallOptions = {}): Promise<CoreResult<T>> {
+    const settled = await this.worker.call({ name, args }, options);
+    return (settled.ok ? settled.value : STOPPED[settled.reason]) as CoreResult<T>;
   }
 
   /** Whether a call is still waiting for its answer. */
   get busy(): boolean {
-    return this.pending.size > 0;
+    return this.worker.busy;
   }
 
   terminate(): void {
-    this.stop(failure(CORE_CANCELLED, 'crashed'));
-  }
-
-  private ensureWorker(): Worker {
-    if (this.worker) return this.worker;
-    const worker = this.startWorker();
-    worker.onmessage = (event: MessageEvent<CoreWorkerReply>) => {
-      const entry = this.pending.get(event.data.id);
-      if (!entry) return;
-      this.pending.delete(event.data.id);
-      clearTimeout(entry.timer);
-      entry.resolve(event.data.result);
-    };
-    worker.onerror = (event) => {
-      console.error('Failed to run the core worker', event.message);
-      this.stop(failure(CORE_CRASHED, 'crashed'));
-    };
-    this.worker = worker;
-    return worker;
-  }
-
-  // Ends the worker and answers every call still waiting with `result`.
-  private stop(result: CoreResult<never>): void {
-    this.worker?.terminate();
-    this.worker = null;
-    for (const entry of this.pending.values()) {
-      clearTimeout(entry.timer);
-      entry.resolve(result);
-    }
-    this.pending.clear();
+    this.worker.terminate();
   }
 }
 

@@ -89,6 +89,7 @@ export function JsonViewer() {
       <label className="json-indent">
         {'Indent '}
         <select
+          className="toolbar-field-select"
           aria-label="Indentation"
           value={indentation}
           onChange={(event) => setIndentation(event.target.value as Indentation)}

@@ -1,5 +1,5 @@
 import { TextPreview } from '../../widgets';
-import { countedWord } from './counts';
+import { countedWord } from '../../lib/countedWord';
 import { INPUT_ID } from './JsonInput';
 
 /**

@@ -1,5 +1,5 @@
 // The sentences of the notices and the status line.
-import { countedWord } from './counts';
+import { countedWord } from '../../lib/countedWord';
 
 export interface JsonStats {
   type: string;

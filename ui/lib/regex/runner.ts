@@ -1,0 +1,74 @@
+// The one way a pattern the user typed is run: in a worker, one job at a time,
+// killed after 2 seconds. A newer job ends the older one, which settles with
+// nothing. A worker that fails settles its job with an error and the next job
+// starts a fresh one; the page runs patterns itself only where workers cannot be
+// created at all (still bounded by the match limit and the time budget).
+
+import { KillableWorker, type Settled, type StopReason } from '../worker/killableWorker';
+import { matchLines, runMatch } from './matchCore';
+import { TIMED_OUT, WORKER_FAILED } from './messages';
+import type { RegexJob, RegexJobResult } from './protocol';
+import type { LineRequest, LineResult, RunRequest, RunResult } from './types';
+
+export const KILL_AFTER_MS = 2000;
+
+function runInPage(job: RegexJob): RegexJobResult {
+  return job.kind === 'run' ? runMatch(job.request) : matchLines(job.request);
+}
+
+const STOPPED: Record<Exclude<StopReason, 'cancelled'>, string> = {
+  'timed-out': TIMED_OUT,
+  crashed: WORKER_FAILED,
+};
+
+export class RegexRunner {
+  private worker: KillableWorker<RegexJob, RegexJobResult> | null = null;
+  private unavailable = false;
+
+  constructor(private readonly startWorker: () => Worker = defaultWorker) {}
+
+  run(request: RunRequest): Promise<RunResult | undefined> {
+    return this.submit({ kind: 'run', request }) as Promise<RunResult | undefined>;
+  }
+
+  filterLines(request: LineRequest): Promise<LineResult | undefined> {
+    return this.submit({ kind: 'lines', request }) as Promise<LineResult | undefined>;
+  }
+
+  private async submit(job: RegexJob): Promise<RegexJobResult | undefined> {
+    // Only one job is in flight: the older one is ended and settles with nothing.
+    if (this.worker?.busy) this.worker.terminate();
+    if (this.unavailable || typeof Worker === 'undefined') return runInPage(job);
+    this.worker ??= new KillableWorker(this.startWorker, (message) => console.error('Failed to run the regex worker', message));
+    let pending: Promise<Settled<RegexJobResult>>;
+    try {
+      pending = this.worker.call(job, { timeoutMs: KILL_AFTER_MS });
+    } catch (error) {
+      // Workers cannot be created here at all: from now on the page matches.
+      console.error('Failed to create the regex worker', error);
+      this.unavailable = true;
+      return runInPage(job);
+    }
+    const settled = await pending;
+    if (settled.ok) return settled.value;
+    if (settled.reason === 'cancelled') return undefined;
+    return { ok: false, error: STOPPED[settled.reason] };
+  }
+}
+
+function defaultWorker(): Worker {
+  return new Worker(new URL('./regexWorker.ts', import.meta.url), { type: 'module' });
+}
+
+let shared: RegexRunner | null = null;
+const runner = () => (shared ??= new RegexRunner());
+
+/** Runs a pattern over a text; nothing when a newer job superseded it. */
+export function runRegex(request: RunRequest): Promise<RunResult | undefined> {
+  return runner().run(request);
+}
+
+/** The numbers of the lines the pattern finds a match in; nothing when superseded. */
+export function runLineFilter(request: LineRequest): Promise<LineResult | undefined> {
+  return runner().filterLines(request);
+}

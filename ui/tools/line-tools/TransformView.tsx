@@ -1,0 +1,124 @@
+import { Wand2 } from 'lucide-react';
+import { useEffect, useState, type ReactNode } from 'react';
+import { runRegex } from '../../lib/regex';
+import { CopyButton, EditorPane, EmptyState, NoticeBanner, ToolWorkspace, useDebouncedValue } from '../../widgets';
+import { LinesInput, LinesOutput } from './LinesField';
+import { OPERATIONS, type Operation } from './options';
+import { firstFieldName, hasFirstField, hasSecondField, transformStatus } from './texts';
+import { regexReplaceTooLarge, transformText, type TransformOutcome } from './transformText';
+
+export interface TransformFields {
+  operation: Operation;
+  first: string;
+  second: string;
+}
+
+export interface TransformViewProps {
+  modeTabs: ReactNode;
+  text: string;
+  onTextChange: (text: string) => void;
+  fields: TransformFields;
+  onFieldsChange: (fields: TransformFields) => void;
+}
+
+const INPUT_ID = 'line-tools-input';
+
+// The result for the settled input: at once, or from the regex worker. A result
+// for an out-of-date input is dropped.
+function useTransform(text: string, { operation, first, second }: TransformFields): TransformOutcome | null {
+  const [outcome, setOutcome] = useState<TransformOutcome | null>(null);
+  useEffect(() => {
+    setOutcome(null);
+    if (text === '') return;
+    if (operation !== 'regex') {
+      setOutcome(transformText(text, operation, first, second));
+      return;
+    }
+    if (first === '') return;
+    const tooLarge = regexReplaceTooLarge(text, first, second);
+    if (tooLarge) {
+      setOutcome({ ok: false, error: tooLarge });
+      return;
+    }
+    let current = true;
+    void runRegex({ pattern: first, flags: 'g', text, replacement: second, limit: 0 }).then((result) => {
+      if (!current || !result) return;
+      setOutcome(result.ok ? { ok: true, text: result.replaced ?? '' } : { ok: false, error: result.error });
+    });
+    return () => {
+      current = false;
+    };
+  }, [text, operation, first, second]);
+  return outcome;
+}
+
+export function TransformView({ modeTabs, text, onTextChange, fields, onFieldsChange }: TransformViewProps) {
+  const settled = {
+    operation: fields.operation,
+    first: useDebouncedValue(fields.first),
+    second: useDebouncedValue(fields.second),
+  };
+  const outcome = useTransform(useDebouncedValue(text), settled);
+  const set = (change: Partial<TransformFields>) => onFieldsChange({ ...fields, ...change });
+  const { operation } = fields;
+  const firstName = firstFieldName(operation);
+
+  const toolbar = (
+    <>
+      {modeTabs}
+      <select aria-label="Transformation" className="toolbar-field-select" value={operation} onChange={(event) => set({ operation: event.target.value as Operation })}>
+        {OPERATIONS.map((choice) => (
+          <option key={choice.value} value={choice.value}>
+            {choice.label}
+          </option>
+        ))}
+      </select>
+      {hasFirstField(operation) && (
+        <input
+          className="toolbar-field line-tools-field"
+          aria-label={firstName}
+          placeholder={operation === 'wrap' ? 'Prefix' : 'Separator or pattern'}
+          spellCheck={false}
+          autoComplete="off"
+          value={fields.first}
+          onChange={(event) => set({ first: event.target.value })}
+        />
+      )}
+      {hasSecondField(operation) && (
+        <input
+          className="toolbar-field line-tools-field"
+          aria-label={operation === 'wrap' ? 'Suffix' : 'Replacement'}
+          placeholder={operation === 'wrap' ? 'Suffix' : 'Replacement'}
+          spellCheck={false}
+          autoComplete="off"
+          value={fields.second}
+          onChange={(event) => set({ second: event.target.value })}
+        />
+      )}
+    </>
+  );
+
+  return (
+    <ToolWorkspace
+      id="line-tools"
+      toolbar={toolbar}
+      wrapToolbar
+      notice={outcome && !outcome.ok && <NoticeBanner tone="error">{outcome.error}</NoticeBanner>}
+      first={
+        <EditorPane title="Input" labelFor={INPUT_ID} scroll={false}>
+          <LinesInput id={INPUT_ID} value={text} onChange={onTextChange} placeholder="Paste one item per line" />
+        </EditorPane>
+      }
+      second={
+        <EditorPane title="Result" scroll={false} actions={<CopyButton value={outcome?.ok ? outcome.text : ''} />}>
+          {outcome?.ok ? (
+            <LinesOutput label="Result" value={outcome.text} />
+          ) : (
+            <EmptyState icon={Wand2} title={outcome ? 'Check your input' : 'Transform text'} />
+          )}
+        </EditorPane>
+      }
+      status={transformStatus(operation)}
+    />
+  );
+}

@@ -1,0 +1,3 @@
+import { LineTools } from './LineTools';
+
+export default LineTools;

@@ -1,0 +1,3 @@
+import { RegexTester } from './RegexTester';
+
+export default RegexTester;
