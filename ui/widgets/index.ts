@@ -44,3 +44,6 @@ export {
   type SegmentedKind,
   type SegmentedProps,
 } from './segmented/Segmented';
+export { FormMessage, type FormMessageTone } from './formControls/FormMessage';
+export { AddZoneLine } from './timeZones/AddZoneLine';
+export { ZoneSuggestions } from './timeZones/ZoneSuggestions';
