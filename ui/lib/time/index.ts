@@ -13,6 +13,7 @@ export {
   supportedTimeZones,
   offeredTimeZones,
   resolveTimeZoneName,
+  sameTimeZone,
   localTimeZoneName,
   LOCAL_TIME,
   type WallClock,

@@ -3,12 +3,10 @@
 import { useSyncExternalStore } from 'react';
 import { createChangeListeners } from '../changeListeners';
 import { readStored, writeStored } from '../storage';
-import { isValidTimeZone, resolveTimeZoneName } from './zones';
+import { isValidTimeZone, resolveTimeZoneName, sameTimeZone as sameZone } from './zones';
 
 export const SAVED_ZONES_KEY = 'brambix-timestamp-zones';
 export const unknownZoneMessage = (name: string) => `Unknown time zone: ${name}. Use an IANA name such as Asia/Tokyo.`;
-
-const sameZone = (a: string, b: string) => a.toLowerCase() === b.toLowerCase();
 
 /** The stored list: strings the engine knows as zones, each once; anything unreadable gives none. */
 export function loadSavedZones(): string[] {

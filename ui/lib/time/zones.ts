@@ -166,6 +166,11 @@ export function resolveTimeZoneName(text: string): string | null {
   return offeredTimeZones().find((zone) => zone.toLowerCase() === lower) ?? name;
 }
 
+/** Whether two zone names are one spelling apart (the engine reads names in any case). */
+export function sameTimeZone(a: string, b: string): boolean {
+  return a.toLowerCase() === b.toLowerCase();
+}
+
 export const LOCAL_TIME = 'Local time';
 
 /** The machine's IANA zone name, or "Local time" when the engine gives none. */

@@ -3,8 +3,8 @@ import './resultList.css';
 
 export interface ResultRow {
   label: string;
-  /** Shown in the code font; an empty value shows a dash. */
-  value: string | null | undefined;
+  /** Shown in the code font; an empty value shows a dash. Text, or text with a small tag. */
+  value: ReactNode;
   extra?: ReactNode;
 }
 
