@@ -22,6 +22,7 @@ import {
 } from '../../widgets';
 import { convert, dayChangeTag, homeZone, resolutionNote, zoneRows } from './conversion';
 import { TIME_ZONE_CONVERTER_FAQ } from './faq';
+import '../../widgets/formControls/formControls';
 import './timeZoneConverter.css';
 
 const wallTimeIn = (instant: number, zone: string) => formatWallDateTime(zonedParts(instant, zone));

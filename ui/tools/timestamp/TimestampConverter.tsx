@@ -15,6 +15,7 @@ import {
 } from '../../widgets';
 import { TIMESTAMP_FAQ } from './faq';
 import { timestampRows, timestampStatus } from './timestampTexts';
+import '../../widgets/formControls/formControls';
 import './timestamp.css';
 
 const copy = (label: string, value: string) => (

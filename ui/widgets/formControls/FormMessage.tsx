@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import './formControls.css';
+import './formMessage.css';
 
 export type FormMessageTone = 'error' | 'warning' | 'neutral';
 

@@ -2,9 +2,9 @@ import { Plus } from 'lucide-react';
 import { useId, useState } from 'react';
 import { savedZones } from '../../lib/time';
 import { FormMessage } from '../formControls/FormMessage';
-import '../formControls/formControls.css';
+import '../formControls/formControls';
 import { ZoneSuggestions } from './ZoneSuggestions';
-import './timeZones.css';
+import './addZone.css';
 
 /** The field that appends a zone to the saved list every time tool shares. */
 export function AddZoneLine() {
