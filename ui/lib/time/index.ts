@@ -35,6 +35,7 @@ export { formatRelative } from './relative';
 export { calendarInfo, isLeapYear, type CalendarInfo } from './calendar';
 export {
   readWallDateTime,
+  formatWallDate,
   formatWallDateTime,
   resolveWallTime,
   daysInMonth,

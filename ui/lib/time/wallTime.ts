@@ -28,12 +28,14 @@ export function readWallDateTime(text: string): WallClock | null {
 
 const pad = (value: number, width = 2) => String(value).padStart(width, '0');
 
-/** YYYY-MM-DDTHH:MM:SS, the form of a date-time field (four-digit years). */
+/** YYYY-MM-DD, the form of a date field (four-digit years). */
+export function formatWallDate(wall: WallClock): string {
+  return `${pad(wall.year, 4)}-${pad(wall.month)}-${pad(wall.day)}`;
+}
+
+/** YYYY-MM-DDTHH:MM:SS, the form of a date-time field. */
 export function formatWallDateTime(wall: WallClock): string {
-  return (
-    `${pad(wall.year, 4)}-${pad(wall.month)}-${pad(wall.day)}T` +
-    `${pad(wall.hour)}:${pad(wall.minute)}:${pad(wall.second)}`
-  );
+  return `${formatWallDate(wall)}T${pad(wall.hour)}:${pad(wall.minute)}:${pad(wall.second)}`;
 }
 
 /** One instant; two for a wall time that clocks going back repeat; the moved-ahead one for a skipped time. */
@@ -53,9 +55,9 @@ const sameWallClock = (a: WallClock, b: WallClock) =>
 /**
  * The instants at which the zone's clocks read the wall time. The offsets a day either side
  * cover every transition the time can fall into; each gives a candidate that is kept when
- * the zone's clock really reads the wall time then.
+ * the zone's clock really reads the wall time then. No zone means the machine's.
  */
-export function resolveWallTime(wall: WallClock, zone: string): WallTimeResolution {
+export function resolveWallTime(wall: WallClock, zone?: string): WallTimeResolution {
   const reading = wallClockToUtc(wall);
   const before = zoneOffsetMs(reading - DAY_MS, zone);
   const after = zoneOffsetMs(reading + DAY_MS, zone);
