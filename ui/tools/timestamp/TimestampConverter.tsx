@@ -97,7 +97,9 @@ export function TimestampConverter() {
         )}
       </FormCard>
       <FormCard title="Time zones" description="The same moment in other time zones.">
-        <ResultList label="Times in zones" rows={zoneRows} />
+        <div className="timestamp-zones">
+          <ResultList label="Times in zones" rows={zoneRows} />
+        </div>
         <AddZoneLine />
       </FormCard>
     </ToolForm>
