@@ -47,3 +47,4 @@ export {
 export { FormMessage, type FormMessageTone } from './formControls/FormMessage';
 export { AddZoneLine } from './timeZones/AddZoneLine';
 export { ZoneSuggestions } from './timeZones/ZoneSuggestions';
+export { ZoneRowActions, ZONE_LABEL_WIDTH } from './timeZones/ZoneRowActions';

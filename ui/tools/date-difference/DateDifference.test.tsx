@@ -1,20 +1,12 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeAll, beforeEach, expect, it, vi } from 'vitest';
+import { afterEach, expect, it } from 'vitest';
+import { runWithFixedClock } from '../../lib/time/fixedClock';
 import { DateDifference } from './DateDifference';
 import { dateDifference, readLocalDateTime } from './difference';
 
-beforeAll(() => {
-  process.env.TZ = 'Europe/Berlin';
-});
-beforeEach(() => {
-  vi.useFakeTimers({ toFake: ['Date'] });
-  vi.setSystemTime(Date.UTC(2024, 0, 15, 12, 34, 56));
-});
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-});
+runWithFixedClock('Europe/Berlin', Date.UTC(2024, 0, 15, 12, 34, 56));
+afterEach(cleanup);
 
 const tiles = () =>
   Object.fromEntries(

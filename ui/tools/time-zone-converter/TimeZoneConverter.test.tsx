@@ -1,22 +1,15 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeAll, beforeEach, expect, it, vi } from 'vitest';
+import { afterEach, expect, it } from 'vitest';
+import { runWithFixedClock } from '../../lib/time/fixedClock';
 import { savedZones } from '../../lib/time';
 import { TimeZoneConverter } from './TimeZoneConverter';
 
-beforeAll(() => {
-  process.env.TZ = 'Europe/Berlin';
-});
-beforeEach(() => {
-  vi.useFakeTimers({ toFake: ['Date'] });
-  vi.setSystemTime(Date.UTC(2024, 0, 15, 12, 0, 0));
+runWithFixedClock('Europe/Berlin', Date.UTC(2024, 0, 15, 12, 0, 0), () => {
   localStorage.clear();
   savedZones.reload();
 });
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-});
+afterEach(cleanup);
 
 const rows = () =>
   Object.fromEntries(

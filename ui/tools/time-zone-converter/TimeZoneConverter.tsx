@@ -18,7 +18,9 @@ import {
   ToolFaq,
   ToolForm,
   ToolbarTextButton,
+  ZoneRowActions,
   ZoneSuggestions,
+  ZONE_LABEL_WIDTH,
 } from '../../widgets';
 import { convert, dayChangeTag, homeZone, resolutionNote, zoneRows } from './conversion';
 import { TIME_ZONE_CONVERTER_FAQ } from './faq';
@@ -132,45 +134,44 @@ export function TimeZoneConverter() {
         description={`The same moment in each time zone. The day change is from the date in ${sourceZone}.`}
       >
         {conversion && (
-          <div className="tz-rows">
-            <ResultList
-              label="Times in each zone"
-              rows={zoneRows(home, saved).map((row) => {
-                const { dateTime: text, offset } = formatZoned(conversion.instant, row.zone);
-                const value = `${text} ${offset}`;
-                const tag = dayChangeTag(conversion.instant, row.zone, sourceZone);
-                return {
-                  label: row.label,
-                  value: (
-                    <>
-                      {value}
-                      {tag && <span className="tz-day-tag">{tag}</span>}
-                    </>
-                  ),
-                  extra: (
-                    <span className="tz-row-actions">
-                      <CopyButton value={value} label={`Copy ${row.label}`} iconOnly />
+          <ResultList
+            label="Times in each zone"
+            labelWidth={ZONE_LABEL_WIDTH}
+            rows={zoneRows(home, saved).map((row) => {
+              const { dateTime: text, offset } = formatZoned(conversion.instant, row.zone);
+              const value = `${text} ${offset}`;
+              const tag = dayChangeTag(conversion.instant, row.zone, sourceZone);
+              return {
+                label: row.label,
+                value: (
+                  <>
+                    {value}
+                    {tag && <span className="tz-day-tag">{tag}</span>}
+                  </>
+                ),
+                extra: (
+                  <ZoneRowActions>
+                    <CopyButton value={value} label={`Copy ${row.label}`} iconOnly />
+                    <ToolbarTextButton
+                      icon={ArrowRightLeft}
+                      aria-label={`Convert from ${row.zone}`}
+                      title="Convert from this zone"
+                      disabled={sameTimeZone(row.zone, sourceZone)}
+                      onClick={() => convertFrom(row.zone, conversion.instant)}
+                    />
+                    {row.saved && (
                       <ToolbarTextButton
-                        icon={ArrowRightLeft}
-                        aria-label={`Convert from ${row.zone}`}
-                        title="Convert from this zone"
-                        disabled={sameTimeZone(row.zone, sourceZone)}
-                        onClick={() => convertFrom(row.zone, conversion.instant)}
+                        icon={X}
+                        aria-label={`Remove ${row.zone}`}
+                        title={`Remove ${row.zone}`}
+                        onClick={() => savedZones.remove(row.zone)}
                       />
-                      {row.saved && (
-                        <ToolbarTextButton
-                          icon={X}
-                          aria-label={`Remove ${row.zone}`}
-                          title={`Remove ${row.zone}`}
-                          onClick={() => savedZones.remove(row.zone)}
-                        />
-                      )}
-                    </span>
-                  ),
-                };
-              })}
-            />
-          </div>
+                    )}
+                  </ZoneRowActions>
+                ),
+              };
+            })}
+          />
         )}
         <AddZoneLine />
       </FormCard>

@@ -11,6 +11,8 @@ import {
   ToolForm,
   ToolbarTextButton,
   useDebouncedValue,
+  ZoneRowActions,
+  ZONE_LABEL_WIDTH,
   type ResultRow,
 } from '../../widgets';
 import { TIMESTAMP_FAQ } from './faq';
@@ -51,7 +53,7 @@ export function TimestampConverter() {
   ].map((row, index) => ({
     ...row,
     extra: (
-      <span className="timestamp-row-actions">
+      <ZoneRowActions>
         {copy(row.label, row.value)}
         {index > 0 && (
           <ToolbarTextButton
@@ -61,7 +63,7 @@ export function TimestampConverter() {
             onClick={() => savedZones.remove(row.label)}
           />
         )}
-      </span>
+      </ZoneRowActions>
     ),
   }));
 
@@ -97,9 +99,7 @@ export function TimestampConverter() {
         )}
       </FormCard>
       <FormCard title="Time zones" description="The same moment in other time zones.">
-        <div className="timestamp-zones">
-          <ResultList label="Times in zones" rows={zoneRows} />
-        </div>
+        <ResultList label="Times in zones" rows={zoneRows} labelWidth={ZONE_LABEL_WIDTH} />
         <AddZoneLine />
       </FormCard>
     </ToolForm>

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import type { CSSProperties, ReactNode } from 'react';
 import './resultList.css';
 
 export interface ResultRow {
@@ -8,10 +8,11 @@ export interface ResultRow {
   extra?: ReactNode;
 }
 
-/** Label, value and an optional extra per row. */
-export function ResultList({ rows, label }: { rows: readonly ResultRow[]; label?: string }) {
+/** Label, value and an optional extra per row; `labelWidth` (px) widens the label column. */
+export function ResultList({ rows, label, labelWidth }: { rows: readonly ResultRow[]; label?: string; labelWidth?: number }) {
+  const style = labelWidth === undefined ? undefined : ({ '--result-list-label-width': `${labelWidth}px` } as CSSProperties);
   return (
-    <dl className="result-list" aria-label={label}>
+    <dl className="result-list" aria-label={label} style={style}>
       {rows.map((row) => (
         <div className="result-list-row" key={row.label}>
           <dt className="result-list-label">{row.label}</dt>
