@@ -34,14 +34,17 @@ const rows = (id, label) =>
     const list = ${panel(id)}.querySelector('[aria-label=${JSON.stringify(label)}]');
     return list ? Object.fromEntries([...list.querySelectorAll('dt')].map((t) => [t.textContent, t.nextElementSibling.textContent])) : null;`);
 
-const timestampInput = `${panel('timestamp')}.querySelector('input[aria-label="Timestamp or date"]')`;
+const timestampInput = `${panel('timestamp')}?.querySelector('input[aria-label="Timestamp or date"]')`;
 
 test('the Timestamp tool reads date texts and zones with WebKit', async () => {
   await waitFor('the Timestamp tool from the start-up link', () => host.eval(`return ${timestampInput} != null`), 20_000);
   await dismissWhatsNew(host);
 
   const engine = await host.eval(
-    `return { zones: Intl.supportedValuesOf('timeZone').length, utc: Intl.supportedValuesOf('timeZone').includes('UTC'), local: Intl.DateTimeFormat().resolvedOptions().timeZone }`,
+    `const zones = Intl.supportedValuesOf('timeZone');
+     return { zones: zones.length, utc: zones.includes('UTC'), kathmandu: zones.filter((z) => z.startsWith('Asia/Kat')),
+       spelled: new Intl.DateTimeFormat('en-US', { timeZone: 'asia/kathmandu' }).resolvedOptions().timeZone,
+       local: Intl.DateTimeFormat().resolvedOptions().timeZone }`,
   );
   console.log(`WebKit's zones: ${JSON.stringify(engine)}`);
   assert.equal(engine.local, 'America/New_York');
@@ -83,6 +86,9 @@ test('the Timestamp tool reads date texts and zones with WebKit', async () => {
 test('the Stopwatch saves its laps through the save dialog', async () => {
   await host.eval(`
     const nav = document.querySelector('nav[aria-label="Tools"]');
+    const header = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Time & Date');
+    if (header.getAttribute('aria-expanded') !== 'true') header.click();
+    await new Promise((resolve) => setTimeout(resolve, 100));
     const button = [...nav.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Stopwatch');
     button.click();
     return true;`);

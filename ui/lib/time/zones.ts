@@ -156,14 +156,18 @@ export function offeredTimeZones(): readonly string[] {
 }
 
 /**
- * The zone a person typed, spelled as the offered list spells it (the engine accepts any case),
- * or as typed when the list lacks it (an alias); null when the engine does not know it.
+ * The zone a person typed, spelled as the offered list spells it (the engine accepts any case);
+ * for a name the list lacks (an alias: WebKit lists Asia/Katmandu, not Asia/Kathmandu), the
+ * engine's own spelling when it differs only in case, else the text as typed. Null when the
+ * engine does not know the name.
  */
 export function resolveTimeZoneName(text: string): string | null {
   const name = text.trim();
   if (!isValidTimeZone(name)) return null;
-  const lower = name.toLowerCase();
-  return offeredTimeZones().find((zone) => zone.toLowerCase() === lower) ?? name;
+  const listed = offeredTimeZones().find((zone) => sameTimeZone(zone, name));
+  if (listed) return listed;
+  const engineSpelling = new Intl.DateTimeFormat('en-US', { timeZone: name }).resolvedOptions().timeZone;
+  return sameTimeZone(engineSpelling, name) ? engineSpelling : name;
 }
 
 /** Whether two zone names are one spelling apart (the engine reads names in any case). */
