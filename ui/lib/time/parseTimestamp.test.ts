@@ -114,6 +114,9 @@ describe('date texts', () => {
       offsetMs: 86400000,
     });
     expect(read('2024-01-15 - 1h30m + 2w')).toMatchObject({ ms: Date.UTC(2024, 0, 15) - 5400000 + 1209600000, zone: 'utc' });
+    // Only the groups at the end are offsets: the zone's own "-05:00" stays with the date.
+    expect(read('2024-01-15T12:00:00 -05:00 + 1d - 1h')).toMatchObject({ ms: Date.UTC(2024, 0, 16, 16), offsetMs: 82800000 });
+    expect(read('2024-01-15 + 1d 5')).toEqual({ ok: false, error: PARSE_ERROR });
     expect(read('2024-01-15 + 3600')).toEqual({ ok: false, error: PARSE_ERROR });
     expect(read('not a date + 1d')).toEqual({ ok: false, error: PARSE_ERROR });
   });

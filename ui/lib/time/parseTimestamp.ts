@@ -22,8 +22,26 @@ function inRange(result: TimestampParse): TimestampParse {
 const NOW = /^now\b/i;
 // Sign, digits, fraction, unit; then the end or spaces before an offset's sign.
 const UNIX_NUMBER = /^(-?)(\d+)(?:\.(\d+))?\s*(ms|µs|us|ns|s)?(?=$|\s+[+-])/i;
-// One or more trailing offset groups whose terms all carry a unit: " + 1d", " - 1h30m".
-const DATE_OFFSET_TAIL = new RegExp(`(?:\\s+[+-](?:\\s*\\d+(?:\\.\\d+)?\\s*(?:${OFFSET_UNIT_PATTERN}))+)+$`, 'i');
+// One trailing offset group whose terms all carry a unit: " + 1d", " - 1h30m".
+const UNIT_GROUP = new RegExp(`\\s+[+-](?:\\s*\\d+(?:\\.\\d+)?\\s*(?:${OFFSET_UNIT_PATTERN}))+`, 'iy');
+const GROUP_START = /\s+[+-]/g;
+
+/**
+ * Where the trailing offset groups begin, or -1 when the text has none. A group has one sign,
+ * at its start, so the groups are taken from the end backwards, each checked once: linear in
+ * the text, where one pattern for all the groups tried at every position would be quadratic.
+ */
+function offsetTailStart(text: string): number {
+  const starts = [...text.matchAll(GROUP_START)].map((match) => match.index);
+  let tail = text.length;
+  for (let index = starts.length - 1; index >= 0; index--) {
+    UNIT_GROUP.lastIndex = starts[index];
+    const group = UNIT_GROUP.exec(text);
+    if (!group || starts[index] + group[0].length !== tail) break;
+    tail = starts[index];
+  }
+  return tail < text.length ? tail : -1;
+}
 
 function unitFromDigits(digits: number): Exclude<TimestampSource, 'now' | 'date'> {
   if (digits <= 11) return 'seconds';
@@ -105,10 +123,10 @@ export function parseTimestampInput(input: string, now: number): TimestampParse 
   const whole = readDateText(text);
   if (whole) return inRange({ ok: true, ms: whole.ms, source: 'date', zone: whole.zone, offsetMs: 0 });
 
-  const tail = DATE_OFFSET_TAIL.exec(text);
-  if (tail && tail.index > 0) {
-    const date = readDateText(text.slice(0, tail.index));
-    const offsetMs = parseOffsetTerms(tail[0]);
+  const tail = offsetTailStart(text);
+  if (tail > 0) {
+    const date = readDateText(text.slice(0, tail));
+    const offsetMs = parseOffsetTerms(text.slice(tail));
     if (date && offsetMs !== null) {
       return inRange({ ok: true, ms: date.ms + offsetMs, source: 'date', zone: date.zone, offsetMs });
     }
