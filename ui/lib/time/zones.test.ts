@@ -1,5 +1,6 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { calendarInfo } from './calendar';
+import { civilFromDays, daysFromCivil } from './civil';
 import { formatRelative } from './relative';
 import { readWallDateTime, resolveWallTime } from './wallTime';
 import {
@@ -28,6 +29,23 @@ describe('wall clocks', () => {
     expect(zonedParts(utc('-000001-06-01T12:00:00'), 'UTC').year).toBe(-1);
     expect(formatZoned(utc('-000001-06-01T12:00:00'), 'UTC').dateTime).toBe('-000001-06-01 12:00:00');
     expect(formatZoned(utc('+012345-01-01T00:00:00'), 'UTC').dateTime).toBe('12345-01-01 00:00:00');
+  });
+
+  it('reads wall clocks at the edges of the Date range, where the zone is past the edge', () => {
+    expect(formatZoned(8.64e15, 'Pacific/Kiritimati')).toMatchObject({ dateTime: '275760-09-13 14:00:00', offset: '+14:00' });
+    expect(formatZoned(-8.64e15, 'America/New_York').dateTime).toBe('-271821-04-19 19:03:58');
+    expect(calendarInfo(-8.64e15, 'America/New_York')).toEqual({
+      weekday: 'Monday',
+      dayOfYear: 109,
+      daysInYear: 365,
+      isoWeek: 16,
+      isoWeekYear: -271821,
+    });
+    for (const days of [-100_000_001, -719_469, -1, 0, 59, 60, 11_016, 100_000_001]) {
+      const { year, month, day } = civilFromDays(days);
+      expect(daysFromCivil(year, month, day)).toBe(days);
+    }
+    expect(civilFromDays(11_016)).toEqual({ year: 2000, month: 2, day: 29 });
   });
 
   it.each([

@@ -1,5 +1,6 @@
 // Wall clocks of instants in IANA time zones, over the engine's own time-zone database.
 // Every Intl call that depends on the engine's zone data stays in this folder.
+import { daysFromCivil } from './civil';
 
 /** A wall-clock reading. `year` is astronomical: 1 BC is 0, 2 BC is -1. */
 export interface WallClock {
@@ -57,13 +58,18 @@ export function zonedParts(ms: number, zone?: string): WallClock {
   };
 }
 
-/** The instant whose UTC wall clock reads the fields (NaN outside the supported range). */
+/**
+ * The instant whose UTC wall clock reads the fields. Plain arithmetic, so years 0-99 stay
+ * literal (Date.UTC reads them as 1900-1999) and a wall clock just past the Date range
+ * still gives its instant.
+ */
 export function wallClockToUtc(wall: WallClock): number {
-  const date = new Date(0);
-  // Not Date.UTC: it reads the years 0-99 as 1900-1999.
-  date.setUTCFullYear(wall.year, wall.month - 1, wall.day);
-  date.setUTCHours(wall.hour, wall.minute, wall.second, 0);
-  return date.getTime();
+  return (
+    daysFromCivil(wall.year, wall.month, wall.day) * DAY_MS +
+    wall.hour * 3_600_000 +
+    wall.minute * 60_000 +
+    wall.second * 1000
+  );
 }
 
 /** Milliseconds the zone's wall clock is ahead of UTC at the instant (whole seconds). */
