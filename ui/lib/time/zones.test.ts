@@ -10,6 +10,7 @@ import {
   isValidTimeZone,
   localTimeZoneName,
   resolveTimeZoneName,
+  shortZoneName,
   wallClockToUtc,
   zonedParts,
 } from './zones';
@@ -85,6 +86,9 @@ describe('zone names', () => {
     expect(resolveTimeZoneName('utc')).toBe('UTC');
     expect(resolveTimeZoneName('Mars/Base')).toBeNull();
     expect(localTimeZoneName()).toBe('Europe/Berlin');
+    expect(shortZoneName(utc('2024-01-15T12:00:00'), 'America/New_York')).toBe('EST');
+    expect(shortZoneName(utc('2024-07-15T12:00:00'), 'America/New_York')).toBe('EDT');
+    expect(shortZoneName(utc('2024-07-15T12:00:00'))).toBe('GMT+2');
   });
 });
 
