@@ -45,3 +45,7 @@ export {
   type SegmentedKind,
   type SegmentedProps,
 } from './segmented/Segmented';
+export { FormMessage, type FormMessageTone } from './formControls/FormMessage';
+export { AddZoneLine } from './timeZones/AddZoneLine';
+export { ZoneSuggestions } from './timeZones/ZoneSuggestions';
+export { ZoneRowActions, ZONE_LABEL_WIDTH } from './timeZones/ZoneRowActions';

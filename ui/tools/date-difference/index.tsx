@@ -1,0 +1,3 @@
+import { DateDifference } from './DateDifference';
+
+export default DateDifference;

@@ -1,0 +1,3 @@
+import { Stopwatch } from './Stopwatch';
+
+export default Stopwatch;

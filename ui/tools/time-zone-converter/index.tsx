@@ -1,0 +1,3 @@
+import { TimeZoneConverter } from './TimeZoneConverter';
+
+export default TimeZoneConverter;

@@ -1,0 +1,3 @@
+import { TimestampConverter } from './TimestampConverter';
+
+export default TimestampConverter;
