@@ -1,5 +1,7 @@
 #include "core/lib/checksum/crc.h"
 
+#include "core/lib/checksum/crc_fold.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -88,6 +90,18 @@ const SliceTables& tablesFor(const CrcPreset& preset) {
   return last;
 }
 
+// Folding constants for reflected 32-bit presets, which take the carry-less path.
+const FoldConstants* foldFor(const CrcPreset& preset) {
+  if (!preset.reflected || preset.width != 32) return nullptr;
+  thread_local std::uint32_t lastPolynomial = 0;
+  thread_local FoldConstants last{};
+  if (lastPolynomial != preset.polynomial) {
+    last = foldConstants(preset.polynomial);
+    lastPolynomial = preset.polynomial;
+  }
+  return &last;
+}
+
 std::uint64_t loadLittle64(const std::uint8_t* at) {
   std::uint64_t value;
   std::memcpy(&value, at, sizeof value);
@@ -127,6 +141,11 @@ void Crc::update(const std::uint8_t* data, std::size_t length) {
   const Tables& t = *tables_;
   std::uint32_t r = register_;
   if (preset_->reflected) {
+    if (const FoldConstants* fold = length >= 64 ? foldFor(*preset_) : nullptr) {
+      const std::size_t folded = foldCrc32(*fold, r, data, length);
+      data += folded;
+      length -= folded;
+    }
     for (; length >= 16; data += 16, length -= 16) {
       const std::uint64_t a = loadLittle64(data) ^ r;
       const std::uint64_t b = loadLittle64(data + 8);

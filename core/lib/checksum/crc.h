@@ -28,8 +28,9 @@ inline constexpr std::string_view kDefaultCrcPreset = "CRC-32/ISO-HDLC";
 const CrcPreset* findCrcPreset(std::string_view name);
 
 // A running CRC: feed bytes in any pieces, then read the value. Sixteen bytes
-// at a time through tables derived from the byte table, so the result is that
-// of the byte-at-a-time method at several times its speed.
+// at a time through tables derived from the byte table (and reflected 32-bit
+// presets by carry-less multiplication where the processor has it), so the
+// result is that of the byte-at-a-time method at several times its speed.
 class Crc {
  public:
   explicit Crc(const CrcPreset& preset);

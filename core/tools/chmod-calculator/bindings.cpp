@@ -1,9 +1,9 @@
 // chmod Calculator's routines as the interface calls them (ui/tools/chmod-calculator/chmodCore.ts).
 // Text crosses as UTF-16.
 //
-//   chmodReadFree(text, length, current, directory) -> JSON {mode, base, type, path, recursive, note}, or the message
-//   chmodReadSymbolic(text, length)                 -> JSON {mode, type}, or the message
-//   chmodDescribe(mode, directory, path, pathLength, recursive, expression, expressionLength, umask, umaskLength)
+//   chmodReadFree(text, length, current, directory) -> JSON {mode, base, type, path, command, recursive, note}, or the
+//   message chmodReadSymbolic(text, length)                 -> JSON {mode, type}, or the message chmodDescribe(mode,
+//   directory, path, pathLength, recursive, expression, expressionLength, umask, umaskLength)
 //     -> JSON {octal, symbolic, ls, expression, classLines, notes, octalCommand, symbolicCommand,
 //              umaskFiles, umaskDirectories, umaskError, applied, preview, previewError}
 #include <cstdint>
@@ -43,7 +43,9 @@ Pointer chmodReadFree(Pointer text, std::uint32_t length, std::uint32_t current,
   in.expressionBase ? reply.number(*in.expressionBase) : reply.null();
   typeMember(reply, in.type).key("path");
   in.path ? reply.string(*in.path) : reply.null();
-  reply.key("recursive")
+  reply.key("command")
+      .number(in.command ? 1 : 0)
+      .key("recursive")
       .number(in.recursive ? 1 : 0)
       .key("note")
       .stringOrNull(in.plainOctal ? "" : chmod::readAsNote(in.mode));

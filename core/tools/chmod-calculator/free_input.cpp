@@ -87,6 +87,7 @@ Result<FreeInput> chmodCommand(const std::vector<std::u32string>& words, std::si
   std::u32string path;
   for (std::size_t i = at + 1; i < words.size(); ++i) path += (i > at + 1 ? U" " : U"") + words[i];
   if (!path.empty()) input.value().path = utf8Of(path);
+  input.value().command = true;
   input.value().recursive = recursive;
   return input;
 }

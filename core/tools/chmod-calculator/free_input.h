@@ -19,6 +19,7 @@ struct FreeInput {
   std::optional<Mode> expressionBase;
   std::optional<char> type;         // from an ls -l text
   std::optional<std::string> path;  // from a chmod command with operands
+  bool command = false;             // the input was a chmod command line
   bool recursive = false;           // from a chmod command with -R
   bool plainOctal = false;          // digits alone: no "Read as" note
 };

@@ -1,8 +1,8 @@
 // Unit Converter's routines as the interface calls them (ui/tools/unit-converter/unitConverterCore.ts).
 //
 //   unitConverterTable()                          -> JSON [{key, name, units: [{key, name, symbol}]}]
-//   unitConverterConvert(value, length, from, to) UTF-8 value text and unit keys
-//                                                 -> JSON {result, summary}, or the message
+//   unitConverterConvert(value, length, from, length, to, length)
+//     UTF-8 value text and unit keys -> JSON {result, summary}, or the message
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,12 +36,16 @@ Pointer unitConverterTable() {
   return textResult(reply.text());
 }
 
-Pointer unitConverterConvert(Pointer value, std::uint32_t length, const std::string& fromKey,
-                             const std::string& toKey) {
-  const units::Unit* from = units::findUnit(fromKey);
-  const units::Unit* to = units::findUnit(toKey);
-  if (!from || !to) return errorResult(makeError("Failed to find the unit " + (from ? toKey : fromKey) + "."));
-  const std::string_view text(reinterpret_cast<const char*>(value), length);
+std::string_view utf8Argument(Pointer text, std::uint32_t length) {
+  return {reinterpret_cast<const char*>(text), length};
+}
+
+Pointer unitConverterConvert(Pointer value, std::uint32_t length, Pointer fromKey, std::uint32_t fromLength,
+                             Pointer toKey, std::uint32_t toLength) {
+  const units::Unit* from = units::findUnit(utf8Argument(fromKey, fromLength));
+  const units::Unit* to = units::findUnit(utf8Argument(toKey, toLength));
+  if (!from || !to) return errorResult(makeError("Failed to find the units of the conversion."));
+  const std::string_view text = utf8Argument(value, length);
   const auto result = units::convertText(text, *from, *to);
   if (!result) return errorResult(result.error());
   ReplyWriter reply;

@@ -37,9 +37,9 @@ TEST(Crc, PresetsGiveTheirCheckValuesAndTheEmptyInputsValue) {
   }
 }
 
-TEST(Crc, SixteenBytesAtATimeMatchTheByteTableInAnyPieces) {
+TEST(Crc, FastPathsMatchTheByteTableInAnyPieces) {
   std::mt19937 random(7);
-  std::vector<std::uint8_t> data(4099);
+  std::vector<std::uint8_t> data(40099);
   for (auto& byte : data) byte = static_cast<std::uint8_t>(random());
   for (const CrcPreset& preset : crcPresets()) {
     for (const std::size_t length : {std::size_t{15}, std::size_t{16}, std::size_t{33}, data.size()}) {
