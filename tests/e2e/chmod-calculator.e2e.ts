@@ -20,7 +20,7 @@ test('a pasted chmod command updates every field, and the field typed in keeps i
   await expect(panel.getByText("chmod -R u=rwx,g=rxs,o= 'my project'")).toBeVisible();
   await expect(panel.getByText('Setgid: the program runs with the group of the file.')).toBeVisible();
 
-  await octal.fill('chmod 644 -R');
+  await octal.fill('chmod -R -v');
   await expect(panel.getByText('The chmod command has no mode. Add one, such as chmod 755 file.')).toBeVisible();
   await panel.getByLabel('File or directory').fill('-R');
   await expect(panel.getByText('chmod -R -- 2750 -R')).toBeVisible();

@@ -117,7 +117,11 @@ export function ChmodCalculator() {
     }
   };
 
-  const failed = octalError !== null || symbolicError !== null || Boolean(description?.umaskError);
+  const failed =
+    octalError !== null ||
+    symbolicError !== null ||
+    Boolean(description?.umaskError) ||
+    (expression.trim() !== '' && Boolean(description?.previewError));
 
   return (
     <ToolForm
