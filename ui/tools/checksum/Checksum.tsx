@@ -24,6 +24,7 @@ import {
   type InputFormat,
   type Operation,
 } from './texts';
+import { ToolbarSelect } from './ToolbarSelect';
 import { useLoadedFile } from './useLoadedFile';
 import './checksum.css';
 
@@ -42,6 +43,7 @@ export function Checksum() {
   const presets = useCoreTask(PRESETS_INPUT, PRESETS_TASK).value ?? [];
   const presetIndex = Math.max(0, presets.findIndex((preset) => preset.name === presetName));
   const preset = presets[presetIndex];
+  const presetChoices = presets.map((choice) => ({ value: choice.name, label: choice.name }));
 
   const crc = operation === 'crc';
   const fileInUse = crc ? loaded.file : null;
@@ -74,39 +76,11 @@ export function Checksum() {
 
   const toolbar = (
     <>
-      <select
-        className="checksum-select"
-        aria-label="Checksum operation"
-        value={operation}
-        onChange={(event) => chooseOperation(event.target.value as Operation)}
-      >
-        {OPERATIONS.map((choice) => (
-          <option key={choice.value} value={choice.value}>
-            {choice.label}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="Checksum operation" value={operation} choices={OPERATIONS} onChange={chooseOperation} />
       {crc && (
         <>
-          <select className="checksum-select" aria-label="CRC preset" value={presetName} onChange={(event) => setPresetName(event.target.value)}>
-            {presets.map((choice) => (
-              <option key={choice.name} value={choice.name}>
-                {choice.name}
-              </option>
-            ))}
-          </select>
-          <select
-            className="checksum-select"
-            aria-label="Input format"
-            value={format}
-            onChange={(event) => setFormat(event.target.value as InputFormat)}
-          >
-            {FORMATS.map((choice) => (
-              <option key={choice.value} value={choice.value}>
-                {choice.label}
-              </option>
-            ))}
-          </select>
+          <ToolbarSelect label="CRC preset" value={presetName} choices={presetChoices} onChange={setPresetName} />
+          <ToolbarSelect label="Input format" value={format} choices={FORMATS} onChange={setFormat} />
           <ToolbarTextButton onClick={chooser.open}>Open file</ToolbarTextButton>
         </>
       )}

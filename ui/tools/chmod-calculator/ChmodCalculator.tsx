@@ -135,11 +135,11 @@ export function ChmodCalculator() {
         description="Type a mode, paste an ls -l string or a chmod command, or set the bits below. All fields stay in sync."
       >
         <div className="chmod-fields">
-          <div className="chmod-field">
+          <div className="tool-form-field">
             <label htmlFor={`${ids}-octal`}>Octal</label>
             <input
               id={`${ids}-octal`}
-              className="chmod-input"
+              className="tool-form-input chmod-code"
               value={octalText ?? description?.octal ?? ''}
               placeholder="755, 4755, or chmod 755 file"
               onChange={(event) => typeOctal(event.target.value)}
@@ -158,11 +158,11 @@ export function ChmodCalculator() {
               )}
             </div>
           </div>
-          <div className="chmod-field">
+          <div className="tool-form-field">
             <label htmlFor={`${ids}-symbolic`}>Symbolic</label>
             <input
               id={`${ids}-symbolic`}
-              className="chmod-input"
+              className="tool-form-input chmod-code"
               value={symbolicText ?? description?.symbolic ?? ''}
               placeholder="rwxr-xr-x or drwxrwxrwt"
               onChange={(event) => typeSymbolic(event.target.value)}
@@ -214,11 +214,11 @@ export function ChmodCalculator() {
 
       <FormCard title="Commands" description="Copy a command that sets this mode.">
         <div className="chmod-command-options">
-          <div className="chmod-field">
+          <div className="tool-form-field">
             <label htmlFor={`${ids}-path`}>File or directory</label>
             <input
               id={`${ids}-path`}
-              className="chmod-input"
+              className="tool-form-input chmod-code"
               value={path}
               placeholder="file"
               onChange={(event) => setPath(event.target.value)}
@@ -239,7 +239,7 @@ export function ChmodCalculator() {
       >
         <div className="chmod-expression">
           <input
-            className="chmod-input"
+            className="tool-form-input chmod-code"
             aria-label="Expression"
             value={expression}
             placeholder="u+x"
@@ -263,7 +263,7 @@ export function ChmodCalculator() {
 
       <FormCard title="umask" description="Enter a umask to see the mode of new files and directories.">
         <input
-          className="chmod-input chmod-umask"
+          className="tool-form-input chmod-code chmod-umask"
           aria-label="umask"
           value={umask}
           placeholder="022"

@@ -52,9 +52,9 @@ export function UnitConverter() {
   return (
     <ToolForm title="Unit Converter" description="Convert lengths, weights, temperatures and data sizes." status={failure ? 'Invalid input' : 'Ready'}>
       <FormCard title="Convert">
-        <div className="unit-converter-field">
+        <div className="tool-form-field unit-converter-field">
           <label htmlFor={`${ids}-category`}>Category</label>
-          <select id={`${ids}-category`} value={categoryKey} onChange={(event) => chooseCategory(event.target.value)}>
+          <select className="tool-form-input" id={`${ids}-category`} value={categoryKey} onChange={(event) => chooseCategory(event.target.value)}>
             {table.map((entry) => (
               <option key={entry.key} value={entry.key}>
                 {entry.name}
@@ -63,26 +63,27 @@ export function UnitConverter() {
           </select>
         </div>
         <div className="unit-converter-units">
-          <div className="unit-converter-field">
+          <div className="tool-form-field unit-converter-field">
             <label htmlFor={`${ids}-from`}>From</label>
-            <select id={`${ids}-from`} value={from} onChange={(event) => setFrom(event.target.value)}>
+            <select className="tool-form-input" id={`${ids}-from`} value={from} onChange={(event) => setFrom(event.target.value)}>
               {unitOptions}
             </select>
           </div>
           <button type="button" className="unit-converter-swap" aria-label="Swap units" title="Swap units" onClick={swap}>
             <ArrowLeftRight size={16} aria-hidden="true" />
           </button>
-          <div className="unit-converter-field">
+          <div className="tool-form-field unit-converter-field">
             <label htmlFor={`${ids}-to`}>To</label>
-            <select id={`${ids}-to`} value={to} onChange={(event) => setTo(event.target.value)}>
+            <select className="tool-form-input" id={`${ids}-to`} value={to} onChange={(event) => setTo(event.target.value)}>
               {unitOptions}
             </select>
           </div>
         </div>
         <div className="unit-converter-units">
-          <div className="unit-converter-field">
+          <div className="tool-form-field unit-converter-field">
             <label htmlFor={`${ids}-value`}>Value</label>
             <input
+              className="tool-form-input"
               id={`${ids}-value`}
               type="number"
               value={value}
@@ -90,9 +91,9 @@ export function UnitConverter() {
               onChange={(event) => setValue(event.target.value)}
             />
           </div>
-          <div className="unit-converter-field">
+          <div className="tool-form-field unit-converter-field">
             <label htmlFor={`${ids}-result`}>Result</label>
-            <input id={`${ids}-result`} className="unit-converter-result" readOnly value={result} placeholder="Result" />
+            <input id={`${ids}-result`} className="tool-form-input unit-converter-result" readOnly value={result} placeholder="Result" />
           </div>
         </div>
         <p className="unit-converter-summary">{summary}</p>
