@@ -1,0 +1,3 @@
+import { Checksum } from './Checksum';
+
+export default Checksum;

@@ -1,0 +1,3 @@
+import { ChmodCalculator } from './ChmodCalculator';
+
+export default ChmodCalculator;

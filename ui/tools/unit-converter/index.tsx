@@ -1,0 +1,3 @@
+import { UnitConverter } from './UnitConverter';
+
+export default UnitConverter;
