@@ -302,13 +302,6 @@ $test_imports
 $test_setup
 const { $view } = await import('./$view');
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 it('shows the result of what is typed', async () => {

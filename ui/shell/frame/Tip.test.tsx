@@ -10,12 +10,6 @@ vi.mock('@radix-ui/react-tooltip', async (importOriginal) => {
   return importOriginal();
 });
 
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 describe('Tip', () => {

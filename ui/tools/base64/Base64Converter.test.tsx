@@ -15,13 +15,6 @@ const saveBlob = vi.fn<(data: Blob, name: string) => Promise<boolean>>();
 vi.mock('../../bridge/saveBlob', () => ({ saveBlob: (data: Blob, name: string) => saveBlob(data, name) }));
 const { Base64Converter } = await import('./Base64Converter');
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 // jsdom's Blob has no arrayBuffer(); every browser's has.
 Blob.prototype.arrayBuffer ??= function (this: Blob) {
   return new Promise<ArrayBuffer>((resolve, reject) => {

@@ -15,13 +15,6 @@ beforeAll(() => {
 });
 const { Checksum } = await import('./Checksum');
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 

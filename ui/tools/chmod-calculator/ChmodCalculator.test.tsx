@@ -15,13 +15,6 @@ beforeAll(() => {
 });
 const { ChmodCalculator } = await import('./ChmodCalculator');
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 

@@ -6,13 +6,6 @@ import { HashGenerator } from './HashGenerator';
 
 afterEach(cleanup);
 
-// jsdom measures nothing; the split and the rows only need the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 const row = (label: string) => screen.getByRole('textbox', { name: label }) as HTMLTextAreaElement;
 const status = () => screen.getByRole('status').textContent ?? '';
 const type = (text: string) => fireEvent.change(screen.getByRole('textbox', { name: 'Input' }), { target: { value: text } });

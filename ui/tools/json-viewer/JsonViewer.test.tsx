@@ -48,13 +48,6 @@ function watched(core: Core) {
   return { core: watcher, documents, outputs, reads };
 }
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 const realCore = await loadNodeCore();
 let core: ReturnType<typeof watched>;
 vi.mock('../../lib/core/loadCore', async (importOriginal) => ({

@@ -8,12 +8,6 @@ const WAIT = { timeout: 5000 };
 // jsdom has no workers: jobs and patterns run in the page here.
 const { LineTools } = await import('./LineTools');
 
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 const type = (name: string, value: string) => fireEvent.change(screen.getByRole('textbox', { name }), { target: { value } });

@@ -8,12 +8,6 @@ const WAIT = { timeout: 5000 };
 // jsdom has no workers: the runner matches in the page, as it would where workers cannot be made.
 const { RegexTester } = await import('./RegexTester');
 
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 const type = (name: string, value: string) => fireEvent.change(screen.getByRole('textbox', { name }), { target: { value } });
