@@ -1,20 +1,43 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
-import { afterEach, expect, it } from 'vitest';
+import { cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { afterEach, expect, it, vi } from 'vitest';
+import { notifications } from '../../widgets';
 
 const { ApiFormatter } = await import('./ApiFormatter');
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
 
-afterEach(cleanup);
-
-it('shows the result of what is typed', async () => {
+it('converts on the button, and a failure keeps the previous output', () => {
+  const toast = vi.spyOn(notifications, 'error').mockReturnValue(0);
+  vi.spyOn(console, 'error').mockImplementation(() => {});
   render(<ApiFormatter />);
-  fireEvent.change(screen.getByRole('textbox', { name: 'Input' }), { target: { value: 'abc' } });
-  await waitFor(() => expect(screen.getByRole('status', { name: 'Result' }).textContent).toBe('ABC'));
+  const input = screen.getByRole('textbox', { name: 'Input' });
+  expect(input.getAttribute('placeholder')).toBe('{"name":"John","age":30,"city":"New York"}');
+  fireEvent.click(screen.getByRole('button', { name: 'Format JSON' }));
+  expect(toast).toHaveBeenLastCalledWith('Please enter JSON to format');
+  expect(screen.queryByRole('textbox', { name: 'Output' })).toBeNull();
+
+  fireEvent.change(input, { target: { value: '{"a":1}' } });
+  expect(screen.queryByRole('textbox', { name: 'Output' })).toBeNull();
+  fireEvent.click(screen.getByRole('button', { name: 'Format JSON' }));
+  const output = () => (screen.getByRole('textbox', { name: 'Output' }) as HTMLTextAreaElement).value;
+  expect(output()).toBe('{\n  "a": 1\n}');
+
+  fireEvent.change(input, { target: { value: '{a:1}' } });
+  fireEvent.click(screen.getByRole('button', { name: 'Format JSON' }));
+  expect(toast).toHaveBeenLastCalledWith('Invalid JSON');
+  expect(output()).toBe('{\n  "a": 1\n}');
+
+  fireEvent.click(screen.getByRole('tab', { name: 'Query String' }));
+  expect(input.getAttribute('placeholder')).toBe('?name=John&age=30&city=New+York');
+  fireEvent.change(input, { target: { value: '?x=%E2%9C%93' } });
+  fireEvent.click(screen.getByRole('button', { name: 'Parse Query String' }));
+  expect(output()).toBe('{\n  "x": "✓"\n}');
+
+  fireEvent.click(screen.getByRole('button', { name: 'Clear' }));
+  expect((input as HTMLTextAreaElement).value).toBe('');
+  expect(screen.queryByRole('textbox', { name: 'Output' })).toBeNull();
 });

@@ -1,20 +1,63 @@
-import { useState } from 'react';
+import { Eraser } from 'lucide-react';
+import { useId, useState } from 'react';
+import { ChoiceTabs, CopyButton, notifications, ToolForm, ToolbarTextButton } from '../../widgets';
+import { convert, MODES, type Mode } from './conversions';
+import './apiFormatter.css';
 
-import { FormCard, ToolForm, useDebouncedValue } from '../../widgets';
+const TABS = (Object.keys(MODES) as Mode[]).map((value) => ({ value, label: MODES[value].label }));
 
 export function ApiFormatter() {
+  const [mode, setMode] = useState<Mode>('format');
   const [input, setInput] = useState('');
-  const source = useDebouncedValue(input);
-  const result = source.toUpperCase();
+  const [output, setOutput] = useState('');
+  const inputId = useId();
+
+  const run = () => {
+    const result = convert(mode, input);
+    // A failure leaves the previous output as it was.
+    if (result.ok) setOutput(result.output);
+    else notifications.error(result.message);
+  };
 
   return (
-    <ToolForm title="API Formatter" description="Replace this line with what the tool does." status={result ? 'Done' : 'Ready'}>
-      <FormCard title="Input">
-        <textarea aria-label="Input" value={input} onChange={(event) => setInput(event.target.value)} />
-      </FormCard>
-      <FormCard title="Result">
-        <output aria-label="Result">{result}</output>
-      </FormCard>
+    <ToolForm title="API Response Formatter" description="Format and parse API responses">
+      <section className="tool-form-card api-formatter" aria-label="API Response Formatter">
+        <ChoiceTabs label="Conversion" choices={TABS} value={mode} onChange={setMode} />
+        <label className="visually-hidden" htmlFor={inputId}>
+          Input
+        </label>
+        <textarea
+          id={inputId}
+          className="api-formatter-text"
+          value={input}
+          placeholder={MODES[mode].placeholder}
+          spellCheck={false}
+          onChange={(event) => setInput(event.target.value)}
+        />
+        <div className="api-formatter-actions">
+          <button type="button" className="api-formatter-run" onClick={run}>
+            {MODES[mode].button}
+          </button>
+        </div>
+        {output && (
+          <>
+            <textarea className="api-formatter-text" aria-label="Output" value={output} readOnly spellCheck={false} />
+            <div className="api-formatter-actions">
+              <CopyButton value={output} label="Copy output" />
+              <ToolbarTextButton
+                icon={Eraser}
+                className="api-formatter-clear"
+                onClick={() => {
+                  setInput('');
+                  setOutput('');
+                }}
+              >
+                Clear
+              </ToolbarTextButton>
+            </div>
+          </>
+        )}
+      </section>
     </ToolForm>
   );
 }
