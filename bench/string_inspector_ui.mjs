@@ -45,7 +45,7 @@ const ms = (value) => `${value.toFixed(0)} ms`;
 const servers = await serveInterface({ previewPort, devPort });
 try {
   const browser = await launchChromium();
-  await measureFunctions(browser);
+  if (process.env.BRAMBIX_BENCH_FUNCTIONS !== '0') await measureFunctions(browser);
   await measureView(browser);
   await browser.close();
 } finally {
@@ -128,7 +128,13 @@ async function measureView(browser) {
       const done = performance.now();
       await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
       const after = tasks.filter((task) => task.start >= pasted);
-      return { paste: pasted - start, done: done - start, longest: Math.max(0, ...after.map((t) => t.duration)), count: after.length };
+      return {
+        paste: pasted - start,
+        done: done - start,
+        longest: Math.max(0, ...after.map((t) => t.duration)),
+        count: after.length,
+        tasks: after.map((t) => `${(t.start - start).toFixed(0)} ms: ${t.duration.toFixed(0)} ms`),
+      };
     },
     { megabytes: MEGABYTES, makeTextSource: makeText.toString() },
   );
@@ -136,4 +142,5 @@ async function measureView(browser) {
   console.log(`the same text put into the built view's input:`);
   console.log(`  the paste itself ${ms(figures.paste)}; statistics shown after ${ms(figures.done)}`);
   console.log(`  the page's long tasks after the paste: ${figures.count}, longest ${ms(figures.longest)}`);
+  if (figures.count) console.log(`  (each task's start after the paste: its length) ${figures.tasks.join(', ')}`);
 }

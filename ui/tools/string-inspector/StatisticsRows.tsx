@@ -31,7 +31,15 @@ export function StatisticsRows({ statistics }: { statistics: TextStatistics }) {
   );
 }
 
-export function NormalizationRows({ forms, variants }: { forms: NormalForm[]; variants: SpellingVariants }) {
+export function NormalizationRows({
+  text,
+  forms,
+  variants,
+}: {
+  text: string;
+  forms: Omit<NormalForm, 'value'>[];
+  variants: SpellingVariants;
+}) {
   return (
     <section className="inspector-section" aria-label="Normalization">
       <h3>Normalization</h3>
@@ -48,7 +56,7 @@ export function NormalizationRows({ forms, variants }: { forms: NormalForm[]; va
             <dd>
               {form.same ? 'Same as input' : 'Differs from input'}
               {` · ${counted(form.codePoints, 'code point')}, ${counted(form.codeUnits, 'UTF-16 unit')}, ${counted(form.bytes, 'byte')}`}
-              <CopyButton value={form.value} iconOnly accessibleName={`Copy ${form.form}`} />
+              <CopyButton value={() => text.normalize(form.form)} iconOnly accessibleName={`Copy ${form.form}`} />
             </dd>
           </div>
         ))}

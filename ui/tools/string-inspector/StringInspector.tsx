@@ -56,7 +56,7 @@ export function StringInspector() {
       second={
         <EditorPane title="Inspection">
           {result ? (
-            <InspectionView inspection={result} />
+            <InspectionView text={settled} inspection={result} />
           ) : inspection.failure && settled !== '' ? (
             <p role="alert" className="inspector-failure">{inspection.failure}</p>
           ) : (
@@ -70,7 +70,7 @@ export function StringInspector() {
   );
 }
 
-function InspectionView({ inspection }: { inspection: Inspection }) {
+function InspectionView({ text, inspection }: { text: string; inspection: Inspection }) {
   const { statistics, table, forms, variants } = inspection;
   return (
     <div className="inspector">
@@ -85,7 +85,7 @@ function InspectionView({ inspection }: { inspection: Inspection }) {
         </p>
       )}
       <StatisticsRows statistics={statistics} />
-      <NormalizationRows forms={forms} variants={variants} />
+      <NormalizationRows text={text} forms={forms} variants={variants} />
       <CharacterRows table={table} />
     </div>
   );

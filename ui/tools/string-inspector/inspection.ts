@@ -7,7 +7,8 @@ import { textStatistics, type TextStatistics } from './textStatistics';
 export interface Inspection {
   statistics: TextStatistics;
   table: CharacterTable;
-  forms: NormalForm[];
+  /** The forms without their text: a long text's four forms would cost the page a long task to receive; Copy makes the form again. */
+  forms: Omit<NormalForm, 'value'>[];
   variants: SpellingVariants;
 }
 
@@ -15,7 +16,7 @@ export function inspect(text: string): Inspection {
   return {
     statistics: textStatistics(text),
     table: characterTable(text),
-    forms: normalizationForms(text),
+    forms: normalizationForms(text).map(({ value: _value, ...counts }) => counts),
     variants: spellingVariants(text),
   };
 }
