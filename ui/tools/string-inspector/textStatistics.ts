@@ -1,7 +1,7 @@
 // The counts of a text in every unit: graphemes, words and sentences from the
 // engine's segmenter, everything else from one walk over the UTF-16 units.
 import { isWhitespace } from './categories';
-import { utf8Length } from './codePoints';
+import { codePointAt, utf8Length } from './codePoints';
 
 export type LineEnding = 'none' | 'LF' | 'CRLF' | 'CR' | 'mixed';
 
@@ -43,14 +43,8 @@ export function textStatistics(text: string, segmentation: Segmentation = platfo
   let cr = 0;
   const length = text.length;
   for (let i = 0; i < length; i++) {
-    let code = text.charCodeAt(i);
-    if (code >= 0xd800 && code <= 0xdbff && i + 1 < length) {
-      const next = text.charCodeAt(i + 1);
-      if (next >= 0xdc00 && next <= 0xdfff) {
-        code = ((code - 0xd800) << 10) + (next - 0xdc00) + 0x10000;
-        i++;
-      }
-    }
+    const code = codePointAt(text, i);
+    if (code > 0xffff) i++;
     codePoints++;
     bytes += utf8Length(code);
     if (isWhitespace(code)) whitespace++;
