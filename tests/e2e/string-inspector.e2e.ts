@@ -55,6 +55,7 @@ test('a long paste is inspected in the worker, and the newest text wins', async 
     }, text);
   const long = 'Zeile eins\u00a0und zwei.\n'.repeat(20_000);
   await paste(long);
+  await expect(panel.getByRole('status')).toContainText('Inspecting…');
   await expect(panel.getByRole('status')).toContainText('420,000 characters · 440,000 bytes · 20,000 flagged');
   await expect(panel.getByText('The check for characters written in more than one way covered only the first 200,000 characters.')).toBeVisible();
 

@@ -64,7 +64,7 @@ export function StringInspector() {
           )}
         </EditorPane>
       }
-      status={<Status inspection={result} />}
+      status={inspection.pending && settled !== '' ? 'Inspecting…' : <Status inspection={result} />}
       help={<ToolFaq items={INSPECTOR_FAQ} />}
     />
   );
