@@ -1,5 +1,5 @@
 import { CopyButton } from '../../widgets';
-import { counted } from '../../lib/counted';
+import { countedWord as counted } from '../../lib/countedWord';
 import type { NormalForm, SpellingVariants } from './normalization';
 import { LINE_ENDING_LABELS, type TextStatistics } from './textStatistics';
 

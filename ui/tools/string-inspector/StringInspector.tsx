@@ -1,6 +1,6 @@
 import { ScanText, X } from 'lucide-react';
 import { useId, useState } from 'react';
-import { counted } from '../../lib/counted';
+import { countedWord as counted } from '../../lib/countedWord';
 import {
   CodeTextarea,
   CopyButton,

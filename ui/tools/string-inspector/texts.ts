@@ -1,6 +1,6 @@
 // The inspector's own sentences built from counts.
 import type { FaqItem } from '../../widgets';
-import { counted } from '../../lib/counted';
+import { countedWord as counted } from '../../lib/countedWord';
 import type { CharacterEntry } from './characterTable';
 import type { SpellingVariant } from './normalization';
 
