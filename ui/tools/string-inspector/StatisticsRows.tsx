@@ -1,5 +1,5 @@
 import { CopyButton } from '../../widgets';
-import { countedWord as counted } from '../../lib/countedWord';
+import { countedWord } from '../../lib/countedWord';
 import type { NormalForm, SpellingVariants } from './normalization';
 import { LINE_ENDING_LABELS, type TextStatistics } from './textStatistics';
 
@@ -15,7 +15,7 @@ export function StatisticsRows({ statistics }: { statistics: TextStatistics }) {
     ['Whitespace', statistics.whitespace.toLocaleString()],
     [
       'Longest line',
-      `${counted(statistics.longestLine ?? 0, 'character')} (line ${(statistics.longestLineNumber ?? 1).toLocaleString()})`,
+      `${countedWord(statistics.longestLine ?? 0, 'character')} (line ${(statistics.longestLineNumber ?? 1).toLocaleString()})`,
     ],
     ['Line endings', LINE_ENDING_LABELS[statistics.lineEnding]],
   ];
@@ -55,7 +55,7 @@ export function NormalizationRows({
             <dt>{form.form}</dt>
             <dd>
               {form.same ? 'Same as input' : 'Differs from input'}
-              {` · ${counted(form.codePoints, 'code point')}, ${counted(form.codeUnits, 'UTF-16 unit')}, ${counted(form.bytes, 'byte')}`}
+              {` · ${countedWord(form.codePoints, 'code point')}, ${countedWord(form.codeUnits, 'UTF-16 unit')}, ${countedWord(form.bytes, 'byte')}`}
               <CopyButton value={() => text.normalize(form.form)} iconOnly accessibleName={`Copy ${form.form}`} />
             </dd>
           </div>

@@ -1,6 +1,6 @@
 import { ScanText, X } from 'lucide-react';
 import { useId, useState } from 'react';
-import { countedWord as counted } from '../../lib/countedWord';
+import { countedWord } from '../../lib/countedWord';
 import {
   CodeTextarea,
   CopyButton,
@@ -96,7 +96,7 @@ function Status({ inspection }: { inspection: Inspection | null }) {
   const { statistics, table } = inspection;
   return (
     <>
-      {counted(statistics.graphemes, 'character')} · {counted(statistics.bytes, 'byte')} ·{' '}
+      {countedWord(statistics.graphemes, 'character')} · {countedWord(statistics.bytes, 'byte')} ·{' '}
       {table.flaggedCount > 0 ? (
         <span className="inspector-status-flagged">{table.flaggedCount.toLocaleString()} flagged</span>
       ) : (

@@ -1,6 +1,6 @@
 // The inspector's own sentences built from counts.
 import type { FaqItem } from '../../widgets';
-import { countedWord as counted } from '../../lib/countedWord';
+import { countedWord } from '../../lib/countedWord';
 import type { CharacterEntry } from './characterTable';
 import type { SpellingVariant } from './normalization';
 
@@ -10,7 +10,7 @@ function listWithMore<T>(items: T[], shown: number, write: (item: T) => string):
 }
 
 export function flaggedWarning(flagged: CharacterEntry[], flaggedCount: number): string {
-  return `${counted(flaggedCount, 'hidden or control character')} found: ${listWithMore(
+  return `${countedWord(flaggedCount, 'hidden or control character')} found: ${listWithMore(
     flagged,
     6,
     (entry) => `${entry.abbr ?? entry.hex} ×${entry.count.toLocaleString()}`,
@@ -23,7 +23,7 @@ export function variantWarning(variants: SpellingVariant[]): string {
     3,
     (variant) => `${variant.nfc} (${variant.spellings.map((codes) => codes.join(' ')).join(' or ')})`,
   );
-  return `${counted(variants.length, 'character')} written in more than one way: ${listed}. They look the same but do not compare equal. Copy the NFC form to use one spelling.`;
+  return `${countedWord(variants.length, 'character')} written in more than one way: ${listed}. They look the same but do not compare equal. Copy the NFC form to use one spelling.`;
 }
 
 export const INSPECTOR_FAQ: readonly FaqItem[] = [
