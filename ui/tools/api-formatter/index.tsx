@@ -1,0 +1,3 @@
+import { ApiFormatter } from './ApiFormatter';
+
+export default ApiFormatter;

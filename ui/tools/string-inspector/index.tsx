@@ -1,0 +1,3 @@
+import { StringInspector } from './StringInspector';
+
+export default StringInspector;
