@@ -2,7 +2,7 @@
 // state while the banner is open: it is never logged, stored, or put in any address.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { classifyWithoutCore, loadCoreChecks } from './coreChecks';
-import { detectPasteSuggestions, type PasteSuggestion } from './detectPasteSuggestions';
+import { detectPasteSuggestions, type CoreChecks, type PasteSuggestion } from './detectPasteSuggestions';
 import { isControlFocused, isIgnoredPasteTarget, isTextFieldFocused } from './ignoredTargets';
 
 export const BANNER_LIFETIME_MS = 15_000;
@@ -42,7 +42,7 @@ export function usePasteSuggestions(
         if (suggestions.length > 0) setBanner({ text: text.trim(), suggestions });
         return suggestions.length > 0;
       };
-      const classify = (checks: Parameters<typeof detectPasteSuggestions>[2]) => detectPasteSuggestions(text, knownIds, checks);
+      const classify = (checks: CoreChecks) => detectPasteSuggestions(text, knownIds, checks);
       const quick = classifyWithoutCore(classify);
       if (quick) {
         if (show(quick)) event.preventDefault();
