@@ -7,6 +7,7 @@
 #include "core/lib/js/number_to_text.h"
 #include "core/lib/js/rounding.h"
 #include "core/lib/js/whitespace.h"
+#include "core/lib/json/reader.h"
 #include "core/wasm/boundary.h"
 
 namespace brambix::wasm {
@@ -19,6 +20,11 @@ Pointer quoteJsonString(Pointer text, std::uint32_t length) {
   return textResult(js::quoteJsonString(textArgument(text, length)));
 }
 Pointer trimJs(Pointer text, std::uint32_t length) { return textResult(js::trimJs(textArgument(text, length))); }
+// Whether the JSON Viewer's lenient reader reads the UTF-8 text: 1 or 0, for callers
+// that only classify (the paste suggestions) and need neither the document nor its error.
+int jsonReads(Pointer bytes, std::uint32_t length) {
+  return json::readLenientJson({reinterpret_cast<const char*>(bytes), length}) ? 1 : 0;
+}
 
 EMSCRIPTEN_BINDINGS(brambix_lib) {
   emscripten::function("libFormatByteSize", &formatByteSize);
@@ -27,6 +33,7 @@ EMSCRIPTEN_BINDINGS(brambix_lib) {
   emscripten::function("libMathRound", &js::mathRound);
   emscripten::function("libQuoteJsonString", &quoteJsonString);
   emscripten::function("libTrimJs", &trimJs);
+  emscripten::function("libJsonReads", &jsonReads);
 }
 
 }  // namespace

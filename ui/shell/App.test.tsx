@@ -4,7 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { provideDesktopBridge, type HostBridge, type ToolManifest } from '../bridge/hostBridge';
 import type { UpdateState } from '../bridge/updateState';
 import { App } from './App';
-import { toggleFavorite } from './preferences';
+import { paste } from './pasteSuggestions/pasteTestEvents';
+import { setPasteSuggestions, toggleFavorite } from './preferences';
 
 // A stand-in desktop host: each test sets up the answers and can fire the host's events.
 interface FakeHost {
@@ -196,6 +197,26 @@ describe('the shell inside the desktop host', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Open a tool' }));
     fireEvent.keyDown(window, { key: 'w', ctrlKey: true });
     expect(tabs()).toHaveLength(2);
+  });
+
+  it('proposes a tool for a paste on the home page, but not with the preference off or an overlay open', async () => {
+    await start();
+    act(() => void paste(document.body, '{"a": 1}'));
+    fireEvent.click(screen.getByRole('button', { name: 'Open JSON Viewer' }));
+    expect(selectedTab()).toBe('JSON Viewer');
+    expect(screen.queryByRole('button', { name: 'Dismiss suggestion' })).toBeNull();
+
+    fireEvent.click(screen.getAllByRole('button', { name: 'Open a tool' })[0]);
+    act(() => void paste(document.body, '{"a": 1}'));
+    expect(screen.queryByRole('button', { name: 'Dismiss suggestion' })).toBeNull();
+    fireEvent.keyDown(screen.getByRole('combobox', { name: 'Search tools' }), { key: 'Escape' });
+
+    act(() => setPasteSuggestions(false));
+    act(() => void paste(document.body, '{"a": 1}'));
+    expect(screen.queryByRole('button', { name: 'Dismiss suggestion' })).toBeNull();
+    act(() => setPasteSuggestions(true));
+    act(() => void paste(document.body, '{"a": 1}'));
+    expect(screen.getByRole('button', { name: 'Dismiss suggestion' })).toBeTruthy();
   });
 
   it('tells the window the chosen appearance', async () => {

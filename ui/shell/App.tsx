@@ -10,6 +10,7 @@ import { HomePage } from './frame/HomePage';
 import { Sidebar } from './frame/Sidebar';
 import { SidebarFooter } from './frame/SidebarFooter';
 import { TabContextMenu } from './frame/TabContextMenu';
+import { panelElementId } from './frame/TabStrip';
 import { TitleBar } from './frame/TitleBar';
 import { TipProvider } from './frame/Tip';
 import { useHostMetadata } from './frame/useHostMetadata';
@@ -19,6 +20,7 @@ import { cycleTab, initialNavigationState, type NavigationState } from './naviga
 import { useInAppShortcuts } from './navigation/useInAppShortcuts';
 import { useWindowTabKeys, type WindowTabKey } from './navigation/useWindowTabKeys';
 import { CommandPalette } from './palette/CommandPalette';
+import { handOffText, KNOWN_TOOL_IDS, PasteBanner, usePasteSuggestions, type PasteSuggestion } from './pasteSuggestions';
 import { getPreferences, noteOpened, setThemePreference, toggleFavorite, usePreferences } from './preferences';
 import { deferred, whenLoaded } from './overlays/deferred';
 import type { SettingsSection } from './settings/SettingsDialog';
@@ -142,6 +144,17 @@ export function App() {
   }, [bridge, openTool, openPalette]);
 
   const overlayOpen = nav.overlay !== null;
+
+  const openPasted = useCallback(
+    (suggestion: PasteSuggestion, text: string) => {
+      const tool = findTool(suggestion.toolId);
+      if (!tool) return;
+      openTool(tool);
+      handOffText(panelElementId(tool.id), text);
+    },
+    [openTool],
+  );
+  const paste = usePasteSuggestions(prefs.pasteSuggestions && !overlayOpen, KNOWN_TOOL_IDS, openPasted);
 
   useInAppShortcuts(!overlayOpen, bindings, (action: ShortcutActionId) => {
     const favorite = favoriteIndexOf(action);
@@ -276,6 +289,7 @@ export function App() {
           onOpenWhatsNew={whatsNew.note ? openWhatsNew : null}
         />
       )}
+      {paste.banner && <PasteBanner banner={paste.banner} onOpen={paste.open} onDismiss={paste.dismiss} />}
       <NotificationHost />
     </TipProvider>
   );
