@@ -74,7 +74,7 @@ if [ -z "$ui_dir" ]; then
 fi
 echo "== desktop host"
 cmake -S . -B "$work/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAMBIX_UI_DIR="$ui_dir" >/dev/null
-cmake --build "$work/native" --target brambix-desktop brambix-release-key
+cmake --build "$work/native" --target brambix brambix-desktop brambix-release-key
 key_tool=$work/native/brambix-release-key
 
 # The archive must verify against the key the installed copies trust.
