@@ -22,7 +22,7 @@ dpkg-query -L brambix | sort >/tmp/package-files
 step "brambix json format from the PATH"
 formatted=$(printf '{"b":[1,2],"a":"x"}' | brambix json format --indent 2)
 [ "$formatted" = $'{\n  "b": [\n    1,\n    2\n  ],\n  "a": "x"\n}' ] || fail "brambix json format gave: $formatted"
-man -w brambix >/dev/null || fail "no manual page for brambix"
+zcat /usr/share/man/man1/brambix.1.gz | grep -q '^\.SH DESCRIPTION' || fail "no manual page for brambix"
 
 step "the test's own tools (not the package's dependencies)"
 apt-get install -y -q --no-install-recommends xvfb xauth dbus x11-apps imagemagick xdotool >/tmp/tools.log ||
