@@ -45,8 +45,10 @@ day=$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)
 id=app.brambix.desktop
 
 echo "== files"
-root=$work/deb-root
-rm -rf "$root"
+# The tree sits where dpkg-shlibdeps expects a package's files: debian/<package>.
+pkg=$work/pkg
+root=$pkg/debian/brambix
+rm -rf "$pkg"
 DESTDIR=$root cmake --install "$native_dir" --prefix /usr >/dev/null
 tree=$root/usr/lib/brambix
 printf '%s\ninstall=package\n' "$version" >"$tree/brambix-version.txt"
@@ -81,11 +83,8 @@ chmod 755 "$tree/brambix-desktop" "$root/usr/bin/brambix"
 
 echo "== control"
 # dpkg-shlibdeps reads the package's name from a debian/control of its own.
-shlibs=$work/shlibdeps
-rm -rf "$shlibs"
-mkdir -p "$shlibs/debian"
-printf 'Source: brambix\n\nPackage: brambix\nArchitecture: any\n' >"$shlibs/debian/control"
-depends=$(cd "$shlibs" && dpkg-shlibdeps -O -e"$tree/brambix-desktop" -e"$root/usr/bin/brambix" |
+printf 'Source: brambix\n\nPackage: brambix\nArchitecture: any\n' >"$pkg/debian/control"
+depends=$(cd "$pkg" && dpkg-shlibdeps -O -edebian/brambix/usr/lib/brambix/brambix-desktop -edebian/brambix/usr/bin/brambix |
   sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "dpkg-shlibdeps found no dependencies" >&2; exit 1; }
 mkdir -p "$root/DEBIAN"
