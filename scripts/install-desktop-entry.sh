@@ -2,7 +2,7 @@
 # Registers the desktop window for the current user as the handler of
 # brambixapp: links: writes app.brambix.desktop.desktop (from
 # host/desktop/app.brambix.desktop.desktop.in) into the user's applications
-# folder and makes it the default for x-scheme-handler/brambixapp.
+# folder, with its icon, and makes it the default for x-scheme-handler/brambixapp.
 #   install-desktop-entry.sh [EXECUTABLE]   (default: build/native/brambix-desktop)
 # Honours XDG_DATA_HOME and XDG_CONFIG_HOME.
 set -euo pipefail
@@ -12,6 +12,10 @@ applications="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
 entry=app.brambix.desktop.desktop
 
 mkdir -p "$applications"
+# The entry's icon, where the icon theme looks for the user's own icons.
+icons="${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor/scalable/apps"
+mkdir -p "$icons"
+cp "$root/host/desktop/app.brambix.desktop.svg" "$icons/"
 # The path is quoted for the Exec key, whose reserved characters need it.
 quoted=$(printf '%s' "$executable" | sed -e 's/[\\"`$]/\\&/g')
 # Bash's pattern substitution reads "&" in the replacement as the match.

@@ -16,7 +16,9 @@
 #                 the interface afresh (for trying the pipeline out)
 #
 # Writes <out>/brambix-<version>-linux-x86_64.tar.gz (the contents of the
-# installed tree, <prefix>/lib/brambix), its signature and latest.json.
+# installed tree, <prefix>/lib/brambix), its signature and latest.json, and the
+# Debian package brambix_<version>_<arch>.deb (scripts/package.sh) with its
+# signature.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -62,19 +64,9 @@ out=$(realpath -m "${out:-$work/out}")
 archive_name=brambix-$version-$target.tar.gz
 
 # A clean build: nothing is reused from earlier builds.
-rm -rf "$work/wasm" "$work/ui" "$work/native" "$work/stage"
-mkdir -p "$work" "$out"
-if [ -z "$ui_dir" ]; then
-  echo "== WebAssembly core"
-  emcmake cmake -S . -B "$work/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$work/wasm"
-  echo "== interface"
-  BRAMBIX_WASM_DIR=$work/wasm BRAMBIX_UI_OUT=$work/ui npx vite build --logLevel warn
-  ui_dir=$work/ui
-fi
-echo "== desktop host"
-cmake -S . -B "$work/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAMBIX_UI_DIR="$ui_dir" >/dev/null
-cmake --build "$work/native" --target brambix-desktop brambix-release-key
+source scripts/clean-build.sh
+mkdir -p "$out"
+clean_build "$work" "$ui_dir" brambix brambix-desktop brambix-release-key
 key_tool=$work/native/brambix-release-key
 
 # The archive must verify against the key the installed copies trust.
@@ -100,6 +92,14 @@ with_passphrase "$key_tool" sign --secret-key "$secret_key" --output "$out/$arch
 printf '%s\n' "$trusted" >"$work/public.key"
 "$key_tool" verify --public-key "$work/public.key" --signature "$out/$archive_name.sig" "$out/$archive_name"
 
+echo "== Debian package"
+# The same build, packaged for the system's package manager and signed the same way.
+bash scripts/package.sh --native-dir "$work/native" --out "$out"
+deb_name=brambix_${version}_$(dpkg --print-architecture).deb
+with_passphrase "$key_tool" sign --secret-key "$secret_key" --output "$out/$deb_name.sig" \
+  --trusted-comment "timestamp:$(date +%s)	file:$deb_name	version:$version" "$out/$deb_name"
+"$key_tool" verify --public-key "$work/public.key" --signature "$out/$deb_name.sig" "$out/$deb_name"
+
 echo "== manifest"
 notes=""
 [ -z "$notes_file" ] || notes=$(<"$notes_file")
@@ -110,4 +110,4 @@ jq -n --arg version "$version" --arg notes "$notes" --arg date "$(date -u +%Y-%m
     platforms: {($target): {url: $url, signature: $signature}}}
    | if $notes == "" then del(.notes) else . end' >"$out/latest.json.tmp"
 mv "$out/latest.json.tmp" "$out/latest.json"
-echo "Release $version: $out/$archive_name and $out/latest.json"
+echo "Release $version: $out/$archive_name, $out/$deb_name and $out/latest.json"

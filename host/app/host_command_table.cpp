@@ -126,6 +126,7 @@ std::variant<CommandOutcome, BackgroundWork> checkForUpdate(const CommandCall& c
     timeout = std::chrono::milliseconds(static_cast<long long>(std::min(ms, 86400000.0)));
   }
   return [service = call.context.updates, timeout] {
+    const bool packageManaged = service->packageManaged();
     const update::CheckResult result = service->check(timeout);
     if (const auto* failure = std::get_if<update::CheckFailure>(&result)) {
       return CommandOutcome::failure(failure->message);
@@ -138,6 +139,8 @@ std::variant<CommandOutcome, BackgroundWork> checkForUpdate(const CommandCall& c
         {"currentVersion", offer->currentVersion},
         {"date", orNull(offer->date)},
         {"body", orNull(offer->body)},
+        // The page then tells the user to update through the package manager.
+        {"packageManaged", packageManaged},
     });
   };
 }

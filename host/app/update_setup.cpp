@@ -9,6 +9,7 @@
 #include "host/app/app_config.h"
 #include "host/app/quit_gate.h"
 #include "host/update/built_in_settings.h"
+#include "host/update/install_kind.h"
 #include "host/update/tree_install.h"
 
 namespace brambix::host {
@@ -56,6 +57,7 @@ UpdateSetup updateSetup(const EnvLookup& env, std::string_view home, const std::
     }
   }
   if (setup.restartPath.empty()) setup.restartPath = executablePath;
+  setup.settings.installKind = update::installKindOfTree(setup.settings.installDir);
   return setup;
 }
 

@@ -60,6 +60,7 @@ CheckResult UpdateService::check(std::chrono::milliseconds timeout) {
 }
 
 std::optional<std::string> UpdateService::download(const DownloadEvents& events) {
+  if (packageManaged()) return std::string(kUpdateThroughPackageManager);
   if (!begin()) return std::string(kBusy);
   std::optional<UpdateOffer> offer;
   {
@@ -102,6 +103,8 @@ std::optional<std::string> UpdateService::download(const DownloadEvents& events)
 }
 
 std::optional<std::string> UpdateService::install() {
+  // The folder is not the user's to write; the package manager replaces it.
+  if (packageManaged()) return std::string(kUpdateThroughPackageManager);
   if (!begin()) return std::string(kBusy);
   std::optional<std::pair<std::string, std::string>> downloaded;
   {

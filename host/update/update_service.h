@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/update/https_fetch.h"
+#include "host/update/install_kind.h"
 #include "host/update/release_manifest.h"
 
 namespace brambix::host::update {
@@ -25,6 +26,8 @@ struct UpdateSettings {
   std::string target = currentTarget();
   // A larger archive is refused before or while it arrives, never kept.
   std::uint64_t maxDownloadMiB = 512;
+  // A package install is checked but never downloaded or swapped.
+  InstallKind installKind = InstallKind::SelfUpdating;
 };
 
 inline constexpr std::chrono::milliseconds kDefaultCheckTimeout{30000};
@@ -38,6 +41,9 @@ class UpdateService {
   // Fetches the manifest within `timeout`. An offer is kept for download();
   // no update forgets an earlier offer.
   CheckResult check(std::chrono::milliseconds timeout);
+
+  // Whether the installed tree is the package manager's to update.
+  bool packageManaged() const { return settings_.installKind == InstallKind::Package; }
 
   // Downloads the offered archive into the cache folder and verifies its
   // signature; nothing on success, else the reason.

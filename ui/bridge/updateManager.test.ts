@@ -75,6 +75,28 @@ describe('checking for updates', () => {
     expect(host.listenerCount(PROGRESS)).toBe(0);
   });
 
+  it('only tells about an update of a package install: no download, no install, notes kept', async () => {
+    const { updates, states, commands } = rig((h) => {
+      h.answer('update_check', { value: { ...OFFER, packageManaged: true } });
+    });
+
+    const checked = await updates.checkForUpdates();
+    expect(checked).toEqual({
+      status: 'available',
+      version: '2.1.0',
+      packageManaged: true,
+      notes: 'Fixes',
+      currentVersion: '2.0.0',
+    });
+    // Neither asking nor switching auto-update on reaches the host's download or install.
+    await updates.setAutoUpdate(true);
+    expect(await updates.downloadUpdate()).toBe(false);
+    expect(await updates.installUpdate()).toBe(false);
+    await settle();
+    expect(states.map((s) => s.status)).toEqual(['checking', 'available']);
+    expect(commands()).toEqual(['update_check']);
+  });
+
   it.each<[string, unknown, string]>([
     ['the host text', 'Could not fetch a valid release JSON from the remote', 'Could not fetch a valid release JSON from the remote'],
     ['an error message', new Error('The update check took longer than 30 seconds.'), 'The update check took longer than 30 seconds.'],

@@ -28,6 +28,8 @@ interface PendingUpdate {
   version: string;
   date: string | null;
   body: string | null;
+  /** The package manager updates this copy: nothing to download or install here. */
+  packageManaged: boolean;
 }
 
 // Read at call time, so that timers faked after creation still apply.
@@ -52,7 +54,14 @@ function readOffer(answer: unknown): PendingUpdate | null {
   if (answer === null || answer === undefined) return null;
   if (typeof answer === 'object' && typeof (answer as { version?: unknown }).version === 'string') {
     const offer = answer as Record<string, unknown>;
-    if (offer.version !== '') return { version: offer.version as string, date: textOrNull(offer.date), body: textOrNull(offer.body) };
+    if (offer.version !== '') {
+      return {
+        version: offer.version as string,
+        date: textOrNull(offer.date),
+        body: textOrNull(offer.body),
+        packageManaged: offer.packageManaged === true,
+      };
+    }
   }
   throw new Error('The update service gave an answer that could not be read.');
 }
@@ -141,7 +150,7 @@ export function createUpdateManager(host: HostChannel, timers: UpdateTimers = gl
 
   async function downloadUpdate(): Promise<boolean> {
     if (state.status === 'downloading' || state.status === 'downloaded') return true;
-    if (!pending) return false;
+    if (!pending || pending.packageManaged) return false;
     const update = pending;
     setState({ status: 'downloading', version: update.version, progress: 0 });
     const progress = followDownloadProgress();
@@ -178,7 +187,15 @@ export function createUpdateManager(host: HostChannel, timers: UpdateTimers = gl
       // A download of an earlier offer may have started meanwhile; it owns the state now.
       if (stillChecking()) {
         pending = offer;
-        if (offer) {
+        if (offer?.packageManaged) {
+          // Only told about: the package manager's folder is not the application's to replace.
+          setState({
+            status: 'available',
+            version: offer.version,
+            packageManaged: true,
+            ...(offer.body ? { notes: offer.body } : {}),
+          });
+        } else if (offer) {
           setState({ status: 'available', version: offer.version });
           if (autoUpdate) downloadInBackground();
         } else {
@@ -245,7 +262,7 @@ export function createUpdateManager(host: HostChannel, timers: UpdateTimers = gl
       return Promise.resolve();
     },
     async installUpdate() {
-      if (!pending) return false;
+      if (!pending || pending.packageManaged) return false;
       await call('update_install');
       await call('restart_app');
       return true;

@@ -13,6 +13,13 @@ export interface UpdateState {
   /** Download progress from 0 to 100, when the size is known. */
   progress?: number;
   message?: string;
+  /**
+   * With "available": the system's package manager installed this copy, so the update
+   * is installed through it, not downloaded by the application.
+   */
+  packageManaged?: boolean;
+  /** With "available" for a package install: the release notes the server gave. */
+  notes?: string;
 }
 
 export const IDLE_UPDATE_STATE: UpdateState = { status: 'idle' };

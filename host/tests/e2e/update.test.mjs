@@ -258,7 +258,7 @@ describe('the update service', () => {
     manifest = offer(goodEntry);
     assert.deepEqual(await invoke('update_check', { timeoutMs: 30_000 }), {
       ok: true,
-      value: { version: '9.0.0', currentVersion: '2.11.0', date: '2026-11-02T09:30:00Z', body: 'Faster everything.' },
+      value: { version: '9.0.0', currentVersion: '2.11.0', date: '2026-11-02T09:30:00Z', body: 'Faster everything.', packageManaged: false },
     });
     const { answer, events } = await downloadWithProgress();
     assert.deepEqual(answer, { ok: true, value: null });
@@ -373,6 +373,32 @@ describe('the update service', () => {
     assert.deepEqual(await within(15_000, 'the restarted executable to end', host.exited()), { code: 0, signal: null });
     assert.ok(existsSync(marker), 'the new executable ran');
     assert.equal(readFileSync(marker, 'utf8'), `${join(tree, 'brambix-desktop')} 1\n`);
+  });
+
+  test('a package install is told about the update with its notes, but downloads and swaps nothing', async () => {
+    await stopPrevious();
+    resetTree();
+    // The line the Debian package writes; the host reads it at start.
+    writeFileSync(join(tree, 'brambix-version.txt'), '2.11.0\ninstall=package\n');
+    try {
+      await startNext();
+      manifest = offer(goodEntry);
+      assert.deepEqual(await invoke('update_check', { timeoutMs: 30_000 }), {
+        ok: true,
+        value: { version: '9.0.0', currentVersion: '2.11.0', date: '2026-11-02T09:30:00Z', body: 'Faster everything.', packageManaged: true },
+      });
+      const refused = failure("Brambix was installed by the system's package manager: update it through your package manager.");
+      const { answer, events } = await downloadWithProgress();
+      assert.deepEqual(answer, refused);
+      assert.deepEqual(events, [], 'nothing was fetched');
+      assert.deepEqual(await invoke('update_install'), refused);
+      assert.equal(installedVersion(), '2.11.0\ninstall=package\n');
+      assert.deepEqual(besideTree(), ['brambix']);
+    } finally {
+      await stopPrevious();
+      resetTree();
+      await startNext();
+    }
   });
 
   test('in the interface: Settings › Updates finds, downloads and announces the update; the quit installs it', async () => {

@@ -66,6 +66,26 @@ describe('the Updates section', () => {
     expect(log).toHaveBeenCalledWith('Failed to run update action:', expect.any(Error));
   });
 
+  it('tells a package install to update through the package manager, with the notes as text', () => {
+    show({ status: 'available', version: '2.1.0', packageManaged: true, notes: 'Fixes <b>bold</b>\nFaster' });
+    expect(
+      screen.getByText("Version 2.1.0 is available. Update Brambix through your system's package manager."),
+    ).toBeTruthy();
+    const notes = screen.getByRole('region', { name: "What's new in v2.1.0" });
+    // Server text is never markup.
+    expect(notes.textContent).toContain('Fixes <b>bold</b>\nFaster');
+    expect(notes.querySelector('b')).toBeNull();
+    // The one button checks again; nothing is downloaded.
+    fireEvent.click(screen.getByRole('button', { name: 'Check for Updates' }));
+    expect(mocks.bridge.checkForUpdates).toHaveBeenCalledTimes(1);
+    expect(mocks.bridge.downloadUpdate).not.toHaveBeenCalled();
+    cleanup();
+    // A self-updating copy keeps its download button and shows no notes here.
+    show({ status: 'available', version: '2.1.0' });
+    expect(screen.getByText('Version 2.1.0 is available.')).toBeTruthy();
+    expect(screen.queryByRole('region', { name: /What's new/ })).toBeNull();
+  });
+
   it('offers the release notes when there are some', () => {
     const open = vi.fn();
     show({ status: 'idle' }, open);

@@ -16,7 +16,7 @@ export function runUpdateAction(state: UpdateState): Promise<void> {
   return reportingFailure(async () => {
     const bridge = getHostBridge();
     if (!bridge) throw new Error('There is no desktop host to update');
-    if (state.status === 'available') await bridge.downloadUpdate();
+    if (state.status === 'available' && !state.packageManaged) await bridge.downloadUpdate();
     else if (state.status === 'downloaded') await bridge.installUpdate();
     else await bridge.checkForUpdates();
   });

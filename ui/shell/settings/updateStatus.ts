@@ -6,14 +6,19 @@ function roundedProgress(state: UpdateState): number | null {
     : null;
 }
 
+/** What a package install is told instead of being offered the download. */
+export const PACKAGE_MANAGER_ADVICE = "Update Brambix through your system's package manager.";
+
 /** The sentence that describes an update state; empty when there is nothing to say. */
 export function updateStatusText(state: UpdateState): string {
   const { version } = state;
   switch (state.status) {
     case 'checking':
       return 'Checking for updates...';
-    case 'available':
-      return version ? `Version ${version} is available.` : 'An update is available.';
+    case 'available': {
+      const offered = version ? `Version ${version} is available.` : 'An update is available.';
+      return state.packageManaged ? `${offered} ${PACKAGE_MANAGER_ADVICE}` : offered;
+    }
     case 'downloading': {
       const p = roundedProgress(state);
       return p === null ? 'Downloading update...' : `Downloading update: ${p}%`;
@@ -37,6 +42,8 @@ export function updateActionLabel(state: UpdateState): string {
     case 'checking':
       return 'Checking...';
     case 'available':
+      // A package install has nothing to download: the button checks again.
+      if (state.packageManaged) return 'Check for Updates';
       return version ? `Update to v${version}` : 'Update';
     case 'downloading': {
       const p = roundedProgress(state);
