@@ -4,13 +4,6 @@ import { afterEach, expect, it } from 'vitest';
 
 const { StringInspector } = await import('./StringInspector');
 
-// jsdom lays nothing out; the resizable split only needs the observer to exist.
-globalThis.ResizeObserver ??= class {
-  observe() {}
-  unobserve() {}
-  disconnect() {}
-} as unknown as typeof ResizeObserver;
-
 afterEach(cleanup);
 
 const type = (text: string) =>
