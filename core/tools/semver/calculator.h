@@ -84,9 +84,10 @@ void summarize(Ecosystem ecosystem, CheckReport& report, Order order) {
   if (best) {
     report.checks[*best].highest = true;
     report.highest = report.checks[*best].input;
-    report.summary = "Highest match: " + *report.highest;
-  } else if (!report.checks.empty()) {
-    report.summary = noMatchNote(ecosystem, excluded ? std::optional(report.checks[*excluded].input) : std::nullopt);
+  }
+  if (!report.checks.empty()) {
+    report.summary =
+        summaryLine(ecosystem, report.highest, excluded ? std::optional(report.checks[*excluded].input) : std::nullopt);
   }
 }
 

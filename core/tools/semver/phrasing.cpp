@@ -169,6 +169,11 @@ std::string noMatchNote(Ecosystem ecosystem, const std::optional<std::string>& h
   }
 }
 
+std::string summaryLine(Ecosystem ecosystem, const std::optional<std::string>& highest,
+                        const std::optional<std::string>& highestExcluded) {
+  return highest ? "Highest match: " + *highest : noMatchNote(ecosystem, highestExcluded);
+}
+
 std::string orderSentence(std::string_view left, std::string_view right, int order) {
   if (order == 0) return std::string(left) + " and " + std::string(right) + " are the same version.";
   return std::string(left) + (order < 0 ? " is older than " : " is newer than ") + std::string(right) + ".";

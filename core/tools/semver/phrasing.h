@@ -30,6 +30,10 @@ std::string preReleaseNote(Ecosystem ecosystem, const std::vector<std::string>& 
 // The summary when nothing matches: names the greatest excluded version, if any.
 std::string noMatchNote(Ecosystem ecosystem, const std::optional<std::string>& highestExcluded);
 
+// "Highest match: <v>", or the no-match note.
+std::string summaryLine(Ecosystem ecosystem, const std::optional<std::string>& highest,
+                        const std::optional<std::string>& highestExcluded);
+
 // "<left> is older than <right>." and its kin.
 std::string orderSentence(std::string_view left, std::string_view right, int order);
 
