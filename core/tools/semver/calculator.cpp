@@ -1,7 +1,5 @@
 #include "core/tools/semver/calculator.h"
 
-#include "core/lib/js/whitespace.h"
-#include "core/lib/text/utf16.h"
 #include "core/tools/semver/cargo.h"
 #include "core/tools/semver/composer.h"
 #include "core/tools/semver/digits.h"
@@ -23,13 +21,18 @@ const Adapter* adapterFor(Ecosystem ecosystem) {
 }
 
 std::vector<std::string> splitVersionList(std::string_view text) {
-  const std::u16string wide = text::utf8ToUtf16(text);
   std::vector<std::string> items;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= wide.size(); ++i) {
-    if (i < wide.size() && wide[i] != u',' && !js::isJsWhitespace(wide[i])) continue;
-    if (i > start) items.push_back(text::utf16ToUtf8(std::u16string_view(wide).substr(start, i - start)));
-    start = i + 1;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    const std::size_t gap = i == text.size() ? 1 : (text[i] == ',' ? 1 : whitespaceAt(text, i));
+    if (gap == 0) {
+      ++i;
+      continue;
+    }
+    if (i > start) items.emplace_back(text.substr(start, i - start));
+    i += gap;
+    start = i;
   }
   return items;
 }

@@ -63,9 +63,10 @@ int check(Invocation& call) {
   if (report.rangeError) return call.failure(makeError(*report.rangeError));
   std::string out;
   for (const auto& item : report.checks) {
-    out += item.input + "\t" + (item.status ? semver::statusLabel(*item.status) : item.error);
-    if (item.highest) out += "\tHighest";
-    out += "\n";
+    out += item.input;
+    out += '\t';
+    out += item.status ? semver::statusLabel(*item.status) : item.error;
+    out += item.highest ? "\tHighest\n" : "\n";
   }
   out += report.summary.empty() ? "Add versions to see which ones match.\n" : report.summary + "\n";
   call.write(out);

@@ -32,7 +32,11 @@ const char* stabilityName(int rank) {
 
 struct ComposerVersion final : Version {
   int rank = kStable;
+  std::vector<std::string> parts;  // the canonical parts of `normalized`, read once for the order
 };
+
+std::vector<std::string> canonicalParts(std::string_view text);
+int compareParts(const std::vector<std::string>& left, const std::vector<std::string>& right);
 
 // [._-]?(stable|beta|b|RC|alpha|a|patch|pl|p)?([.-]?\d+)*([.-]?dev)? up to the end, any case.
 struct Modifier {
@@ -280,8 +284,9 @@ enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
 struct Constraint {
   Op op;
   std::string version;
-  bool holds(std::string_view v) const {
-    const int order = composerOrder(v, version);
+  std::vector<std::string> parts;
+  bool holds(const std::vector<std::string>& v) const {
+    const int order = compareParts(v, parts);
     switch (op) {
       case Op::Eq: return order == 0;
       case Op::Ne: return order != 0;
@@ -306,7 +311,7 @@ struct ComposerRange final : Range {
     const auto& v = static_cast<const ComposerVersion&>(version);
     for (const auto& alternative : constraints) {
       bool all = true;
-      for (const Constraint& c : alternative) all = all && c.holds(v.normalized);
+      for (const Constraint& c : alternative) all = all && c.holds(v.parts);
       if (all) return v.rank > allowed ? Status::Unstable : Status::Match;
     }
     return Status::Miss;
@@ -490,9 +495,10 @@ std::vector<std::string_view> splitAlternatives(std::string_view text) {
 
 }  // namespace
 
-int composerOrder(std::string_view a, std::string_view b) {
-  const auto left = canonicalParts(a);
-  const auto right = canonicalParts(b);
+int composerOrder(std::string_view a, std::string_view b) { return compareParts(canonicalParts(a), canonicalParts(b)); }
+
+namespace {
+int compareParts(const std::vector<std::string>& left, const std::vector<std::string>& right) {
   const std::size_t common = std::min(left.size(), right.size());
   for (std::size_t i = 0; i < common; ++i) {
     if (int order = comparePart(left[i], right[i])) return order;
@@ -503,15 +509,17 @@ int composerOrder(std::string_view a, std::string_view b) {
     return !right[common].empty() && isDigit(right[common][0]) ? -1 : comparePart("#", right[common]);
   return 0;
 }
+}  // namespace
 
 Result<std::unique_ptr<Version>> ComposerAdapter::parseVersion(std::string_view text) const {
   auto version = normalize(text);
   if (!version) return version.error();
+  version.value().parts = canonicalParts(version.value().normalized);
   return std::unique_ptr<Version>(std::make_unique<ComposerVersion>(std::move(version.value())));
 }
 
 int ComposerAdapter::compare(const Version& a, const Version& b) const {
-  return composerOrder(a.normalized, b.normalized);
+  return compareParts(static_cast<const ComposerVersion&>(a).parts, static_cast<const ComposerVersion&>(b).parts);
 }
 
 Result<std::unique_ptr<Range>> ComposerAdapter::parseRange(std::string_view input) const {
@@ -531,7 +539,10 @@ Result<std::unique_ptr<Range>> ComposerAdapter::parseRange(std::string_view inpu
       for (Constraint& c : parsed.value().constraints) all.push_back(std::move(c));
     }
     Comparators texts;
-    for (const Constraint& c : all) texts.push_back(c.text());
+    for (Constraint& c : all) {
+      texts.push_back(c.text());
+      c.parts = canonicalParts(c.version);
+    }
     range->alternatives.push_back(std::move(texts));
     range->constraints.push_back(std::move(all));
   }

@@ -1,7 +1,6 @@
 #include "core/tools/semver/digits.h"
 
 #include "core/lib/js/whitespace.h"
-#include "core/lib/text/utf16.h"
 
 namespace brambix::semver {
 
@@ -50,9 +49,38 @@ std::string increment(std::string_view digits) {
   return "1" + out;
 }
 
+std::size_t whitespaceAt(std::string_view utf8, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  if (lead < 0x80) return js::isJsWhitespace(lead) ? 1 : 0;
+  // Decodes just enough to ask the JavaScript set about the code point.
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || length == 4 || at + length > utf8.size()) return 0;
+  char32_t point = lead & (length == 2 ? 0x1F : 0x0F);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[at + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (next & 0x3F);
+  }
+  return js::isJsWhitespace(static_cast<char16_t>(point)) ? length : 0;
+}
+
 std::string trimText(std::string_view utf8) {
-  const std::u16string wide = text::utf8ToUtf16(utf8);
-  return text::utf16ToUtf8(js::trimJs(wide));
+  std::size_t start = 0;
+  while (start < utf8.size()) {
+    const std::size_t length = whitespaceAt(utf8, start);
+    if (length == 0) break;
+    start += length;
+  }
+  std::size_t end = utf8.size();
+  while (end > start) {
+    // Step back to the start of the last character, then ask about it.
+    std::size_t begin = end - 1;
+    while (begin > start && (static_cast<unsigned char>(utf8[begin]) & 0xC0) == 0x80) --begin;
+    const std::size_t length = whitespaceAt(utf8, begin);
+    if (length == 0 || begin + length != end) break;
+    end = begin;
+  }
+  return std::string(utf8.substr(start, end - start));
 }
 
 }  // namespace brambix::semver

@@ -22,6 +22,9 @@ int compareDigits(std::string_view a, std::string_view b);
 // The number plus one.
 std::string increment(std::string_view digits);
 
+// The length in bytes of the JavaScript whitespace character at `at`, or 0.
+std::size_t whitespaceAt(std::string_view utf8, std::size_t at);
+
 // The text with the JavaScript whitespace set trimmed from both ends.
 std::string trimText(std::string_view utf8);
 

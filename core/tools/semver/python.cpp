@@ -152,7 +152,8 @@ std::optional<PyVersion> readVersion(std::string_view input) {
 
 int compareRelease(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
-    const int order = compareDigits(i < a.size() ? a[i] : "0", i < b.size() ? b[i] : "0");
+    const int order =
+        compareDigits(i < a.size() ? std::string_view(a[i]) : "0", i < b.size() ? std::string_view(b[i]) : "0");
     if (order != 0) return order;
   }
   return 0;
@@ -217,7 +218,7 @@ struct Specifier {
 bool prefixMatches(const Specifier& s, const PyVersion& v) {
   if (compareDigits(v.epoch, s.epoch) != 0) return false;
   for (std::size_t i = 0; i < s.prefix.size(); ++i) {
-    if (compareDigits(i < v.release.size() ? v.release[i] : "0", s.prefix[i]) != 0) return false;
+    if (compareDigits(i < v.release.size() ? std::string_view(v.release[i]) : "0", s.prefix[i]) != 0) return false;
   }
   return true;
 }
@@ -395,7 +396,8 @@ std::string pythonChange(const Version& left, const Version& right, int order) {
   const auto& b = static_cast<const PyVersion&>(right);
   if (compareDigits(a.epoch, b.epoch) != 0) return "epoch";
   for (std::size_t i = 0; i < a.release.size() || i < b.release.size(); ++i) {
-    if (compareDigits(i < a.release.size() ? a.release[i] : "0", i < b.release.size() ? b.release[i] : "0") != 0) {
+    if (compareDigits(i < a.release.size() ? std::string_view(a.release[i]) : "0",
+                      i < b.release.size() ? std::string_view(b.release[i]) : "0") != 0) {
       static const char* const kNames[] = {"major", "minor", "micro"};
       return i < 3 ? kNames[i] : "segment " + std::to_string(i + 1);
     }
