@@ -18,6 +18,8 @@ enum class Status { Match, Miss, Prerelease, Unstable };
 // A parsed version; each adapter keeps its own parts in a subclass.
 struct Version {
   virtual ~Version() = default;
+  // Bytes that sort as the versions do, for adapters that have them (empty otherwise).
+  virtual std::string_view orderKey() const { return {}; }
   std::string normalized;
 };
 

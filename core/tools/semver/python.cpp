@@ -16,6 +16,8 @@ struct PyVersion final : Version {
   std::string preNumber;
   std::optional<std::string> post, dev;
   std::vector<std::string> local;  // empty: none
+  std::string key;                 // bytes that sort as the versions do (see orderKey)
+  std::string_view orderKey() const override { return key; }
   bool isPreRelease() const { return preKind >= 0 || dev.has_value(); }
 };
 
@@ -137,6 +139,66 @@ class VersionReader {
   std::size_t at_ = 0;
 };
 
+// A number as its digit count then its digits, so that longer (larger) numbers sort later.
+void appendNumber(std::string& key, std::string_view digits) {
+  if (digits.size() < 0xFF) {
+    key.push_back(static_cast<char>(digits.size()));
+  } else {
+    key.push_back(static_cast<char>(0xFF));
+    for (int shift = 24; shift >= 0; shift -= 8) key.push_back(static_cast<char>((digits.size() >> shift) & 0xFF));
+  }
+  key += digits;
+}
+
+// The whole order as bytes, so that sorting compares keys instead of walking the parts:
+// epoch, release without trailing zeros, phase, post (none lowest), dev (none highest), local.
+std::string orderKey(const PyVersion& v) {
+  std::string key;
+  appendNumber(key, v.epoch);
+  std::size_t length = v.release.size();
+  while (length > 0 && v.release[length - 1] == "0") --length;
+  for (std::size_t i = 0; i < length; ++i) {
+    key.push_back('\x02');
+    appendNumber(key, v.release[i]);
+  }
+  key.push_back('\x01');
+  if (v.preKind >= 0) {
+    key.push_back(static_cast<char>(1 + v.preKind));
+    appendNumber(key, v.preNumber);
+  } else {
+    key.push_back(!v.post && v.dev ? '\x00' : '\x05');
+  }
+  if (v.post) {
+    key.push_back('\x01');
+    appendNumber(key, *v.post);
+  } else {
+    key.push_back('\x00');
+  }
+  if (v.dev) {
+    key.push_back('\x01');
+    appendNumber(key, *v.dev);
+  } else {
+    key.push_back('\x02');
+  }
+  if (v.local.empty()) {
+    key.push_back('\x00');
+    return key;
+  }
+  key.push_back('\x01');
+  for (const std::string& segment : v.local) {
+    if (isAllDigits(segment)) {
+      key.push_back('\x03');
+      appendNumber(key, segment);
+    } else {
+      key.push_back('\x02');
+      key += segment;
+      key.push_back('\x00');
+    }
+  }
+  key.push_back('\x01');
+  return key;
+}
+
 std::optional<PyVersion> readVersion(std::string_view input) {
   PyVersion v;
   if (!VersionReader(trimText(input)).read(v)) return std::nullopt;
@@ -147,6 +209,7 @@ std::optional<PyVersion> readVersion(std::string_view input) {
   if (v.post) out += ".post" + *v.post;
   if (v.dev) out += ".dev" + *v.dev;
   for (std::size_t i = 0; i < v.local.size(); ++i) out += (i ? "." : "+") + v.local[i];
+  v.key = orderKey(v);
   return v;
 }
 
@@ -359,7 +422,8 @@ Result<std::unique_ptr<Version>> PythonAdapter::parseVersion(std::string_view te
 }
 
 int PythonAdapter::compare(const Version& a, const Version& b) const {
-  return compareVersions(static_cast<const PyVersion&>(a), static_cast<const PyVersion&>(b));
+  const int order = static_cast<const PyVersion&>(a).key.compare(static_cast<const PyVersion&>(b).key);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 Result<std::unique_ptr<Range>> PythonAdapter::parseRange(std::string_view input) const {
