@@ -35,3 +35,13 @@ test('Composer reads the range, the stabilities and the comparison in the core',
   await panel.getByLabel('Range', { exact: true }).fill('~>1.2');
   await expect(panel.getByRole('alert')).toHaveText('Invalid operator "~>" in "~>1.2". Use the ~ operator.');
 });
+
+test('a long version list is checked off the page', async ({ page }) => {
+  const panel = await openTool(page, 'semver');
+  await panel.getByRole('textbox', { name: 'Versions' }).evaluate((element: HTMLTextAreaElement) => {
+    const versions = Array.from({ length: 12_000 }, (_, i) => `1.${i % 50}.${i}`).join('\n');
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(element, versions);
+    element.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  await expect(panel.getByText('Highest match: 1.49.11999')).toBeVisible({ timeout: 20_000 });
+});

@@ -100,6 +100,16 @@ export function calculate(core: Semver, input: CalculatorInput): CalculatorOutpu
   return { check, compare, next };
 }
 
+/** Inputs longer than this (UTF-16 code units, range and list together) are checked in the worker. */
+export const WORKER_INPUT = 64 * 1024;
+const TIME_LIMIT_MS = 20_000;
+
 export const CALCULATOR_TASK: CoreTask<CalculatorInput, CalculatorOutput> = {
   page: (core, input) => calculate(semverCore(core), input),
+  worker: {
+    start: () => new Worker(new URL('./semverWorker.ts', import.meta.url), { type: 'module' }),
+    request: (input) => ({ name: 'run', args: [input] }),
+  },
+  offPage: (input) => input.range.length + input.versions.length > WORKER_INPUT,
+  timeoutMs: TIME_LIMIT_MS,
 };
