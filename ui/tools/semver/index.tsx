@@ -1,0 +1,3 @@
+import { SemverCalculator } from './SemverCalculator';
+
+export default SemverCalculator;
