@@ -35,7 +35,9 @@ test('an invalid pattern names the engine message once', async () => {
 });
 
 test('a catastrophic pattern is stopped after 2 seconds in the window, and the next edit works', async () => {
-  await setPattern('(a+)+$');
+  // WebKit's engine settles (a+)+$ on this text within a second; this one backtracks
+  // without end in both engines.
+  await setPattern('(.*a){25}$');
   const shown = await waitFor('the time-out notice', async () => (await alertText())?.includes('2 seconds') && alertText(), 15_000);
   assert.match(shown, /^The pattern ran for more than 2 seconds and was stopped\./);
   await setPattern('a+');
