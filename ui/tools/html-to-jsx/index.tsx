@@ -1,0 +1,3 @@
+import { HtmlToJsx } from './HtmlToJsx';
+
+export default HtmlToJsx;

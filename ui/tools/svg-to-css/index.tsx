@@ -1,0 +1,3 @@
+import { SvgToCss } from './SvgToCss';
+
+export default SvgToCss;
