@@ -1,0 +1,30 @@
+import { formatByteSize } from '../../lib/byteSize';
+import { CopyButton } from '../../widgets';
+
+export interface OutputRow {
+  label: string;
+  text: string;
+}
+
+// Engines without field-sizing still show the whole of a short text.
+const rowsFor = (text: string) => Math.min(12, Math.max(1, text.split('\n').length, Math.ceil(text.length / 90)));
+
+export const utf8Size = (text: string) => new TextEncoder().encode(text).length;
+
+/** One row per output: its label and size, the text in a read-only box that grows with it, a copy button. */
+export function OutputRows({ rows }: { rows: readonly OutputRow[] }) {
+  return (
+    <div className="svg-outputs">
+      {rows.map(({ label, text }) => (
+        <div className="svg-output" key={label}>
+          <div className="svg-output-head">
+            <span className="svg-output-label">{label}</span>
+            <span className="svg-output-size">{formatByteSize(utf8Size(text))}</span>
+          </div>
+          <textarea className="svg-output-text" aria-label={label} readOnly value={text} spellCheck={false} rows={rowsFor(text)} />
+          <CopyButton value={text} iconOnly accessibleName={`Copy ${label}`} />
+        </div>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,53 @@
+// The conversion in two halves around the optimiser: prepare (namespaces, parse, clean) and
+// finish (take the optimiser's text when it is still an SVG, then write every output).
+import { cleanSvg, removalSentence, type Removed } from './cleanSvg';
+import { addNamespaces } from './namespaces';
+import { parseSvg } from './parseSvg';
+import { serializeSvg } from './serializeSvg';
+import { svgOutputs, type SvgOutputs } from './svgOutputs';
+
+export const SVGO_LOAD_NOTE = 'SVGO could not load. The outputs use the cleaned SVG.';
+export const SVGO_FAILED_NOTE = 'SVGO could not optimize this SVG. The outputs use the cleaned SVG.';
+
+export type PreparedSvg =
+  | { ok: true; root: Element; cleaned: string; removed: Removed; notes: string[] }
+  | { ok: false; message: string };
+
+export type SvgResult =
+  | (SvgOutputs & { ok: true; removed: Removed; notes: string[]; optimized: boolean })
+  | { ok: false; message: string };
+
+export function prepareSvg(text: string): PreparedSvg {
+  const { text: declared, notes } = addNamespaces(text);
+  const parsed = parseSvg(declared);
+  if (!parsed.ok) return parsed;
+  const removed = cleanSvg(parsed.root);
+  return { ok: true, root: parsed.root, cleaned: serializeSvg(parsed.root, '"'), removed, notes };
+}
+
+/**
+ * `optimized` is the optimiser's text, or null when it did not run; `failedNote` says why
+ * it did not help, when it was meant to.
+ */
+export function finishSvg(prepared: PreparedSvg & { ok: true }, optimized: string | null, failedNote?: string): SvgResult {
+  const notes = [...prepared.notes];
+  let root = prepared.root;
+  let applied = false;
+  if (optimized !== null) {
+    const reparsed = parseSvg(optimized);
+    if (reparsed.ok) {
+      root = reparsed.root;
+      applied = true;
+    } else {
+      notes.push(SVGO_FAILED_NOTE);
+    }
+  } else if (failedNote) {
+    notes.push(failedNote);
+  }
+  return { ok: true, ...svgOutputs(root), removed: prepared.removed, notes, optimized: applied };
+}
+
+/** The notice under the toolbar: what was removed, then the notes. */
+export function svgNotice(result: SvgResult & { ok: true }): string {
+  return [removalSentence(result.removed), ...result.notes].filter(Boolean).join(' ');
+}

@@ -1,0 +1,80 @@
+// Converts the latest SVG text: loads the optimiser on first use, runs it in its worker with a
+// time limit, and drops answers for inputs that a newer one replaced.
+import { useEffect, useRef, useState } from 'react';
+import { KillableWorker } from '../../lib/worker/killableWorker';
+import { finishSvg, prepareSvg, SVGO_FAILED_NOTE, SVGO_LOAD_NOTE, type SvgResult } from './convertSvg';
+import type { SvgoJob, SvgoReply } from './svgoRun';
+
+const LOAD_LIMIT_MS = 30_000;
+const RUN_LIMIT_MS = 30_000;
+
+type Optimizer = 'idle' | 'loading' | 'ready' | 'failed';
+
+export interface SvgConversion {
+  result: SvgResult | null;
+  /** The optimiser is being loaded; nothing is converted meanwhile. */
+  loadingOptimizer: boolean;
+  pending: boolean;
+}
+
+const startWorker = () => new Worker(new URL('./svgoWorker.ts', import.meta.url), { type: 'module' });
+
+export function useSvgConversion(text: string, optimize: boolean): SvgConversion {
+  const [optimizer, setOptimizer] = useState<Optimizer>('idle');
+  const [state, setState] = useState<{ result: SvgResult | null; pending: boolean }>({ result: null, pending: false });
+  const worker = useRef<KillableWorker<SvgoJob, SvgoReply> | null>(null);
+  const latest = useRef(0);
+
+  const svgo = () =>
+    (worker.current ??= new KillableWorker(startWorker, (message) => console.error('Failed to run the SVGO worker:', message)));
+
+  useEffect(() => {
+    if (!optimize || optimizer !== 'idle') return;
+    setOptimizer('loading');
+    void (async () => {
+      try {
+        const settled = await svgo().call({ kind: 'load' }, { timeoutMs: LOAD_LIMIT_MS });
+        if (!settled.ok) throw new Error(settled.reason);
+        if (!settled.value.ok) throw new Error(settled.value.message);
+        setOptimizer('ready');
+      } catch (error) {
+        // Also where the engine has no workers: the optimiser never runs on the page.
+        console.error('Failed to load SVGO:', error);
+        setOptimizer('failed');
+      }
+    })();
+  }, [optimize, optimizer]);
+
+  const waiting = optimize && (optimizer === 'idle' || optimizer === 'loading');
+
+  useEffect(() => {
+    const run = ++latest.current;
+    if (optimizer === 'ready' && worker.current?.busy) worker.current.terminate();
+    if (text.trim() === '' || waiting) {
+      setState({ result: null, pending: false });
+      return;
+    }
+    const prepared = prepareSvg(text);
+    if (!prepared.ok || !optimize) {
+      setState({ result: prepared.ok ? finishSvg(prepared, null) : prepared, pending: false });
+      return;
+    }
+    if (optimizer === 'failed') {
+      setState({ result: finishSvg(prepared, null, SVGO_LOAD_NOTE), pending: false });
+      return;
+    }
+    setState((previous) => ({ ...previous, pending: true }));
+    void svgo()
+      .call({ kind: 'optimize', svg: prepared.cleaned }, { timeoutMs: RUN_LIMIT_MS })
+      .then((settled) => {
+        if (run !== latest.current || (!settled.ok && settled.reason === 'cancelled')) return;
+        const reply = settled.ok ? settled.value : null;
+        if (!reply?.ok) console.error('Failed to optimize the SVG:', reply ? reply.message : settled.ok || settled.reason);
+        setState({ result: finishSvg(prepared, reply?.ok ? reply.svg : null, SVGO_FAILED_NOTE), pending: false });
+      });
+  }, [text, optimize, optimizer, waiting]);
+
+  useEffect(() => () => worker.current?.terminate(), []);
+
+  return { ...state, loadingOptimizer: waiting };
+}
