@@ -45,6 +45,10 @@ try {
 async function sideBySide(browser) {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${devPort}/`);
+  // The first import of svgo makes the development server optimise it and reload the page.
+  await page.evaluate(() => import('/@id/svgo/browser')).catch(() => {});
+  await page.waitForTimeout(3000);
+  await page.goto(`http://127.0.0.1:${devPort}/`);
   const figures = await page.evaluate(
     async ({ root, svg }) => {
       const { optimize } = await import('/@id/svgo/browser');
@@ -91,15 +95,16 @@ async function typing(browser) {
     setter.call(element, text);
     element.dispatchEvent(new Event('input', { bubbles: true }));
   }, svg);
-  // Let the conversion start, then type at the end of the input (in a comment) while svgo works.
-  await page.waitForTimeout(3000);
-  await page.evaluate(() => (window.__keystrokes = [], window.__longTasks = []));
-  await editor.press('End');
-  await editor.pressSequentially('<!--typing-->', { delay: 60 });
-  await panel.getByRole('textbox', { name: 'Optimized SVG' }).waitFor({ timeout: 120_000 });
-  await page.getByText(/Optimized$/).first().waitFor({ timeout: 120_000 });
+  // The page's part (parse and clean) blocks until it ends; an evaluate answers only after it,
+  // when svgo is at work in its worker. Then type at the end of the input.
+  await page.waitForTimeout(500);
+  await page.evaluate(() => ((window.__keystrokes = []), (window.__longTasks = [])));
+  const typedAt = Date.now();
+  await editor.press('End', { timeout: 120_000 });
+  await editor.pressSequentially('<!--x-->', { delay: 60, timeout: 120_000 });
+  const typingMs = Date.now() - typedAt;
   const { keys, tasks } = await page.evaluate(() => ({ keys: window.__keystrokes, tasks: window.__longTasks }));
-  console.log(`view: outputs after ${ms(Date.now() - start)}; keystrokes over 16 ms: ${keys.length}, longest ${ms(Math.max(0, ...keys))}`);
-  console.log(`view: main-thread tasks over 50 ms while typing: ${tasks.length}, longest ${ms(Math.max(0, ...tasks))}`);
+  console.log(`view: svgo started after ${ms(typedAt - start)}; 9 keys typed in ${ms(typingMs)}; keystrokes over 16 ms: ${keys.length}, longest ${ms(Math.max(0, ...keys))}`);
+  console.log(`view: main-thread tasks over 50 ms while typing (svgo in its worker): ${tasks.length}, longest ${ms(Math.max(0, ...tasks))}`);
   await page.close();
 }

@@ -6,7 +6,8 @@ import { finishSvg, prepareSvg, SVGO_FAILED_NOTE, SVGO_LOAD_NOTE, type SvgResult
 import type { SvgoJob, SvgoReply } from './svgoRun';
 
 const LOAD_LIMIT_MS = 30_000;
-const RUN_LIMIT_MS = 30_000;
+// A 5 MB drawing takes svgo a few seconds; the limit leaves room for a slow, busy machine.
+const RUN_LIMIT_MS = 60_000;
 
 type Optimizer = 'idle' | 'loading' | 'ready' | 'failed';
 
