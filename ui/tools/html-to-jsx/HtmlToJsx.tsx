@@ -15,16 +15,8 @@ import {
   useDebouncedValue,
 } from '../../widgets';
 import { HTML_TO_JSX_FAQ } from './faq';
-import { htmlToJsx } from './htmlToJsx';
+import { htmlToJsx, SAMPLE_HTML as PLACEHOLDER } from './htmlToJsx';
 import './htmlToJsx.css';
-
-const PLACEHOLDER = [
-  '<div class="card" style="margin-top: 8px">',
-  '  <label for="email">Email</label>',
-  '  <input id="email" type="email" required>',
-  '  <button onclick="send()">Send</button>',
-  '</div>',
-].join('\n');
 
 export function HtmlToJsx() {
   const [html, setHtml] = useState('');

@@ -1,15 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
-import { htmlToJsx, NAME_ERROR } from './htmlToJsx';
+import { htmlToJsx, NAME_ERROR, SAMPLE_HTML as PLACEHOLDER } from './htmlToJsx';
 import { styleKey, styleObject } from './styleObject';
-
-const PLACEHOLDER = [
-  '<div class="card" style="margin-top: 8px">',
-  '  <label for="email">Email</label>',
-  '  <input id="email" type="email" required>',
-  '  <button onclick="send()">Send</button>',
-  '</div>',
-].join('\n');
 
 const jsx = (html: string) => {
   const result = htmlToJsx(html, false, '');

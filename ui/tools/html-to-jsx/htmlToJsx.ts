@@ -2,6 +2,15 @@
 import { JsxWriter } from './jsxLayout';
 import { topLevelNodes } from './parseHtml';
 
+/** The input's placeholder: one of each kind of change the tool makes. */
+export const SAMPLE_HTML = [
+  '<div class="card" style="margin-top: 8px">',
+  '  <label for="email">Email</label>',
+  '  <input id="email" type="email" required>',
+  '  <button onclick="send()">Send</button>',
+  '</div>',
+].join('\n');
+
 export const NAME_ERROR = 'The component name must start with a capital letter and use only letters, digits, $, or _.';
 
 export type JsxResult = { ok: true; jsx: string; handlers: number } | { ok: false; message: string };
