@@ -1,6 +1,7 @@
 import { useState, type FormEvent } from 'react';
 import { COUNT_BASES, MAX_MODEL_NAME, MAX_PRICE, MAX_PRICE_ROWS, TABLE_FULL, type CountBasis, type PriceRow } from '../../lib/tokens';
 import { NoticeBanner } from '../../widgets';
+import { NumberField } from './NumberField';
 
 function priceOf(text: string): number | null {
   const value = Number(text);
@@ -47,28 +48,12 @@ export function AddPriceForm({ rows, onAdd }: { rows: readonly PriceRow[]; onAdd
             onChange={(event) => setName(event.target.value)}
           />
         </label>
-        <label className="token-field">
-          <span>Input $ / 1M</span>
-          <input
-            className="form-field form-field--mono token-price"
-            type="number"
-            min={0}
-            step="any"
-            value={input}
-            onChange={(event) => setInput(event.target.value)}
-          />
-        </label>
-        <label className="token-field">
-          <span>Output $ / 1M</span>
-          <input
-            className="form-field form-field--mono token-price"
-            type="number"
-            min={0}
-            step="any"
-            value={output}
-            onChange={(event) => setOutput(event.target.value)}
-          />
-        </label>
+        <div className="token-field">
+          <NumberField label="Input $ / 1M" value={input} onChange={setInput} step="any" />
+        </div>
+        <div className="token-field">
+          <NumberField label="Output $ / 1M" value={output} onChange={setOutput} step="any" />
+        </div>
         <label className="token-field">
           <span>Token count to use</span>
           <select className="form-field" value={basis} onChange={(event) => setBasis(event.target.value as CountBasis)}>

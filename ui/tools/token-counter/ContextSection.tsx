@@ -1,5 +1,6 @@
 import { useId } from 'react';
 import { contextUse } from '../../lib/tokens';
+import { NumberField } from './NumberField';
 import { contextLine, wholeNumber } from './texts';
 
 const PRESETS = [
@@ -21,16 +22,7 @@ export function ContextSection({ used, sizeText, onSizeChange }: { used: number;
     <section className="token-section" aria-labelledby={`${fieldId}-heading`}>
       <h3 id={`${fieldId}-heading`}>Context window</h3>
       <div className="token-line">
-        <label htmlFor={fieldId}>Context size</label>
-        <input
-          id={fieldId}
-          className="form-field form-field--mono token-number"
-          type="number"
-          min={0}
-          step={1}
-          value={sizeText}
-          onChange={(event) => onSizeChange(event.target.value)}
-        />
+        <NumberField label="Context size" value={sizeText} onChange={onSizeChange} step="1" />
         <div className="token-presets">
           {PRESETS.map((preset) => (
             <button

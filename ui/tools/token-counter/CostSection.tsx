@@ -2,6 +2,7 @@ import { Trash2 } from 'lucide-react';
 import { useId } from 'react';
 import { basisLabel, cost, formatDollars, tokensForBasis, type PriceRow, type TextStatistics } from '../../lib/tokens';
 import { AddPriceForm } from './AddPriceForm';
+import { NumberField } from './NumberField';
 import { PriceTableTransfer } from './PriceTableTransfer';
 
 interface CostSectionProps {
@@ -21,17 +22,7 @@ export function CostSection({ count, statistics, outputText, outputTokens, onOut
     <section className="token-section" aria-labelledby={`${id}-heading`}>
       <h3 id={`${id}-heading`}>Cost</h3>
       <div className="token-line">
-        <label htmlFor={id}>Output tokens</label>
-        <input
-          id={id}
-          className="form-field form-field--mono token-number"
-          type="number"
-          min={0}
-          step={1}
-          value={outputText}
-          aria-describedby={`${id}-hint`}
-          onChange={(event) => onOutputChange(event.target.value)}
-        />
+        <NumberField label="Output tokens" value={outputText} onChange={onOutputChange} step="1" describedBy={`${id}-hint`} />
         <span id={`${id}-hint`} className="token-note">
           Tokens you expect the model to write.
         </span>
