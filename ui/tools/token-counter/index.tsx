@@ -1,0 +1,3 @@
+import { TokenCounter } from './TokenCounter';
+
+export default TokenCounter;
