@@ -47,26 +47,54 @@ function removeMarkdown(text: string, lists: boolean, citations: boolean, citati
   return { text: out, count: counter.count };
 }
 
+interface Step {
+  kind: ChangeKind;
+  run: (input: string) => Counted;
+}
+
+function enabledSteps(options: CleanOptions, extraCitations: { count: number }): Step[] {
+  const steps: [ChangeKind, boolean, (input: string) => Counted][] = [
+    ['invisible', options.invisible, removeInvisible],
+    ['spaces', options.spaces, normalizeSpaces],
+    ['citations', options.citations, removeCitations],
+    ['markdown', options.markdown, (input) => removeMarkdown(input, options.markdownLists, options.citations, extraCitations)],
+    ['quotes', options.quotes, straightenQuotes],
+    ['dashes', options.dashes, (input) => replaceDashes(input, options.emDashStyle)],
+    ['ellipsis', options.ellipsis, expandEllipses],
+    ['whitespace', options.whitespace, tidyWhitespace],
+  ];
+  return steps.filter(([, enabled]) => enabled).map(([kind, , run]) => ({ kind, run }));
+}
+
+// Later steps can uncover what an earlier one would have removed: "[1]…" looks like an
+// index until the ellipsis becomes "...", and an em dash at a line start becomes a list
+// marker, and a selector kept after "*" is stray once "**" is gone. Only the removing
+// steps can change anything after the first pass, and each of their passes shortens the
+// text, so they are repeated until one changes nothing.
+const REPEATED: ReadonlySet<ChangeKind> = new Set(['invisible', 'citations', 'markdown', 'whitespace']);
+const MAX_PASSES = 8;
+
 export function clean(text: string, options: CleanOptions): CleanResult {
   const counts = new Map<ChangeKind, number>();
+  const extraCitations = { count: 0 };
+  const steps = enabledSteps(options, extraCitations);
   let current = text;
-  const run = (kind: ChangeKind, enabled: boolean, step: (input: string) => Counted) => {
-    if (!enabled) return;
-    const result = step(current);
-    current = result.text;
-    counts.set(kind, (counts.get(kind) ?? 0) + result.count);
+  const pass = (chosen: Step[]) => {
+    let changed = 0;
+    for (const step of chosen) {
+      const before = extraCitations.count;
+      const result = step.run(current);
+      current = result.text;
+      counts.set(step.kind, (counts.get(step.kind) ?? 0) + result.count);
+      changed += result.count + extraCitations.count - before;
+    }
+    return changed;
   };
 
-  run('invisible', options.invisible, removeInvisible);
-  run('spaces', options.spaces, normalizeSpaces);
-  run('citations', options.citations, removeCitations);
-  const extraCitations = { count: 0 };
-  run('markdown', options.markdown, (input) => removeMarkdown(input, options.markdownLists, options.citations, extraCitations));
+  pass(steps);
+  const removing = steps.filter((step) => REPEATED.has(step.kind));
+  for (let round = 1; round < MAX_PASSES && pass(removing) > 0; round++);
   counts.set('citations', (counts.get('citations') ?? 0) + extraCitations.count);
-  run('quotes', options.quotes, straightenQuotes);
-  run('dashes', options.dashes, (input) => replaceDashes(input, options.emDashStyle));
-  run('ellipsis', options.ellipsis, expandEllipses);
-  run('whitespace', options.whitespace, tidyWhitespace);
 
   const changes = KINDS.flatMap(({ kind }) => {
     const count = counts.get(kind) ?? 0;

@@ -18,9 +18,11 @@ const isCandidate = (char: string) => CANDIDATE.test(char);
 const isPictographic = (char: string | undefined) =>
   char !== undefined && char.codePointAt(0)! > 0xff && PICTOGRAPHIC.test(char);
 
-// A letter or mark of a script that joins its letters (Persian, Devanagari, ...).
+// A letter or mark of a script that joins its letters (Persian, Devanagari, ...). The
+// selectors are marks too, but never count: they may be removed, and a joiner kept
+// beside one would be removed by a second pass.
 function isJoiningScript(char: string | undefined): boolean {
-  if (char === undefined || char.codePointAt(0)! < 0x370) return false;
+  if (char === undefined || char.codePointAt(0)! < 0x370 || isCandidate(char)) return false;
   return LETTER_OR_MARK.test(char) && !LATIN_OR_COMMON.test(char);
 }
 
