@@ -2,8 +2,25 @@
 // sequences and some scripts need to render as written.
 import type { Counted } from './counted';
 
-const CANDIDATE =
-  /[\u00AD\u034F\u061C\u180E\u200B-\u200F\u202A-\u202E\u2060-\u2064\u2066-\u2069\uFEFF\uFE00-\uFE0F\u{E0000}-\u{E007F}\u{E0100}-\u{E01EF}]/u;
+// The candidates, as code point ranges. The pattern is built from them because the
+// joiners and selectors among them are combining characters, which a literal class
+// would hide from a reader.
+const CANDIDATE_RANGES: readonly [number, number][] = [
+  [0x00ad, 0x00ad],
+  [0x034f, 0x034f],
+  [0x061c, 0x061c],
+  [0x180e, 0x180e],
+  [0x200b, 0x200f],
+  [0x202a, 0x202e],
+  [0x2060, 0x2064],
+  [0x2066, 0x2069],
+  [0xfeff, 0xfeff],
+  [0xfe00, 0xfe0f],
+  [0xe0000, 0xe007f],
+  [0xe0100, 0xe01ef],
+];
+const hex = (code: number) => `\\u{${code.toString(16)}}`;
+const CANDIDATE = new RegExp(`[${CANDIDATE_RANGES.map(([from, to]) => `${hex(from)}-${hex(to)}`).join('')}]`, 'u');
 const PICTOGRAPHIC = /\p{Extended_Pictographic}/u;
 const EMOJI = /\p{Emoji}/u;
 const LETTER_OR_MARK = /[\p{L}\p{M}]/u;
