@@ -43,33 +43,63 @@ function isJoiningScript(char: string | undefined): boolean {
   return LETTER_OR_MARK.test(char) && !LATIN_OR_COMMON.test(char);
 }
 
-function startsEmojiContext(code: number, char: string, inContext: boolean): boolean {
-  if ((code > 0xff && PICTOGRAPHIC.test(char)) || (code >= 0x1f3fb && code <= 0x1f3ff) || code === 0x20e3) return true;
-  return inContext && code >= 0x1f1e6 && code <= 0x1f1ff;
+const isRegionalIndicator = (code: number) => code >= 0x1f1e6 && code <= 0x1f1ff;
+
+function startsEmojiContext(code: number, char: string): boolean {
+  return (code > 0xff && PICTOGRAPHIC.test(char)) || (code >= 0x1f3fb && code <= 0x1f3ff) || code === 0x20e3;
 }
 
+// The code point that ends text[from, to), or undefined when the range is empty.
+function lastCodePoint(text: string, from: number, to: number): string | undefined {
+  if (to <= from) return undefined;
+  const low = text.charCodeAt(to - 1);
+  const pair = to - 2 >= from && low >= 0xdc00 && low <= 0xdfff && (text.charCodeAt(to - 2) & 0xfc00) === 0xd800;
+  return text.slice(pair ? to - 2 : to - 1, to);
+}
+
+/**
+ * The emoji-context flag after the plain (non-candidate) text text[from, to), given the
+ * flag before it. Only the last code point matters, except that a run of regional
+ * indicators carries the context of whatever came before the run.
+ */
+function emojiAfter(text: string, from: number, to: number, before: boolean): boolean {
+  let end = to;
+  for (;;) {
+    const char = lastCodePoint(text, from, end);
+    if (char === undefined) return before;
+    const code = char.codePointAt(0)!;
+    if (!isRegionalIndicator(code)) return startsEmojiContext(code, char);
+    end -= char.length;
+  }
+}
+
+// The walk over code points only matters at the candidates: between them the flags
+// depend on the last plain code point alone, so the plain runs are copied whole.
 export function removeInvisible(text: string): Counted {
   if (!CANDIDATE.test(text)) return { text, count: 0 };
-  const chars = Array.from(text);
-  const kept: string[] = [];
+  const pieces: string[] = [];
+  const candidates = new RegExp(CANDIDATE.source, 'gu');
   let previous: string | undefined;
   let emoji = false;
   let tags = false;
   let count = 0;
-  for (let i = 0; i < chars.length; i++) {
-    const char = chars[i];
+  let plainFrom = 0;
+  for (const match of text.matchAll(candidates)) {
+    const at = match.index;
+    const char = match[0];
     const code = char.codePointAt(0)!;
-    if (!isCandidate(char)) {
-      tags = code === BLACK_FLAG;
-      emoji = startsEmojiContext(code, char, emoji);
-      kept.push(char);
-      previous = char;
-      continue;
+    if (at > plainFrom) {
+      pieces.push(text.slice(plainFrom, at));
+      previous = lastCodePoint(text, plainFrom, at);
+      emoji = emojiAfter(text, plainFrom, at, emoji);
+      tags = previous?.codePointAt(0) === BLACK_FLAG;
     }
-    const next = chars[i + 1];
-    const betweenLetters = isJoiningScript(previous) && isJoiningScript(next);
+    plainFrom = at + char.length;
+    const next = text.slice(plainFrom, plainFrom + 2);
+    const nextChar = next === '' ? undefined : String.fromCodePoint(next.codePointAt(0)!);
+    const betweenLetters = isJoiningScript(previous) && isJoiningScript(nextChar);
     let keep = false;
-    if (code === ZWJ) keep = (emoji && isPictographic(next)) || betweenLetters;
+    if (code === ZWJ) keep = (emoji && isPictographic(nextChar)) || betweenLetters;
     else if (code === ZWNJ) keep = betweenLetters;
     else if (code === 0xfe0e || code === 0xfe0f) keep = previous !== undefined && EMOJI.test(previous);
     else if (code >= 0xe0020 && code <= CANCEL_TAG) keep = tags;
@@ -77,11 +107,12 @@ export function removeInvisible(text: string): Counted {
       count += 1;
       continue;
     }
-    kept.push(char);
+    pieces.push(char);
     previous = char;
     if (code === ZWJ) emoji = false;
     else if (code === 0xfe0f || code >= 0xe0020) emoji = true;
     if (code === CANCEL_TAG) tags = false;
   }
-  return { text: kept.join(''), count };
+  pieces.push(text.slice(plainFrom));
+  return { text: pieces.join(''), count };
 }
