@@ -9,7 +9,7 @@ test('cleans a chat answer with Markdown on and copies it', async ({ page, conte
   await expect(panel.getByText('Cleaned text appears here')).toBeVisible();
   await panel.getByRole('switch', { name: 'Remove Markdown' }).click();
   await panel
-    .getByRole('textbox', { name: 'Text' })
+    .getByRole('textbox', { name: 'Text', exact: true })
     .fill('## Summary\n\nThe **sky** is blue.[1][2] See [the docs](https://x.io)[3]\u200b \u201cok\u201d\n\n```\nx = arr[1]\n```\nFamily: 👨\u200d👩\u200d👧   \n\n\n\n');
   const cleaned = 'Summary\n\nThe sky is blue. See the docs "ok"\n\n```\nx = arr[1]\n```\nFamily: 👨\u200d👩\u200d👧\n\n';
   await expect(panel.getByRole('textbox', { name: 'Cleaned text' })).toHaveValue(cleaned);
@@ -24,7 +24,7 @@ test('cleans a chat answer with Markdown on and copies it', async ({ page, conte
   expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(cleaned);
 
   // The cleaned text is already clean.
-  await panel.getByRole('textbox', { name: 'Text' }).fill(cleaned);
+  await panel.getByRole('textbox', { name: 'Text', exact: true }).fill(cleaned);
   await expect(panel.getByText('No changes needed with the current options.')).toBeVisible();
   await expect(panel.getByRole('status')).toContainText(`${cleaned.length} → ${cleaned.length} characters · No changes`);
 });
@@ -34,7 +34,7 @@ test('replaces dashes in the chosen style and keeps selectors of emoji', async (
   const doubled = panel.getByRole('button', { name: 'Em dash as “--”' });
   await expect(doubled).toBeDisabled();
   await panel.getByRole('switch', { name: 'Replace dashes' }).click();
-  await panel.getByRole('textbox', { name: 'Text' }).fill('word\u2014word \u2764\ufe0f a\ufe0f');
+  await panel.getByRole('textbox', { name: 'Text', exact: true }).fill('word\u2014word \u2764\ufe0f a\ufe0f');
   const output = panel.getByRole('textbox', { name: 'Cleaned text' });
   await expect(output).toHaveValue('word - word \u2764\ufe0f a');
   await doubled.click();
