@@ -25,11 +25,11 @@ interface BarProps {
 
 export function MainOptions({ options, onChange }: BarProps) {
   return (
-    <>
+    <div className="cleaner-options">
       {MAIN_SWITCHES.map(([key, label]) => (
         <OptionSwitch key={key} label={label} checked={options[key]} onCheckedChange={(on) => onChange({ ...options, [key]: on })} />
       ))}
-    </>
+    </div>
   );
 }
 
