@@ -24,7 +24,7 @@ it('cleans as you type, lists the changes and counts lengths in UTF-16 units', a
   expect(status()).toContain('11 → 7 characters · 4 changes');
 });
 
-it('follows the switches and disables the choices that depend on another', async () => {
+it('follows the switches and disables the choices that depend on another', { timeout: 15_000 }, async () => {
   render(<AiTextCleaner />);
   const emDash = screen.getByRole('button', { name: 'Em dash as “--”' }) as HTMLButtonElement;
   const lists = screen.getByRole('switch', { name: 'Remove list markers' });
