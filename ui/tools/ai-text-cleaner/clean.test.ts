@@ -17,6 +17,11 @@ const ALL_OFF: CleanOptions = {
 
 const only = (options: Partial<CleanOptions>) => (text: string) => clean(text, { ...ALL_OFF, ...options });
 
+function expectCleaned(result: ReturnType<typeof clean>, output: string, count: number) {
+  expect(result.output).toBe(output);
+  expect(result.total).toBe(count);
+}
+
 describe('invisible characters', () => {
   const run = only({ invisible: true });
   it.each([
@@ -36,9 +41,7 @@ describe('invisible characters', () => {
     ['zero-width space, BOM, soft hyphen, bidi marks', '\ufeffa\u00adb\u200bc\u202ed\u2066e', 'abcde', 5],
     ['keycap keeps its selector', '1\ufe0f\u20e3', '1\ufe0f\u20e3', 0],
   ])('%s', (_name, input, output, count) => {
-    const result = run(input);
-    expect(result.output).toBe(output);
-    expect(result.total).toBe(count);
+    expectCleaned(run(input), output, count);
   });
 
   it('returns text without candidates unchanged', () => {
@@ -57,9 +60,7 @@ describe('spaces, quotes, dashes and ellipses', () => {
     [{ dashes: true }, '1\u20132 \u2212x \u2010\u2011\u2012', '1-2 -x ---', 5],
     [{ ellipsis: true }, 'wait\u2026 what\u2026', 'wait... what...', 2],
   ])('%j on %j', (options, input, output, count) => {
-    const result = only(options)(input);
-    expect(result.output).toBe(output);
-    expect(result.total).toBe(count);
+    expectCleaned(only(options)(input), output, count);
   });
 
   it('leaves dashes alone while the option is off', () => {
@@ -96,9 +97,7 @@ describe('citations', () => {
     ['```\nx [1]\n```\ny [1]', '```\nx [1]\n```\ny', 1],
     ['~~~~\n[1]\n~~~\n[2]\n~~~~\n[3]', '~~~~\n[1]\n~~~\n[2]\n~~~~\n', 1],
   ])('%j', (input, output, count) => {
-    const result = run(input);
-    expect(result.output).toBe(output);
-    expect(result.total).toBe(count);
+    expectCleaned(run(input), output, count);
   });
 });
 
@@ -143,9 +142,7 @@ describe('whitespace', () => {
     ['a\r\n\r\n\r\n \r\nb', 'a\r\n\r\n\r\nb', 1],
     ['a\n\n\nb', 'a\n\n\nb', 0],
   ])('%j', (input, output, count) => {
-    const result = run(input);
-    expect(result.output).toBe(output);
-    expect(result.total).toBe(count);
+    expectCleaned(run(input), output, count);
   });
 });
 
