@@ -24,7 +24,8 @@ function chatText(bytes) {
 try {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${port + 1}/`);
-  const results = await page.evaluate(
+  // BRAMBIX_BENCH_ONLY=view measures the view alone.
+  const results = process.env.BRAMBIX_BENCH_ONLY === 'view' ? [] : await page.evaluate(
     async ({ chatSource }) => {
       const { clean } = await import('/tools/ai-text-cleaner/clean.ts');
       const { DEFAULT_OPTIONS } = await import('/tools/ai-text-cleaner/options.ts');
@@ -66,7 +67,8 @@ try {
   if (!existsSync(resolve(repositoryRoot, 'build/ui/index.html'))) throw new Error('Build the interface first: bash scripts/build.sh wasm ui');
   const viewPage = await browser.newPage();
   const panel = await openToolWatchingTasks(viewPage, `http://127.0.0.1:${port}/`, 'AI Tools', 'AI Text Cleaner');
-  const text = chatText(10_000_000);
+  const megabytes = Number(process.env.BRAMBIX_BENCH_VIEW_MB ?? 10);
+  const text = chatText(megabytes * 1_000_000);
   await viewPage.evaluate(() => (window.__longTasks.length = 0));
   const started = Date.now();
   await panel.getByRole('textbox', { name: 'Text', exact: true }).evaluate((field, value) => {
@@ -80,7 +82,7 @@ try {
   const ms = Date.now() - started;
   const tasks = await viewPage.evaluate(() => window.__longTasks);
   const status = await viewPage.evaluate(() => document.querySelector('.workspace-status-tool')?.textContent);
-  console.log(`view, 10 MB pasted: ${ms} ms to "${status}"; longest main-thread task ${Math.round(Math.max(0, ...tasks))} ms`);
+  console.log(`view, ${megabytes} MB pasted: ${ms} ms to "${status}"; longest main-thread task ${Math.round(Math.max(0, ...tasks))} ms`);
 } finally {
   await browser.close();
   await servers.close();
