@@ -1,0 +1,3 @@
+import { AiTextCleaner } from './AiTextCleaner';
+
+export default AiTextCleaner;
