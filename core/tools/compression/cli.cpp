@@ -39,13 +39,13 @@ int decompress(Invocation& call) {
   if (call.flag("--binary")) {
     const auto bytes = asBytes(read.value());
     input = {{bytes.begin(), bytes.end()}, compression::Source::file};
+    read.value() = std::string();
     fileName = path.empty() || path == "-" ? "standard input" : std::filesystem::path(path).filename().string();
   } else {
     auto text = compression::readCompressedText(read.value());
     if (!text) return call.failure(text.error());
     input = std::move(text.value());
   }
-  read.value().clear();
 
   const auto chosen = formatOption(call.option("--format").value_or("auto"));
   const Format format = chosen.value_or(compression::detectFormat(input.bytes));
@@ -58,7 +58,7 @@ int decompress(Invocation& call) {
                                                                    : compression::invalidDataMessage(format)));
   }
   const auto output = asBytes(inflated.bytes);
-  const bool text = text::decodeUtf8Strict(output).has_value();
+  const bool text = text::isUtf8Strict(output);
   const auto originalName = format == Format::gzip ? compression::gzipOriginalName(input.bytes) : std::nullopt;
 
   bool written = true;

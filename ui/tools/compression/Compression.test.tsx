@@ -14,13 +14,20 @@ vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
 const saved = vi.hoisted(() => [] as { name: string; bytes: Uint8Array }[]);
 vi.mock('../../bridge/saveBlob', () => ({
   saveBlob: async (blob: Blob, name: string) => {
-    saved.push({ name, bytes: new Uint8Array(await blob.arrayBuffer()) });
+    // jsdom's Blob has no arrayBuffer(); its FileReader reads one.
+    const buffer = await new Promise<ArrayBuffer>((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result as ArrayBuffer);
+      reader.readAsArrayBuffer(blob);
+    });
+    saved.push({ name, bytes: new Uint8Array(buffer) });
     return true;
   },
 }));
-beforeAll(() => {
+beforeAll(async () => {
   coreReady = loadNodeCore();
-});
+  await coreReady;
+}, 60_000);
 const { Compression } = await import('./Compression');
 
 afterEach(() => {
