@@ -63,9 +63,9 @@ test('a stream that inflates past 50 MB stops with the message', async ({ page }
 
 test('text is compressed to hex and swapped back', async ({ page }) => {
   const panel = await openTool(page, 'compression');
-  await panel.getByRole('tab', { name: 'Compress' }).click();
+  await panel.getByRole('tab', { name: 'Compress', exact: true }).click();
   await panel.getByRole('tab', { name: 'zlib' }).click();
-  await panel.getByRole('tab', { name: 'Hex' }).click();
+  await panel.getByRole('tab', { name: 'Hex', exact: true }).click();
   await panel.getByRole('textbox', { name: 'Text' }).fill('hello hello hello');
   await expect(panel.getByRole('textbox', { name: 'Hex' })).toHaveValue(/^78/);
   await expect(panel.getByText(/^17 B original · \d+ B compressed · \d+% of original$/)).toBeVisible();
