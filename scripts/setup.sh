@@ -13,8 +13,8 @@ BRAMBIX_APT_PACKAGES=(
   # the desktop host, and its window tests under Xvfb with a D-Bus session
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev xvfb x11-utils xdotool dbus
   libayatana-appindicator3-dev libkeybinder-3.0-dev xdg-utils libglib2.0-bin
-  # digests for the command line; the host's update service (download, signature, unpacking)
-  nettle-dev libcurl4-openssl-dev libsodium-dev libarchive-dev openssl
+  # digests and zlib for the command line; the host's update service (download, signature, unpacking)
+  nettle-dev libcurl4-openssl-dev libsodium-dev libarchive-dev openssl zlib1g-dev
 )
 BRAMBIX_NODE_VERSION=20.20.2
 

@@ -51,4 +51,18 @@ std::optional<std::u16string> decodeUtf8Strict(std::span<const std::uint8_t> byt
   return out;
 }
 
+bool isUtf8Strict(std::span<const std::uint8_t> bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (bytes[at] < 0x80) {
+      ++at;
+      continue;
+    }
+    const auto length = static_cast<std::size_t>(utf8SequenceLength(bytes[at]));
+    if (length == 0 || at + length > bytes.size() || !decodeUtf8Sequence(bytes.subspan(at, length))) return false;
+    at += length;
+  }
+  return true;
+}
+
 }  // namespace brambix::text

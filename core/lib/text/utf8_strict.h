@@ -23,4 +23,7 @@ std::optional<char32_t> decodeUtf8Sequence(std::span<const std::uint8_t> sequenc
 // to the offset of the first byte of the sequence that is not well formed.
 std::optional<std::u16string> decodeUtf8Strict(std::span<const std::uint8_t> bytes, std::size_t* failedAt = nullptr);
 
+// Whether the bytes are well-formed UTF-8 throughout, without decoding them.
+bool isUtf8Strict(std::span<const std::uint8_t> bytes);
+
 }  // namespace brambix::text

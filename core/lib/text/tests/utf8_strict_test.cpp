@@ -7,8 +7,11 @@
 namespace brambix::text {
 namespace {
 
+// Every case checks the validator against the decoder too.
 std::optional<std::u16string> decode(std::vector<std::uint8_t> bytes, std::size_t* failedAt = nullptr) {
-  return decodeUtf8Strict(bytes, failedAt);
+  auto decoded = decodeUtf8Strict(bytes, failedAt);
+  EXPECT_EQ(isUtf8Strict(bytes), decoded.has_value());
+  return decoded;
 }
 
 TEST(Utf8Strict, AcceptsEveryBoundaryOfWellFormedText) {

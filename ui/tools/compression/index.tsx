@@ -1,0 +1,3 @@
+import { Compression } from './Compression';
+
+export default Compression;
