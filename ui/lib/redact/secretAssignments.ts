@@ -1,7 +1,7 @@
 // Values assigned to names that look like secrets (password, api_key, token,
 // cookie, ...) in code, configuration, environment files and YAML.
 
-const ASSIGNMENT = /(?<![\w.-])(["']?)([A-Za-z_][\w.-]{0,63})\1[ \t]{0,16}(:=|=>|[:=])[ \t]{0,16}/g;
+export const ASSIGNMENT = /(?<![\w.-])(["']?)([A-Za-z_][\w.-]{0,63})\1[ \t]{0,16}(:=|=>|[:=])[ \t]{0,16}/g;
 const SECRET_NAME = /pass(?:wd|word|phrase|code)|^pass$|pwd|secret|token|apikey|accesskey|privatekey|credential|sessionid|cookie|auth(?!or)/;
 const HARMLESS_NAME =
   /(?:tokens|count|type|url|uri|endpoint|length|len|expiry|expires|expiresin|expiresat|expiration|ttl|policy|mode|enabled|required|limit|header|field|file|path|name|(?<!session)id|ids)$|author/;
@@ -66,12 +66,16 @@ function yamlValueEnd(text: string, from: number): number {
 /** The [start, end) ranges of the secret values assigned in the text. */
 export function findSecretAssignments(text: string): [number, number][] {
   const found: [number, number][] = [];
+  // Logs repeat the same few names: judge each name once per run.
+  const judged = new Map<string, boolean>();
   ASSIGNMENT.lastIndex = 0;
   let match: RegExpExecArray | null;
   while ((match = ASSIGNMENT.exec(text)) !== null) {
     const [whole, , name, sign] = match;
     const valueStart = match.index + whole.length;
-    if (!isSecretName(name)) continue;
+    let secret = judged.get(name);
+    if (secret === undefined) judged.set(name, (secret = isSecretName(name)));
+    if (!secret) continue;
     // "==" compares; it does not assign.
     const signEnd = match.index + whole.trimEnd().length;
     if (sign === '=' && text[signEnd] === '=') continue;
