@@ -9,6 +9,10 @@ export interface RedactJob {
   keepPrivateIps: boolean;
 }
 
-export function runRedactJob({ text, style, detectors, keepPrivateIps }: RedactJob): RedactResult {
-  return redact(text, { style, detectors, keepPrivateIps });
+/** What the view shows of a run; the match list stays behind, so a large result crosses from the worker quickly. */
+export type RedactView = Omit<RedactResult, 'matches'>;
+
+export function runRedactJob({ text, style, detectors, keepPrivateIps }: RedactJob): RedactView {
+  const { output, findings, mapping, total, types } = redact(text, { style, detectors, keepPrivateIps });
+  return { output, findings, mapping, total, types };
 }

@@ -1,11 +1,11 @@
 // The redactor's own lines: status, restore summary and failures.
 import { countedWord } from '../../lib/countedWord';
-import type { RedactResult } from '../../lib/redact';
+import type { RedactView } from './redactJob';
 
 export const REDACTION_TOO_LONG = 'The text took too long to scan and was not redacted.';
 export const REDACTION_FAILED = 'The text could not be redacted. Try again.';
 
-export function statusText(result: RedactResult | null, hasInput: boolean, error: string | null): string {
+export function statusText(result: RedactView | null, hasInput: boolean, error: string | null): string {
   if (!hasInput) return 'Ready';
   if (error) return 'Invalid input';
   if (!result) return 'Scanning…';

@@ -2,26 +2,25 @@
 // the worker with a time limit, where a newer job ends the older run. The last
 // result stays on screen while a newer one is worked out.
 import { useEffect, useRef, useState } from 'react';
-import type { RedactResult } from '../../lib/redact';
 import { KillableWorker } from '../../lib/worker/killableWorker';
-import { runRedactJob, type RedactJob } from './redactJob';
+import { runRedactJob, type RedactJob, type RedactView } from './redactJob';
 import { REDACTION_FAILED, REDACTION_TOO_LONG } from './texts';
 
 /** Texts longer than this are scanned in the worker. */
-export const OFF_PAGE_CHARACTERS = 100_000;
+export const OFF_PAGE_CHARACTERS = 50_000;
 export const REDACTION_TIME_LIMIT_MS = 30_000;
 
 const startWorker = () => new Worker(new URL('./redactWorker.ts', import.meta.url), { type: 'module' });
 
 export interface RedactionState {
-  result: RedactResult | null;
+  result: RedactView | null;
   pending: boolean;
   error: string | null;
 }
 
 export function useRedaction(job: RedactJob | null): RedactionState {
   const [state, setState] = useState<RedactionState>({ result: null, pending: false, error: null });
-  const worker = useRef<KillableWorker<RedactJob, RedactResult> | null>(null);
+  const worker = useRef<KillableWorker<RedactJob, RedactView> | null>(null);
   const latest = useRef(0);
 
   useEffect(() => {
