@@ -9,7 +9,7 @@
 //     page's long tasks meanwhile (the scan runs in the worker).
 //   node bench/redact_ui.mjs   (after bash scripts/build.sh wasm ui)
 // BRAMBIX_BENCH_MB sets the size; BRAMBIX_BENCH_PORT moves the two ports (default 4315 and the next).
-import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
+import { launchChromium, openToolWatchingTasks, repositoryRoot as root, serveInterface } from './browser.mjs';
 
 const previewPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4315);
 const devPort = previewPort + 1;
@@ -109,43 +109,34 @@ async function measureFunctions(browser) {
 
 async function measureView(browser) {
   const view = await browser.newPage();
-  await view.goto(`http://127.0.0.1:${previewPort}/`);
-  const header = view.getByRole('button', { name: 'AI Tools', exact: true });
-  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
-  await view.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'Secret & PII Redactor', exact: true }).click();
-  await view.getByRole('textbox', { name: 'Text to redact' }).waitFor();
+  const panel = await openToolWatchingTasks(view, `http://127.0.0.1:${previewPort}/`, 'AI Tools', 'Secret & PII Redactor');
+  await panel.getByRole('textbox', { name: 'Text to redact' }).waitFor();
   const figures = await view.evaluate(
     async ({ megabytes, makeLogSource }) => {
       const text = new Function(`return (${makeLogSource})`)()(megabytes);
-      const tasks = [];
-      new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => ({ start: e.startTime, duration: e.duration })))).observe({ type: 'longtask' });
       const input = document.querySelector('textarea');
+      const status = () => document.querySelector('[role="status"]')?.textContent ?? '';
+      await new Promise((resolve) => setTimeout(resolve, 200)); // making the log is not the view's task
+      window.__longTasks.length = 0;
       const start = performance.now();
       Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, text);
       input.dispatchEvent(new Event('input', { bubbles: true }));
       const pasted = performance.now();
-      const status = () => document.querySelector('[role="status"]')?.textContent ?? '';
       await new Promise((resolve) => {
         const poll = () => (status().includes('redacted') ? resolve() : setTimeout(poll, 10));
         poll();
       });
       const done = performance.now();
       await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
-      const after = tasks.filter((task) => task.start >= pasted);
-      return {
-        paste: pasted - start,
-        done: done - start,
-        longest: Math.max(0, ...after.map((t) => t.duration)),
-        count: after.length,
-        tasks: after.map((t) => `${(t.start - start).toFixed(0)} ms: ${t.duration.toFixed(0)} ms`),
-        status: status(),
-      };
+      const after = [...window.__longTasks];
+      return { paste: pasted - start, done: done - start, tasks: after, status: status() };
     },
     { megabytes: MEGABYTES, makeLogSource: makeLog.toString() },
   );
   await view.close();
   console.log(`the same log put into the built view's input:`);
   console.log(`  the paste itself ${ms(figures.paste)}; "${figures.status.split('UTF-8')[0]}" shown after ${ms(figures.done)}`);
-  console.log(`  the page's long tasks after the paste: ${figures.count}, longest ${ms(figures.longest)}`);
-  if (figures.count) console.log(`  (each task's start after the paste: its length) ${figures.tasks.join(', ')}`);
+  console.log(
+    `  the page's long tasks after the paste: ${figures.tasks.length}, longest ${ms(Math.max(0, ...figures.tasks))} (${figures.tasks.map(ms).join(', ')})`,
+  );
 }
