@@ -62,7 +62,7 @@ it('switches detectors, and disables Keep private IPs while addresses are off', 
 
 it('writes counts with plurals and shortens a long unknown list', () => {
   const result = { output: '', findings: [], mapping: [], total: 1234, types: 1 };
-  expect(statusText(result, true, null)).toBe('1,234 items redacted · 1 type');
+  expect(statusText(result, true, false, null)).toBe('1,234 items redacted · 1 type');
   expect(unknownText(['<A_1>', '<B_1>', '<C_1>', '<D_1>', '<E_1>', '<F_1>'])).toBe(
     'Not in the map: <A_1>, <B_1>, <C_1>, <D_1> and 2 more',
   );

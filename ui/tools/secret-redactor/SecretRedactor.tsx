@@ -47,7 +47,7 @@ export function SecretRedactor() {
     () => (source === '' ? null : { text: source, style, detectors: on, keepPrivateIps }),
     [source, style, on, keepPrivateIps],
   );
-  const { result, error } = useRedaction(job);
+  const { result, pending, error } = useRedaction(job);
   const shown = input === '' ? null : result;
   const onCount = DETECTORS.filter((detector) => on[detector.id]).length;
   const Chevron = panelOpen ? ChevronUp : ChevronDown;
@@ -128,7 +128,7 @@ export function SecretRedactor() {
       notice={panelOpen || error ? notice : undefined}
       first={first}
       second={second}
-      status={statusText(shown, input !== '', error)}
+      status={statusText(shown, input !== '', pending, error)}
       help={<ToolFaq items={SECRET_REDACTOR_FAQ} />}
     />
   );

@@ -5,10 +5,10 @@ import type { RedactView } from './redactJob';
 export const REDACTION_TOO_LONG = 'The text took too long to scan and was not redacted.';
 export const REDACTION_FAILED = 'The text could not be redacted. Try again.';
 
-export function statusText(result: RedactView | null, hasInput: boolean, error: string | null): string {
+export function statusText(result: RedactView | null, hasInput: boolean, pending: boolean, error: string | null): string {
   if (!hasInput) return 'Ready';
   if (error) return 'Invalid input';
-  if (!result) return 'Scanning…';
+  if (!result) return pending ? 'Scanning…' : 'Ready';
   if (result.total === 0) return 'No items found';
   return `${countedWord(result.total, 'item')} redacted · ${countedWord(result.types, 'type')}`;
 }
