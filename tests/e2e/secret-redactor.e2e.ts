@@ -46,7 +46,11 @@ test('a pasted log in placeholder style, and a restored reply', async ({ page })
 test('a large log is redacted in the worker', async ({ page }) => {
   const panel = await openTool(page, 'secret-redactor');
   const line = 'GET /api?key=AKIAABCDEFGHIJKLMNOP from 198.51.100.4 by bob@example.com\n';
-  await panel.getByRole('textbox', { name: 'Text to redact' }).fill(line.repeat(3000));
+  // Put in as a paste would: typing it through fill() takes too long.
+  await panel.getByRole('textbox', { name: 'Text to redact' }).evaluate((field: HTMLTextAreaElement, text) => {
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(field, text);
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  }, line.repeat(3000));
   await expect(panel.getByRole('status')).toContainText('9,000 items redacted · 3 types', { timeout: 30_000 });
   await expect(panel.getByRole('textbox', { name: 'Redacted' })).toHaveValue(/^GET \/api\?key=<AWS_KEY_1> from <IP_1> by <EMAIL_1>\n/);
 });
