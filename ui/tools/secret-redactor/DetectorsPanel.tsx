@@ -15,22 +15,24 @@ export function DetectorsPanel({ on, onToggle, keepPrivateIps, onKeepPrivateIps 
       {DETECTOR_GROUPS.map((group) => (
         <div className="redactor-detector-group" key={group.id}>
           <span className="redactor-detector-group-label">{group.label}</span>
-          {DETECTORS.filter((detector) => detector.group === group.id).map((detector) => (
-            <OptionSwitch
-              key={detector.id}
-              label={detector.label}
-              checked={on[detector.id]}
-              onCheckedChange={(checked) => onToggle(detector.id, checked)}
-            />
-          ))}
-          {group.id === 'personal' && (
-            <OptionSwitch
-              label="Keep private IPs"
-              checked={keepPrivateIps}
-              onCheckedChange={onKeepPrivateIps}
-              disabled={!on['ip-address']}
-            />
-          )}
+          <span className="redactor-detector-switches">
+            {DETECTORS.filter((detector) => detector.group === group.id).map((detector) => (
+              <OptionSwitch
+                key={detector.id}
+                label={detector.label}
+                checked={on[detector.id]}
+                onCheckedChange={(checked) => onToggle(detector.id, checked)}
+              />
+            ))}
+            {group.id === 'personal' && (
+              <OptionSwitch
+                label="Keep private IPs"
+                checked={keepPrivateIps}
+                onCheckedChange={onKeepPrivateIps}
+                disabled={!on['ip-address']}
+              />
+            )}
+          </span>
         </div>
       ))}
     </div>
