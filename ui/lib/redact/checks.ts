@@ -31,7 +31,9 @@ export function shannonEntropy(text: string): number {
 }
 
 export function isPrivateIpv4(address: string): boolean {
-  const [a, b] = address.split('.').map(Number);
+  const dot = address.indexOf('.');
+  const a = Number(address.slice(0, dot));
+  const b = Number(address.slice(dot + 1, address.indexOf('.', dot + 1)));
   return a === 10 || a === 127 || a === 0 || (a === 172 && b >= 16 && b <= 31) || (a === 192 && b === 168) || (a === 169 && b === 254);
 }
 

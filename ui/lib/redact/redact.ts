@@ -86,17 +86,16 @@ function resolveOverlaps(candidates: Candidate[], length: number): Candidate[] {
 /** Hands out "<PREFIX_n>" per prefix in order of first appearance; the same value keeps its placeholder. */
 class Placeholders {
   readonly mapping: MappingEntry[] = [];
-  private readonly byValue = new Map<string, string>();
-  private readonly counters = new Map<string, number>();
+  /** Per prefix: each value's placeholder. */
+  private readonly byPrefix = new Map<string, Map<string, string>>();
 
   for(prefix: string, value: string, detector: DetectorId): string {
-    const key = `${prefix}\u0000${value}`;
-    const known = this.byValue.get(key);
+    let values = this.byPrefix.get(prefix);
+    if (!values) this.byPrefix.set(prefix, (values = new Map()));
+    const known = values.get(value);
     if (known) return known;
-    const n = (this.counters.get(prefix) ?? 0) + 1;
-    this.counters.set(prefix, n);
-    const placeholder = `<${prefix}_${n}>`;
-    this.byValue.set(key, placeholder);
+    const placeholder = `<${prefix}_${values.size + 1}>`;
+    values.set(value, placeholder);
     this.mapping.push({ placeholder, original: value, detector });
     return placeholder;
   }

@@ -1,7 +1,10 @@
 import { Shield } from 'lucide-react';
 import { detectorById, type MappingEntry } from '../../lib/redact';
 import { OptionSwitch } from '../../widgets';
-import { hiddenValue } from './texts';
+import { hiddenValue, moreEntriesText } from './texts';
+
+/** A map of tens of thousands of entries would stall the page; the first ones show what it holds. */
+export const MAP_ROWS_SHOWN = 500;
 
 export interface PlaceholderMapProps {
   mapping: readonly MappingEntry[];
@@ -22,7 +25,7 @@ export function PlaceholderMap({ mapping, showValues, onShowValues }: Placeholde
         The map stays on this device. Copy redacted never includes it.
       </p>
       <ul className="redactor-map">
-        {mapping.map((entry) => (
+        {mapping.slice(0, MAP_ROWS_SHOWN).map((entry) => (
           <li className="redactor-map-row" key={entry.placeholder}>
             <code className="redactor-map-placeholder">{entry.placeholder}</code>
             <span className="redactor-map-value">{showValues ? entry.original : hiddenValue(entry.original)}</span>
@@ -30,6 +33,7 @@ export function PlaceholderMap({ mapping, showValues, onShowValues }: Placeholde
           </li>
         ))}
       </ul>
+      {mapping.length > MAP_ROWS_SHOWN && <p className="redactor-list-note">{moreEntriesText(mapping.length - MAP_ROWS_SHOWN)}</p>}
     </section>
   );
 }

@@ -32,3 +32,7 @@ export function hiddenValue(value: string): string {
 export function detectorsButtonText(on: number, all: number): string {
   return `Detectors (${on} of ${all} on)`;
 }
+
+export function moreEntriesText(hidden: number): string {
+  return `and ${countedWord(hidden, 'more entry', 'more entries')}`;
+}
