@@ -1,0 +1,3 @@
+import { SecretRedactor } from './SecretRedactor';
+
+export default SecretRedactor;
