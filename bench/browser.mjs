@@ -55,3 +55,41 @@ export async function openToolWatchingTasks(page, url, category, toolName) {
   await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: toolName, exact: true }).click();
   return page.getByRole('tabpanel', { name: toolName });
 }
+
+/**
+ * Puts a text into the open view's first text area as a paste would (`makeTextSource`,
+ * a self-contained function of the size in MB, is run in the page) and waits until the
+ * element at `statusSelector` contains `doneText`. Resolves to the time the paste took,
+ * the time to that status, the status, and the long tasks from the paste on.
+ */
+export function pasteIntoView(page, { makeTextSource, megabytes, statusSelector, doneText }) {
+  return page.evaluate(
+    async ({ makeTextSource, megabytes, statusSelector, doneText }) => {
+      const text = new Function(`return (${makeTextSource})`)()(megabytes);
+      const tasks = [];
+      new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => ({ start: e.startTime, duration: e.duration })))).observe({ type: 'longtask' });
+      const input = document.querySelector('textarea');
+      const start = performance.now();
+      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, text);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      const pasted = performance.now();
+      const status = () => document.querySelector(statusSelector)?.textContent ?? '';
+      await new Promise((resolve) => {
+        const poll = () => (status().includes(doneText) ? resolve() : setTimeout(poll, 10));
+        poll();
+      });
+      const done = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
+      const after = tasks.filter((task) => task.start >= pasted);
+      return {
+        paste: pasted - start,
+        done: done - start,
+        status: status(),
+        longest: Math.max(0, ...after.map((t) => t.duration)),
+        count: after.length,
+        tasks: after.map((t) => `${(t.start - start).toFixed(0)} ms: ${t.duration.toFixed(0)} ms`),
+      };
+    },
+    { makeTextSource, megabytes, statusSelector, doneText },
+  );
+}

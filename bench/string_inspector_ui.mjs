@@ -9,7 +9,7 @@
 //     longest task meanwhile (the inspection runs in the worker).
 //   node bench/string_inspector_ui.mjs   (after bash scripts/build.sh wasm ui)
 // BRAMBIX_BENCH_MB sets the size; BRAMBIX_BENCH_PORT moves the two ports (default 4305 and the next).
-import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
+import { launchChromium, pasteIntoView, repositoryRoot as root, serveInterface } from './browser.mjs';
 
 const previewPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4305);
 const devPort = previewPort + 1;
@@ -110,34 +110,12 @@ async function measureView(browser) {
   await view.getByRole('button', { name: 'Text Tools', exact: true }).click();
   await view.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'String Inspector', exact: true }).click();
   await view.getByRole('textbox', { name: 'Text' }).waitFor();
-  const figures = await view.evaluate(
-    async ({ megabytes, makeTextSource }) => {
-      const text = new Function(`return (${makeTextSource})`)()(megabytes);
-      const tasks = [];
-      new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => ({ start: e.startTime, duration: e.duration })))).observe({ type: 'longtask' });
-      const input = document.querySelector('[aria-label="Text"], textarea');
-      const start = performance.now();
-      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, text);
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-      const pasted = performance.now();
-      const status = () => document.querySelector('[role="status"]')?.textContent ?? '';
-      await new Promise((resolve) => {
-        const poll = () => (status().includes('flagged') ? resolve() : setTimeout(poll, 10));
-        poll();
-      });
-      const done = performance.now();
-      await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
-      const after = tasks.filter((task) => task.start >= pasted);
-      return {
-        paste: pasted - start,
-        done: done - start,
-        longest: Math.max(0, ...after.map((t) => t.duration)),
-        count: after.length,
-        tasks: after.map((t) => `${(t.start - start).toFixed(0)} ms: ${t.duration.toFixed(0)} ms`),
-      };
-    },
-    { megabytes: MEGABYTES, makeTextSource: makeText.toString() },
-  );
+  const figures = await pasteIntoView(view, {
+    makeTextSource: makeText.toString(),
+    megabytes: MEGABYTES,
+    statusSelector: '[role="status"]',
+    doneText: 'flagged',
+  });
   await view.close();
   console.log(`the same text put into the built view's input:`);
   console.log(`  the paste itself ${ms(figures.paste)}; statistics shown after ${ms(figures.done)}`);

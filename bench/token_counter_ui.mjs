@@ -10,7 +10,7 @@
 //   node bench/token_counter_ui.mjs   (after bash scripts/build.sh wasm ui)
 // BRAMBIX_BENCH_MB sets the size; BRAMBIX_BENCH_PORT moves the two ports (default 4325 and the
 // next); BRAMBIX_BENCH_VIEW=0 skips the second part.
-import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
+import { launchChromium, pasteIntoView, repositoryRoot as root, serveInterface } from './browser.mjs';
 
 const previewPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4325);
 const devPort = previewPort + 1;
@@ -125,35 +125,12 @@ async function measureView(browser) {
   await view.getByRole('button', { name: 'AI Tools', exact: true }).click();
   await view.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'Token Counter', exact: true }).click();
   await view.getByRole('textbox', { name: 'Text' }).waitFor();
-  const figures = await view.evaluate(
-    async ({ megabytes, makeTextSource }) => {
-      const text = new Function(`return (${makeTextSource})`)()(megabytes);
-      const tasks = [];
-      new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => ({ start: e.startTime, duration: e.duration })))).observe({ type: 'longtask' });
-      const input = document.querySelector('textarea');
-      const start = performance.now();
-      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, text);
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-      const pasted = performance.now();
-      const status = () => document.querySelector('.workspace-status-tool')?.textContent ?? '';
-      await new Promise((resolve) => {
-        const poll = () => (status().includes('(o200k)') ? resolve() : setTimeout(poll, 10));
-        poll();
-      });
-      const done = performance.now();
-      await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
-      const after = tasks.filter((task) => task.start >= pasted);
-      return {
-        paste: pasted - start,
-        done: done - start,
-        status: status(),
-        longest: Math.max(0, ...after.map((t) => t.duration)),
-        count: after.length,
-        tasks: after.map((t) => `${(t.start - start).toFixed(0)} ms: ${t.duration.toFixed(0)} ms`),
-      };
-    },
-    { megabytes: MEGABYTES, makeTextSource: makeText.toString() },
-  );
+  const figures = await pasteIntoView(view, {
+    makeTextSource: makeText.toString(),
+    megabytes: MEGABYTES,
+    statusSelector: '.workspace-status-tool',
+    doneText: '(o200k)',
+  });
   await view.close();
   console.log(`the same text put into the built view's input (the tokenizer loads on this first count):`);
   console.log(`  the paste itself ${ms(figures.paste)}; "${figures.status}" after ${ms(figures.done)}`);
