@@ -3,7 +3,8 @@
 //  1. side by side in one page: svgo's own optimize() on the cleaned SVG, called directly,
 //     against the tool's path (clean, then svgo in its worker), both checked to give the same
 //     markup first.
-//  2. the SVG put into the built view's input, then keys typed while svgo works in its worker:
+//  2. the SVG put into the built view's input, then keys typed into the sidebar's filter while
+//     svgo works in its worker:
 //     the longest keystroke (Event Timing: input delay, handling and the next paint) and the
 //     page's longest task.
 //   node bench/svg_to_css_ui.mjs   (after bash scripts/build.sh wasm ui)
@@ -96,15 +97,21 @@ async function typing(browser) {
     element.dispatchEvent(new Event('input', { bubbles: true }));
   }, svg);
   // The page's part (parse and clean) blocks until it ends; an evaluate answers only after it,
-  // when svgo is at work in its worker. Then type at the end of the input.
-  await page.waitForTimeout(500);
+  // when svgo is at work in its worker. An input this long is shown read-only, so the keys go
+  // to the sidebar's filter field.
+  // The engine's parser has no worker form, so parsing and cleaning is one task on the page,
+  // once per settled input; wait for it, then type while svgo runs.
+  await page.waitForFunction(() => window.__longTasks.some((duration) => duration > 300), null, { timeout: 120_000 });
+  const pageTask = await page.evaluate(() => Math.max(...window.__longTasks));
   await page.evaluate(() => ((window.__keystrokes = []), (window.__longTasks = [])));
   const typedAt = Date.now();
-  await editor.press('End', { timeout: 120_000 });
-  await editor.pressSequentially('<!--x-->', { delay: 60, timeout: 120_000 });
+  const filter = page.getByRole('textbox', { name: 'Filter tools' });
+  await filter.click({ timeout: 120_000 });
+  await filter.pressSequentially('svg to c', { delay: 60, timeout: 120_000 });
   const typingMs = Date.now() - typedAt;
   const { keys, tasks } = await page.evaluate(() => ({ keys: window.__keystrokes, tasks: window.__longTasks }));
-  console.log(`view: svgo started after ${ms(typedAt - start)}; 9 keys typed in ${ms(typingMs)}; keystrokes over 16 ms: ${keys.length}, longest ${ms(Math.max(0, ...keys))}`);
+  console.log(`view: svgo started after ${ms(typedAt - start)}; 8 keys typed in ${ms(typingMs)}; keystrokes over 16 ms: ${keys.length}, longest ${ms(Math.max(0, ...keys))}`);
   console.log(`view: main-thread tasks over 50 ms while typing (svgo in its worker): ${tasks.length}, longest ${ms(Math.max(0, ...tasks))}`);
+  console.log(`view: the page's one parse-and-clean task for the input: ${ms(pageTask)}`);
   await page.close();
 }

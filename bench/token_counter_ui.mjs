@@ -93,7 +93,8 @@ async function measureFunctions(browser) {
       for (let run = 0; run < runs; run++) {
         const controller = new AbortController();
         const running = countTextTokens(text, { signal: controller.signal });
-        await new Promise((resolve) => setTimeout(resolve, 300));
+        // Half way through a count, so that small texts are caught running too.
+        await new Promise((resolve) => setTimeout(resolve, Math.min(...counts) / 2));
         const cancelled = performance.now();
         controller.abort();
         const outcome = await running;

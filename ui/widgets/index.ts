@@ -2,6 +2,14 @@ export { ToolWorkspace, type ToolWorkspaceProps } from './workspace/ToolWorkspac
 export { ToolForm, FormCard, type ToolFormProps, type FormCardProps } from './toolForm/ToolForm';
 export { TextOrFileInput, type TextOrFileInputProps } from './textOrFileInput/TextOrFileInput';
 export { TextPreview, type TextPreviewProps } from './textPreview/TextPreview';
+export {
+  LongInputPreview,
+  OutputPreview,
+  isLongInput,
+  outputCutNote,
+  EDITABLE_LIMIT,
+  SHOWN_CHARACTERS,
+} from './textPreview/LongTextPreviews';
 export { layoutKey, readResultLayout, type ResultLayout } from './workspace/resultLayout';
 export { EditorPane, type EditorPaneProps } from './panes/EditorPane';
 export { EmptyState, type EmptyStateProps } from './panes/EmptyState';

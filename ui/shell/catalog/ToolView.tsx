@@ -1,6 +1,6 @@
 // A tool's panel content: its view, fetched on first use. Each mount creates a fresh view
 // instance; the code itself is fetched once per run.
-import { useEffect, useState, type ComponentType } from 'react';
+import { memo, useEffect, useState, type ComponentType } from 'react';
 import type { Tool } from './catalog';
 import { ViewCache } from './viewCache';
 import { viewLoaders } from './viewTable';
@@ -20,10 +20,12 @@ function initialState(id: string): ViewState {
   return View ? { kind: 'ready', View } : { kind: 'loading' };
 }
 
-export function ToolView({ tool }: { tool: Tool }) {
+// Memoised: the shell re-renders on every key typed in its own fields (the sidebar's filter),
+// and a tool holding megabytes must not redo its work for that.
+export const ToolView = memo(function ToolView({ tool }: { tool: Tool }) {
   // Keyed by id so that a different tool never inherits another's state.
   return <LoadedToolView key={tool.id} tool={tool} />;
-}
+});
 
 function LoadedToolView({ tool }: { tool: Tool }) {
   const [state, setState] = useState<ViewState>(() => initialState(tool.id));

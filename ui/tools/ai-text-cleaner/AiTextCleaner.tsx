@@ -6,7 +6,10 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   ResultList,
+  OutputPreview,
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
@@ -34,7 +37,11 @@ export function AiTextCleaner() {
       secondaryToolbar={<DashAndMarkdownOptions options={options} onChange={setOptions} />}
       first={
         <EditorPane title="Text" labelFor={inputId} scroll={false} actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}>
-          <CodeTextarea id={inputId} value={text} onChange={setText} placeholder="Paste text copied from an AI chat or a document" />
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea id={inputId} value={text} onChange={setText} placeholder="Paste text copied from an AI chat or a document" />
+          )}
         </EditorPane>
       }
       second={
@@ -73,7 +80,7 @@ function CleanedView({ result }: { result: CleanResult }) {
   }));
   return (
     <div className="cleaner-result">
-      <CodeTextarea className="cleaner-output" value={result.output} readOnly aria-label="Cleaned text" />
+      <OutputPreview className="cleaner-output" text={result.output} label="Cleaned text" />
       <section className="cleaner-changes">
         <h3 className="cleaner-changes-title">Changes</h3>
         {rows.length > 0 ? (

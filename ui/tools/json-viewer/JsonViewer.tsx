@@ -4,6 +4,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   Segmented,
   ToolbarTextButton,
@@ -16,7 +18,6 @@ import {
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
-import { LongInput, isLongInput } from './LongInput';
 import {
   INDENTATIONS,
   LARGE_INPUT,
@@ -160,7 +161,7 @@ export function JsonViewer() {
             </>
           }
         >
-          {isLongInput(input) ? <LongInput text={input} /> : <JsonInput ref={editor} value={input} onChange={setInput} />}
+          {isLongInput(input) ? <LongInputPreview id={INPUT_ID} text={input} /> : <JsonInput ref={editor} value={input} onChange={setInput} />}
         </EditorPane>
       }
       second={

@@ -7,7 +7,10 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
+  OutputPreview,
   Segmented,
   ToolbarTextButton,
   ToolFaq,
@@ -83,12 +86,16 @@ export function SecretRedactor() {
       scroll={false}
       actions={<ClearButton shown={input !== ''} onClear={() => setInput('')} />}
     >
-      <CodeTextarea
-        id={inputId}
-        value={input}
-        onChange={setInput}
-        placeholder="Paste logs, code, or config to mask secrets and personal data before you share it"
-      />
+      {isLongInput(input) ? (
+        <LongInputPreview id={inputId} text={input} />
+      ) : (
+        <CodeTextarea
+          id={inputId}
+          value={input}
+          onChange={setInput}
+          placeholder="Paste logs, code, or config to mask secrets and personal data before you share it"
+        />
+      )}
     </EditorPane>
   );
 
@@ -108,7 +115,7 @@ export function SecretRedactor() {
         />
       ) : (
         <div className="redactor-result">
-          <CodeTextarea id={outputId} className="redactor-output" value={shown?.output ?? ''} readOnly />
+          <OutputPreview id={outputId} className="redactor-output" text={shown?.output ?? ''} />
           <div className="redactor-lists">
             <FindingsList findings={shown?.findings ?? []} />
             {mapping && mapping.length > 0 && (

@@ -1,5 +1,5 @@
 import { formatByteSize } from '../../lib/byteSize';
-import { CopyButton } from '../../widgets';
+import { CopyButton, outputCutNote, SHOWN_CHARACTERS } from '../../widgets';
 
 export interface OutputRow {
   label: string;
@@ -11,7 +11,10 @@ const rowsFor = (text: string) => Math.min(12, Math.max(1, text.split('\n').leng
 
 export const utf8Size = (text: string) => new TextEncoder().encode(text).length;
 
-/** One row per output: its label and size, the text in a read-only box that grows with it, a copy button. */
+/**
+ * One row per output: its label and size, the text in a read-only box that grows with it
+ * (only the start of a long one: megabytes in a text area hold the page), a copy button.
+ */
 export function OutputRows({ rows }: { rows: readonly OutputRow[] }) {
   return (
     <div className="svg-outputs">
@@ -20,8 +23,16 @@ export function OutputRows({ rows }: { rows: readonly OutputRow[] }) {
           <div className="svg-output-head">
             <span className="svg-output-label">{label}</span>
             <span className="svg-output-size">{formatByteSize(utf8Size(text))}</span>
+            {outputCutNote(text) && <span className="svg-output-note">{outputCutNote(text)}</span>}
           </div>
-          <textarea className="svg-output-text" aria-label={label} readOnly value={text} spellCheck={false} rows={rowsFor(text)} />
+          <textarea
+            className="svg-output-text"
+            aria-label={label}
+            readOnly
+            value={text.length > SHOWN_CHARACTERS ? text.slice(0, SHOWN_CHARACTERS) : text}
+            spellCheck={false}
+            rows={rowsFor(text)}
+          />
           <CopyButton value={text} iconOnly accessibleName={`Copy ${label}`} />
         </div>
       ))}

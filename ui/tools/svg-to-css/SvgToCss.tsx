@@ -5,6 +5,8 @@ import {
   CodeTextarea,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   notifications,
   OptionSwitch,
@@ -32,7 +34,7 @@ export function SvgToCss() {
   const [text, setText] = useState('');
   const [optimize, setOptimize] = useState(true);
   const settled = useDebouncedValue(text);
-  const { result, loadingOptimizer } = useSvgConversion(settled, optimize);
+  const { result, loadingOptimizer, pending } = useSvgConversion(settled, optimize);
   const svgId = useId();
 
   const open = async (file: File | undefined) => {
@@ -50,8 +52,9 @@ export function SvgToCss() {
   const kind = ok?.optimized ? 'Optimized' : 'Cleaned';
   const notice = result && !result.ok ? <NoticeBanner tone="error">{result.message}</NoticeBanner> : ok && svgNotice(ok) ? <NoticeBanner>{svgNotice(ok)}</NoticeBanner> : null;
 
-  const status =
-    result && !result.ok ? (
+  const status = pending ? (
+    'Optimizing…'
+  ) : result && !result.ok ? (
       <span className="svg-status-error">Invalid SVG</span>
     ) : ok ? (
       [`${formatByteSize(inputSize)} in`, `${formatByteSize(utf8Size(ok.urlEncoded))} URL-encoded`, `${formatByteSize(utf8Size(ok.base64))} Base64`].join(' · ')
@@ -89,6 +92,8 @@ export function SvgToCss() {
     <EmptyState icon={ImageOff} title="Fix the SVG to see the outputs" />
   ) : loadingOptimizer && settled.trim() ? (
     <EmptyState icon={FileImage} title="Loading SVGO…" />
+  ) : pending ? (
+    <EmptyState icon={FileImage} title="Optimizing with SVGO…" />
   ) : (
     <EmptyState icon={FileImage} title="Data URIs and CSS appear here" hint="Paste SVG markup or open an .svg file." />
   );
@@ -113,7 +118,11 @@ export function SvgToCss() {
             </>
           }
         >
-          <CodeTextarea id={svgId} value={text} onChange={setText} placeholder={PLACEHOLDER} wrap="off" />
+          {isLongInput(text) ? (
+            <LongInputPreview id={svgId} text={text} />
+          ) : (
+            <CodeTextarea id={svgId} value={text} onChange={setText} placeholder={PLACEHOLDER} wrap="off" />
+          )}
         </EditorPane>
       }
       second={

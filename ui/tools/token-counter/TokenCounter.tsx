@@ -1,4 +1,4 @@
-import { useId, useMemo, useState } from 'react';
+import { useId, useState } from 'react';
 import {
   ESTIMATE_MODELS,
   estimate,
@@ -11,6 +11,8 @@ import {
   CodeTextarea,
   CopyButton,
   EditorPane,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OptionSwitch,
   ToolFaq,
@@ -23,6 +25,7 @@ import { CountsList } from './CountsList';
 import { TokenView } from './TokenView';
 import { countsJson, statusText, TEXT_PLACEHOLDER, TOKEN_COUNTER_FAQ, wholeNumber } from './texts';
 import { usePriceRows } from './usePriceRows';
+import { useTextStatistics } from './useTextStatistics';
 import { useTokenCount } from './useTokenCount';
 import './tokenCounter.css';
 
@@ -46,7 +49,7 @@ export function TokenCounter() {
   const counting = useTokenCount(settled, showTokens);
   const inputId = useId();
 
-  const statistics = useMemo(() => (settled === '' ? null : textStatistics(settled)), [settled]);
+  const statistics = useTextStatistics(settled);
   const count = counting.result?.count ?? null;
   // The rule of thumb needs no tokenizer, so it shows before the first count arrives.
   const estimates = statistics ? estimatesOf(count ?? 0, statistics) : null;
@@ -69,7 +72,11 @@ export function TokenCounter() {
       notice={counting.failure && <NoticeBanner tone="error">{counting.failure}</NoticeBanner>}
       first={
         <EditorPane title="Text" labelFor={inputId} scroll={false} actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}>
-          <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={TEXT_PLACEHOLDER} />
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={TEXT_PLACEHOLDER} />
+          )}
         </EditorPane>
       }
       second={
@@ -90,7 +97,7 @@ export function TokenCounter() {
           </div>
         </EditorPane>
       }
-      status={statusText(count, counting.pending, statistics, counting.failure !== null)}
+      status={statusText(count, counting.pending || (settled !== '' && !statistics), statistics, counting.failure !== null)}
       help={<ToolFaq items={TOKEN_COUNTER_FAQ} />}
     />
   );

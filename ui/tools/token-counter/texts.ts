@@ -13,7 +13,7 @@ export function statusText(
   statistics: TextStatistics | null,
   failed: boolean,
 ): string {
-  if (!statistics) return 'Ready';
+  if (!statistics) return pending ? COUNTING : 'Ready';
   // Without the tokenizer only the characters can be told.
   if (failed) return countedWord(statistics.characters, 'character');
   if (pending || count === null) return COUNTING;
