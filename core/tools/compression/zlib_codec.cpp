@@ -29,6 +29,15 @@ void feed(z_stream& stream, const std::uint8_t*& next, const std::uint8_t* end) 
   next += take;
 }
 
+// A GZIP member ends with its output size modulo 2^32: room for that much (never past the
+// limit, since the trailer is the sender's word) spares the output's regrowth copies.
+std::size_t expectedOutput(std::span<const std::uint8_t> input, Format format, std::size_t limit) {
+  if (format != Format::gzip || input.size() < 18) return 0;
+  const auto* tail = input.data() + input.size() - 4;
+  const std::size_t size = tail[0] | (tail[1] << 8) | (tail[2] << 16) | (static_cast<std::size_t>(tail[3]) << 24);
+  return std::min(size, limit) + kChunk;
+}
+
 }  // namespace
 
 Inflated inflateLimited(std::span<const std::uint8_t> input, Format format, std::size_t limit) {
@@ -38,6 +47,7 @@ Inflated inflateLimited(std::span<const std::uint8_t> input, Format format, std:
     result.error = InflateError::corrupt;
     return result;
   }
+  result.bytes.reserve(expectedOutput(input, format, limit));
   const std::uint8_t* next = input.data();
   const std::uint8_t* end = input.data() + input.size();
   int status = Z_OK;
