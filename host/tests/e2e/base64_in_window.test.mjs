@@ -5,10 +5,10 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { sleep, waitFor } from './hostProcess.mjs';
+import { waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
-import { dismissWhatsNew, setTextAreaValue } from './pageInput.mjs';
-import { focusedSaveDialog, pressKeys, typeText } from './xInput.mjs';
+import { dismissWhatsNew, savedToast, setTextAreaValue } from './pageInput.mjs';
+import { saveThroughDialog } from './xInput.mjs';
 
 const host = useHostSession({
   args: ['brambixapp://tool/base64'],
@@ -56,18 +56,9 @@ test('Save as file writes the decoded bytes where the save dialog says', async (
   await typeInput(`data:image/png;base64,${PNG.toString('base64')}`);
   await waitFor('the decoded PNG', async () => (await output()) === PNG.toString('hex'), 5_000);
   await clickButton('button', 'Save as file');
-  await focusedSaveDialog(host);
-  await sleep(500); // the name field holds the suggested name; the picture shows it
-  await host.screenshot(join(host.shots, 'base64-save-dialog.png'));
   const target = join(host.home, 'from-base64.png');
-  pressKeys('ctrl+a');
-  typeText(target);
-  pressKeys('Return');
-  const toast = await waitFor(
-    'the saved toast',
-    () => host.eval(`return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent).find((t) => t.includes('Saved')) ?? null`),
-    10_000,
-  );
+  await saveThroughDialog(host, target, 'base64-save-dialog.png');
+  const toast = await savedToast(host);
   assert.match(toast, /Saved decoded\.png\./);
   assert.ok(readFileSync(target).equals(PNG));
   await host.screenshot(join(host.shots, 'base64-saved.png'));

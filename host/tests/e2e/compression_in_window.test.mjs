@@ -7,10 +7,10 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { sleep, waitFor } from './hostProcess.mjs';
+import { waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
-import { dismissWhatsNew, setTextAreaValue } from './pageInput.mjs';
-import { focusedSaveDialog, pressKeys, typeText } from './xInput.mjs';
+import { dismissWhatsNew, savedToast, setTextAreaValue } from './pageInput.mjs';
+import { saveThroughDialog } from './xInput.mjs';
 
 const host = useHostSession({
   args: ['brambixapp://tool/compression'],
@@ -33,18 +33,9 @@ test('a pasted Base64 GZIP is inflated by the engine and saved through the dialo
   await waitFor('the inflated text', () => host.eval(`return ${panel}.querySelector('textarea[readonly]')?.value === ${JSON.stringify(PLAIN)}`), 10_000);
 
   await host.eval(`[...${panel}.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Save file').click(); return true;`);
-  await focusedSaveDialog(host);
-  await sleep(500); // the name field holds the suggested name; the picture shows it
-  await host.screenshot(join(host.shots, 'compression-save-dialog.png'));
   const target = join(host.home, 'inflated.txt');
-  pressKeys('ctrl+a');
-  typeText(target);
-  pressKeys('Return');
-  const toast = await waitFor(
-    'the saved toast',
-    () => host.eval(`return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent).find((t) => t.includes('Saved')) ?? null`),
-    10_000,
-  );
+  await saveThroughDialog(host, target, 'compression-save-dialog.png');
+  const toast = await savedToast(host);
   assert.match(toast, /Saved notes\.txt\./);
   assert.equal(readFileSync(target, 'utf8'), PLAIN);
   await host.screenshot(join(host.shots, 'compression-saved.png'));

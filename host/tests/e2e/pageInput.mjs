@@ -20,3 +20,12 @@ export async function dismissWhatsNew(host) {
   await host.eval(`${gotIt}?.click(); return true;`);
   await waitFor('no dialog over the tool', () => host.eval(`return ${gotIt} === undefined`), 5_000);
 }
+
+/** The text of the "Saved …" toast once it shows. */
+export function savedToast(host) {
+  return waitFor(
+    'the saved toast',
+    () => host.eval(`return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent).find((t) => t.includes('Saved')) ?? null`),
+    10_000,
+  );
+}

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
 import { dismissWhatsNew } from './pageInput.mjs';
-import { focusedSaveDialog, pressKeys, typeText } from './xInput.mjs';
+import { saveThroughDialog } from './xInput.mjs';
 
 const host = useHostSession({
   args: ['brambixapp://tool/timestamp'],
@@ -104,12 +104,8 @@ test('the Stopwatch saves its laps through the save dialog', async () => {
   );
   assert.equal(table.length, 2);
   await clickButton('stopwatch', 'Export laps');
-  await focusedSaveDialog(host);
-  await sleep(500);
   const target = join(host.home, 'laps.csv');
-  pressKeys('ctrl+a');
-  typeText(target);
-  pressKeys('Return');
+  await saveThroughDialog(host, target);
   const saved = await waitFor('the saved laps', () => {
     try {
       return readFileSync(target, 'utf8') || null;

@@ -1,8 +1,9 @@
 // Real keyboard and pointer input through the X server (xdotool's XTEST events),
 // so the window receives them exactly as it would from a user.
 import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
 
-import { waitFor } from './hostProcess.mjs';
+import { sleep, waitFor } from './hostProcess.mjs';
 
 const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' });
 
@@ -55,4 +56,17 @@ export async function focusedSaveDialog(host) {
   }, 10_000);
   focusWindow(dialog);
   return dialog;
+}
+
+/**
+ * Answers the host's save dialog with `target`, as a user types a path into its name field;
+ * `shot` names a screenshot of the dialog with its suggested name, taken first.
+ */
+export async function saveThroughDialog(host, target, shot) {
+  await focusedSaveDialog(host);
+  await sleep(500); // the name field holds the suggested name; the picture shows it
+  if (shot) await host.screenshot(join(host.shots, shot));
+  pressKeys('ctrl+a');
+  typeText(target);
+  pressKeys('Return');
 }
