@@ -5,10 +5,13 @@ import { defineFacade, inputError } from '../core/facade';
 import { loadCore } from '../core/loadCore';
 import { decodeBase64Url } from './base64url';
 
+/** A JWK as pasted: the platform's members and a key id. */
+export type Jwk = JsonWebKey & { kid?: unknown };
+
 export type KeyMaterial =
   | { kind: 'secret' }
   | { kind: 'spki' | 'pkcs8'; der: Uint8Array<ArrayBuffer> }
-  | { kind: 'jwk'; jwk: JsonWebKey }
+  | { kind: 'jwk'; jwk: Jwk }
   | { kind: 'jwks'; keys: unknown[] };
 
 /** A key error: its message is a sentence for the user. */
@@ -32,7 +35,7 @@ export async function readKeyMaterial(text: string): Promise<KeyMaterial> {
     case 'pkcs8':
       return { kind: read.kind, der: decodeBase64Url(read.der) as Uint8Array<ArrayBuffer> };
     case 'jwk':
-      return { kind: 'jwk', jwk: JSON.parse(text) as JsonWebKey };
+      return { kind: 'jwk', jwk: JSON.parse(text) as Jwk };
     case 'jwks':
       return { kind: 'jwks', keys: (JSON.parse(text) as { keys: unknown[] }).keys };
     default:

@@ -29,9 +29,19 @@ function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
+/** The text without the run of code units at its end that `drop` picks. */
+function dropTrailing(text: string, drop: (code: number) => boolean): string {
+  let end = text.length;
+  while (end > 0 && drop(text.charCodeAt(end - 1))) end--;
+  return text.slice(0, end);
+}
+
+const isControl = (code: number) => code <= 0x1f || code === 0x7f;
+const isNotPrintableAscii = (code: number) => code < 0x20 || code > 0x7e;
+
 /** Trailing control characters, then trailing non-printable-ASCII ones, off; missing "}" added. */
 export function repairPayload(text: string): string {
-  let repaired = text.replace(/[\u0000-\u001f\u007f]+$/, '').replace(/[^\u0020-\u007e]+$/, '');
+  let repaired = dropTrailing(dropTrailing(text, isControl), isNotPrintableAscii);
   if (!repaired.endsWith('}')) {
     const missing = (repaired.match(/{/g)?.length ?? 0) - (repaired.match(/}/g)?.length ?? 0);
     if (missing > 0) repaired += '}'.repeat(missing);

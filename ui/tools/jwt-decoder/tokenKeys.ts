@@ -8,6 +8,7 @@ import {
   readKeyMaterial,
   stripJwk,
   utf8Bytes,
+  type Jwk,
   type KeyMaterial,
 } from '../../lib/keys';
 import { FAMILY_KTY, familyOf, keyParams, type Family } from './algorithms';
@@ -54,13 +55,13 @@ export async function secretKey(alg: string, text: string, options: SecretOption
 }
 
 /** An alg that differs from the token's, or a kty that does not fit its family. */
-function checkJwk(jwk: JsonWebKey, alg: string, family: Exclude<Family, 'hmac'>): void {
+function checkJwk(jwk: Jwk, alg: string, family: Exclude<Family, 'hmac'>): void {
   if (typeof jwk.alg === 'string' && jwk.alg !== alg)
     throw new KeyError(`The key is for ${jwk.alg}, but the token uses ${alg}.`);
   if (jwk.kty !== FAMILY_KTY[family]) throw new KeyError(`The key type ${String(jwk.kty)} does not fit ${alg}.`);
 }
 
-async function publicFromJwk(jwk: JsonWebKey, alg: string, family: Exclude<Family, 'hmac'>): Promise<CandidateKey> {
+async function publicFromJwk(jwk: Jwk, alg: string, family: Exclude<Family, 'hmac'>): Promise<CandidateKey> {
   checkJwk(jwk, alg, family);
   const key = await importKey({ format: 'jwk', data: stripJwk(jwk, true) }, keyParams(alg), ['verify'], false, doesNotFit(alg));
   return { key, kid: typeof jwk.kid === 'string' ? jwk.kid : null };
@@ -88,8 +89,8 @@ export async function candidateKeys(alg: string, text: string, tokenKid: string 
     case 'jwk':
       return [await publicFromJwk(material.jwk, alg, family)];
     case 'jwks': {
-      const keys = material.keys.filter((key): key is JsonWebKey => key !== null && typeof key === 'object');
-      let chosen: JsonWebKey[];
+      const keys = material.keys.filter((key): key is Jwk => key !== null && typeof key === 'object');
+      let chosen: Jwk[];
       if (tokenKid !== null) {
         chosen = keys.filter((key) => key.kid === tokenKid);
         if (chosen.length === 0) throw new KeyError(`No key in the JWKS has kid "${tokenKid}".`);
