@@ -15,9 +15,9 @@ test('a token is decoded, verified, edited, signed and decoded again', async ({ 
   await expect(status).toContainText('No exp claim');
   await expect(status).toContainText('Signature not checked');
 
-  await panel.getByLabel('Secret').fill('wrong');
+  await panel.getByLabel('Secret', { exact: true }).fill('wrong');
   await expect(status).toContainText('Signature invalid');
-  await panel.getByLabel('Secret').fill('your-256-bit-secret');
+  await panel.getByLabel('Secret', { exact: true }).fill('your-256-bit-secret');
   await expect(status).toContainText('Signature valid');
 
   await panel.getByRole('button', { name: 'Edit and sign' }).click();
@@ -52,5 +52,5 @@ test('a bad token and a token without a signature say why', async ({ openTool })
   await panel.getByRole('textbox', { name: 'Token' }).fill(unsigned);
   await expect(panel.getByRole('status')).toContainText('Unsigned token (alg "none")');
   await expect(panel.getByRole('status')).toContainText('Expired');
-  await expect(panel.getByLabel('Secret')).toHaveCount(0);
+  await expect(panel.getByLabel('Secret', { exact: true })).toHaveCount(0);
 });
