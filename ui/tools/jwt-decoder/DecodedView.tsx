@@ -1,5 +1,6 @@
 // The Decoded pane: validity, time claims, header, payload and signature.
 import { CopyButton, ResultList, type ResultRow } from '../../widgets';
+import { JsonSection } from './JsonSection';
 import type { TimeClaimRow } from './timeClaims';
 
 function claimText(row: TimeClaimRow): string {
@@ -33,20 +34,8 @@ export function DecodedView(props: {
   return (
     <div className="jwt-decoded">
       <ResultList rows={rows} label="Claims" labelWidth={130} />
-      <section className="jwt-section" aria-label="Header">
-        <div className="jwt-section-head">
-          <h3>Header</h3>
-          <CopyButton value={header} label="Copy header" />
-        </div>
-        <pre className="jwt-json">{header}</pre>
-      </section>
-      <section className="jwt-section" aria-label="Payload">
-        <div className="jwt-section-head">
-          <h3>Payload</h3>
-          <CopyButton value={payload} label="Copy payload" />
-        </div>
-        <pre className="jwt-json">{payload}</pre>
-      </section>
+      <JsonSection title="Header" text={header} copyLabel="Copy header" />
+      <JsonSection title="Payload" text={payload} copyLabel="Copy payload" />
       <ResultList rows={[{ label: 'Signature', value: <span className="jwt-signature">{props.signature}</span> }]} labelWidth={130} />
     </div>
   );

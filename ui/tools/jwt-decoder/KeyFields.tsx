@@ -1,4 +1,5 @@
-// The key inputs of both modes: a masked secret with its Base64 switch, or a key text area.
+// The inputs of both modes: a masked secret with its Base64 switch, a key text area,
+// and the Encode mode's JSON editors.
 import { CodeTextarea, OptionSwitch } from '../../widgets';
 import { SECRET_PLACEHOLDER } from './texts';
 
@@ -51,6 +52,31 @@ export function KeyTextField(props: {
         id={props.id}
         className="jwt-key-text"
         placeholder={props.placeholder}
+        spellCheck={false}
+        value={props.value}
+        onChange={props.onChange}
+      />
+    </div>
+  );
+}
+
+/** The header or payload editor, named "<label> JSON". */
+export function JsonEditor(props: {
+  id: string;
+  label: 'Header' | 'Payload';
+  value: string;
+  onChange: (value: string) => void;
+  short?: boolean;
+}) {
+  return (
+    <div className="jwt-key-field">
+      <label className="jwt-field-label" htmlFor={props.id}>
+        {props.label}
+      </label>
+      <CodeTextarea
+        id={props.id}
+        aria-label={`${props.label} JSON`}
+        className={props.short ? 'jwt-json-input jwt-json-input--header' : 'jwt-json-input'}
         spellCheck={false}
         value={props.value}
         onChange={props.onChange}

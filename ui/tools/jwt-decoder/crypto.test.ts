@@ -2,7 +2,7 @@ import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Core } from '../../lib/core/loadCore';
 import { loadNodeCore } from '../../lib/core/nodeTestCore';
 import { SAMPLE_TOKEN } from './texts';
-import { EC_P384_CERTIFICATE, EC_SEC1_P384_PRIVATE, RSA_PKCS1_PRIVATE } from './testKeys';
+import { EC_P384_CERTIFICATE, EC_SEC1_P384_PRIVATE, RSA_PKCS1_PRIVATE } from '../../lib/keys/testKeys';
 
 let coreReady: Promise<Core>;
 vi.mock('../../lib/core/loadCore', async (importOriginal) => ({

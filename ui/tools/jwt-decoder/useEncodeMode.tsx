@@ -11,11 +11,11 @@ import {
   ToolbarTextButton,
   notifications,
   useDebouncedValue,
-  CodeTextarea,
 } from '../../widgets';
 import { ALGORITHMS, headerAlg, isAsymmetric } from './algorithms';
 import { headerWithAlgorithm, nowInSeconds, readObject, refreshTimes } from './editor';
-import { KeyTextField, SecretField } from './KeyFields';
+import { JsonSection } from './JsonSection';
+import { JsonEditor, KeyTextField, SecretField } from './KeyFields';
 import { generateKeyPair, publicKeyFor, signToken } from './sign';
 import { PRIVATE_KEY_PLACEHOLDER } from './texts';
 
@@ -134,32 +134,8 @@ export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<Enc
   const first = (
     <EditorPane title="Claims">
       <div className="jwt-inputs">
-        <div className="jwt-key-field">
-          <label className="jwt-field-label" htmlFor="jwt-header">
-            Header
-          </label>
-          <CodeTextarea
-            id="jwt-header"
-            aria-label="Header JSON"
-            className="jwt-json-input jwt-json-input--header"
-            spellCheck={false}
-            value={inputs.header}
-            onChange={(value) => change({ header: value })}
-          />
-        </div>
-        <div className="jwt-key-field">
-          <label className="jwt-field-label" htmlFor="jwt-payload">
-            Payload
-          </label>
-          <CodeTextarea
-            id="jwt-payload"
-            aria-label="Payload JSON"
-            className="jwt-json-input"
-            spellCheck={false}
-            value={inputs.payload}
-            onChange={(value) => change({ payload: value })}
-          />
-        </div>
+        <JsonEditor id="jwt-header" label="Header" value={inputs.header} onChange={(header) => change({ header })} short />
+        <JsonEditor id="jwt-payload" label="Payload" value={inputs.payload} onChange={(payload) => change({ payload })} />
         {asymmetric ? (
           <KeyTextField
             id="jwt-private-key"
@@ -214,20 +190,8 @@ export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<Enc
           </pre>
           {isAsymmetric(alg) && publicKey && (
             <>
-              <section className="jwt-section" aria-label="Public key (PEM)">
-                <div className="jwt-section-head">
-                  <h3>Public key (PEM)</h3>
-                  <CopyButton value={publicKey.publicKeyPem} label="Copy public key" />
-                </div>
-                <pre className="jwt-json">{publicKey.publicKeyPem}</pre>
-              </section>
-              <section className="jwt-section" aria-label="Public JWK">
-                <div className="jwt-section-head">
-                  <h3>Public JWK</h3>
-                  <CopyButton value={publicKey.publicJwk} label="Copy public JWK" />
-                </div>
-                <pre className="jwt-json">{publicKey.publicJwk}</pre>
-              </section>
+              <JsonSection title="Public key (PEM)" text={publicKey.publicKeyPem} copyLabel="Copy public key" />
+              <JsonSection title="Public JWK" text={publicKey.publicJwk} copyLabel="Copy public JWK" />
             </>
           )}
         </div>

@@ -1,6 +1,7 @@
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Core } from '../../lib/core/loadCore';
 import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { RSA_PKCS8_PRIVATE } from '../../lib/keys/testKeys';
 
 let coreReady: Promise<Core>;
 vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
@@ -19,23 +20,6 @@ MC4CAQAwBQYDK2VwBCIEIDu2lu5Jx5ukBDN06+IONARd4pnZDtOj9AESoIn60r3u
 -----END PRIVATE KEY-----`;
 const ED25519_LINE = 'ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAINRzPJ8vI1ekaKqSeygz0n/gCzXfuLbcIfLVRS6fSBjS';
 const ED25519_FINGERPRINT = 'SHA256:m2zDjXa8i6rpLb4QI6XUDUAZawUb4gMfOcRr2PcGodA';
-// openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024
-const RSA_PKCS8 = `-----BEGIN PRIVATE KEY-----
-MIICdgIBADANBgkqhkiG9w0BAQEFAASCAmAwggJcAgEAAoGBAJoBj+9Bb0aq1KYK
-3JwXH/onTIG7LYDOaefRMmsAilj88wafE4U8+NqIX/8+8vO73QvVLD2y7N91E0au
-JimR/IDU6WEtptnNdeqGmn8BFigpFribK3ft8sv7NPb4pMsB76+vXzg9Fp6omdhG
-1yYNKTHgOtqmqL0Oo/4KUe/Q5BABAgMBAAECgYAy4L8/aJutefRkooP9YTpkNyV0
-WnUO76JXPmpspTIPcgmLr3QQeXMxJwqn1ZEH6pF9PkCuZXUR4airmg7rftou5mRi
-PhHlD25za56uHqkHcZ0ikjNu1+tCXZyiu30ekEoPB30p1IzRz/Pdx/EGH7kG/zAD
-9JE8zkv2klJdo+ijDQJBAM0aKyg3ER1fMk3Dogvew3S/wiSeYZzZnKGKNKePyhTy
-LfBDc5rbLPAk1pxwNChSyLgw8oiI1nbUUz++mNOPWVcCQQDAOVXMcZRjAKJe3SgS
-QRNxWasR2Lx2ads2cYn5ZcKuAjV/0xIejZ3Ec0iKYp3XLdohrWH65hnX7F2KzEjJ
-KRJnAkBQ8wUZiDJfD1WBT7dDTBaEm7J6VXBdQZ4KO8vwXlX50mPDMjwMYHjqBwAV
-GkvbpmDGIbt3m9pZaA+7VvRme2tdAkEAmbgAFesqZ/Wk40nmdpqV6spzVGVHaUaD
-6EjptoibI75efCcV0VsctHIgq5HreZ2QV+god5U1S4gY0htFhaCTtwJAYXpl2ESs
-lMPhbKn0a5ukU0qPxRYKv6qRwCGo1T88/ox7NheEqHLi/sGT9F54OAsciXFX054e
-AKhg44GdBvGhOQ==
------END PRIVATE KEY-----`;
 
 const DEFAULTS = { kid: '', use: 'sig', alg: '', algNotSet: false, comment: '' };
 
@@ -57,14 +41,14 @@ describe('reading and converting keys', () => {
   });
 
   it('writes the same OpenSSH private key for the same key every time, and reads it back', async () => {
-    const first = await computeOutputs(await readKeyText(RSA_PKCS8), DEFAULTS);
-    const second = await computeOutputs(await readKeyText(RSA_PKCS8), DEFAULTS);
+    const first = await computeOutputs(await readKeyText(RSA_PKCS8_PRIVATE), DEFAULTS);
+    const second = await computeOutputs(await readKeyText(RSA_PKCS8_PRIVATE), DEFAULTS);
     expect(first.openSshPrivateKey).toBe(second.openSshPrivateKey);
     expect(first.openSshPrivateKey).toMatch(/^-----BEGIN OPENSSH PRIVATE KEY-----\n[^\n]{70}\n/);
     const again = await computeOutputs(await readKeyText(first.openSshPrivateKey!), DEFAULTS);
-    expect(again.privatePem).toBe(RSA_PKCS8);
+    expect(again.privatePem).toBe(RSA_PKCS8_PRIVATE);
     expect(first.algs[0]).toBe('RS256');
-    expect((await computeOutputs(await readKeyText(RSA_PKCS8), { ...DEFAULTS, use: 'enc' })).algs[0]).toBe('RSA-OAEP');
+    expect((await computeOutputs(await readKeyText(RSA_PKCS8_PRIVATE), { ...DEFAULTS, use: 'enc' })).algs[0]).toBe('RSA-OAEP');
   });
 
   it('keeps a pasted JWK kid unless one is typed, and reads a public line as public only', async () => {

@@ -24,17 +24,17 @@ KeyMaterial read(std::string_view text) {
 
 TEST(ReadKeyMaterial, WrapsPkcs1AndSec1KeysExactlyAsOpensslConvertsThem) {
   struct Case {
-    const char* given;
-    const char* openssl;
+    std::string given;
+    std::string openssl;
     KeyKind kind;
   };
   const Case cases[] = {
-      {fixtures::kRsaPkcs1Public, fixtures::kRsaSpki, KeyKind::Spki},
-      {fixtures::kRsaPkcs1Private, fixtures::kRsaPkcs8Private, KeyKind::Pkcs8},
-      {fixtures::kEcSec1Private, fixtures::kEcPkcs8Private, KeyKind::Pkcs8},
-      {fixtures::kEcCertificate, fixtures::kEcSpki, KeyKind::Spki},
-      {fixtures::kRsaSpki, fixtures::kRsaSpki, KeyKind::Spki},
-      {fixtures::kRsaPkcs8Private, fixtures::kRsaPkcs8Private, KeyKind::Pkcs8},
+      {fixtures::key("rsa-pkcs1-public.pem"), fixtures::key("rsa-spki.pem"), KeyKind::Spki},
+      {fixtures::key("rsa-pkcs1-private.pem"), fixtures::key("rsa-pkcs8-private.pem"), KeyKind::Pkcs8},
+      {fixtures::key("ec-sec1-private.pem"), fixtures::key("ec-pkcs8-private.pem"), KeyKind::Pkcs8},
+      {fixtures::key("ec-certificate.pem"), fixtures::key("ec-spki.pem"), KeyKind::Spki},
+      {fixtures::key("rsa-spki.pem"), fixtures::key("rsa-spki.pem"), KeyKind::Spki},
+      {fixtures::key("rsa-pkcs8-private.pem"), fixtures::key("rsa-pkcs8-private.pem"), KeyKind::Pkcs8},
   };
   for (const Case& c : cases) {
     const KeyMaterial material = read(c.given);
@@ -45,7 +45,7 @@ TEST(ReadKeyMaterial, WrapsPkcs1AndSec1KeysExactlyAsOpensslConvertsThem) {
 
 TEST(ReadKeyMaterial, TakesTheCurveOfASec1KeyFromItsLength) {
   // openssl's own SEC1 form names the curve in [0] as well; the length decides.
-  const KeyMaterial material = read(fixtures::kEcSec1PrivateWithCurve);
+  const KeyMaterial material = read(fixtures::key("ec-sec1-private-with-curve.pem"));
   ASSERT_EQ(material.kind, KeyKind::Pkcs8);
   const Bytes p384 = {0x06, 0x05, 0x2B, 0x81, 0x04, 0x00, 0x22};
   EXPECT_NE(std::search(material.der.begin(), material.der.end(), p384.begin(), p384.end()), material.der.end());
