@@ -12,7 +12,8 @@ AAAEBXwIvgUjtLEGZpaPpRNSB6uR6SG70AU3ZBqz/f9Qo/mXQb8OKl7P+hcHhcKSR80dYc
 H2b1e4s29tKw1RRyna/UAAAABm1lQGJveAECAwQFBgc=
 -----END OPENSSH PRIVATE KEY-----
 )";
-inline constexpr const char* kEd25519Public = R"(ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIHQb8OKl7P+hcHhcKSR80dYcH2b1e4s29tKw1RRyna/U me@box)";
+inline constexpr const char* kEd25519Public =
+    R"(ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIHQb8OKl7P+hcHhcKSR80dYcH2b1e4s29tKw1RRyna/U me@box)";
 
 inline constexpr const char* kEcdsaP384Private = R"(-----BEGIN OPENSSH PRIVATE KEY-----
 b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAiAAAABNlY2RzYS
@@ -25,7 +26,8 @@ SPifMEAenx7OQMevAAAAMQCqXQzV3OhNtArTX1+WF8JCNZJkE4PO1M6JCr3YEulx/TCX1S
 9QjbXAttXDR3SSAPgAAAAGZWMga2V5AQ==
 -----END OPENSSH PRIVATE KEY-----
 )";
-inline constexpr const char* kEcdsaP384Public = R"(ecdsa-sha2-nistp384 AAAAE2VjZHNhLXNoYTItbmlzdHAzODQAAAAIbmlzdHAzODQAAABhBDPzb5pFDxo6MAv7KB7pZYbTC8cQ2sfrnBK7+6IM0zMN0o/yrnsAq+V4XYohKXl+YFverW71q36tJt0rijI8l5s7hMeet0kl0J4fzLrzML6I3uvBykj4nzBAHp8ezkDHrw== ec key)";
+inline constexpr const char* kEcdsaP384Public =
+    R"(ecdsa-sha2-nistp384 AAAAE2VjZHNhLXNoYTItbmlzdHAzODQAAAAIbmlzdHAzODQAAABhBDPzb5pFDxo6MAv7KB7pZYbTC8cQ2sfrnBK7+6IM0zMN0o/yrnsAq+V4XYohKXl+YFverW71q36tJt0rijI8l5s7hMeet0kl0J4fzLrzML6I3uvBykj4nzBAHp8ezkDHrw== ec key)";
 
 inline constexpr const char* kRsa1024Private = R"(-----BEGIN OPENSSH PRIVATE KEY-----
 b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAlwAAAAdzc2gtcn
@@ -44,7 +46,8 @@ QQDK1CeNAMJ7m03ltCjcCifZ1SCSxOic4DlPIT6rAxRv8FIrohu6Ndkwjt28CR2Ic4ni4a
 JoeWftBUIn0ZpkGkANAAAAAAEC
 -----END OPENSSH PRIVATE KEY-----
 )";
-inline constexpr const char* kRsa1024Public = R"(ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAAAgQDGqvyMI8w4EVEPRujQo1auv1va0CjaSAgot7/Ddn0nEHtMNV3MIECUMs/l3FDUTQS8qffBTbj30qDclwG+/tZFp1iK15leNg79qMrcfOGswp77NGugmGuzKMFlRwxRLsWZnf60tfPzY3SItJat97iiohlWPYjgcPQT3YwkBnmFRQ==)";
+inline constexpr const char* kRsa1024Public =
+    R"(ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAAAgQDGqvyMI8w4EVEPRujQo1auv1va0CjaSAgot7/Ddn0nEHtMNV3MIECUMs/l3FDUTQS8qffBTbj30qDclwG+/tZFp1iK15leNg79qMrcfOGswp77NGugmGuzKMFlRwxRLsWZnf60tfPzY3SItJat97iiohlWPYjgcPQT3YwkBnmFRQ==)";
 
 inline constexpr const char* kEd25519PassphrasePrivate = R"(-----BEGIN OPENSSH PRIVATE KEY-----
 b3BlbnNzaC1rZXktdjEAAAAACmFlczI1Ni1jdHIAAAAGYmNyeXB0AAAAGAAAABBWRCQtME
@@ -55,7 +58,8 @@ bbZ2gE5P+t0WHqHVVvIsWfI0WxS1X/syuC/9YEENK0UuMPj7EgSk+IErzs338F2mDDwhQW
 JuaBcK9zptJuszOQ==
 -----END OPENSSH PRIVATE KEY-----
 )";
-inline constexpr const char* kEd25519PassphrasePublic = R"(ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIGzEZNhV346C5ef51CoEaJ/AkqEd2HMyGI+K3fze5Te7 root@vm)";
+inline constexpr const char* kEd25519PassphrasePublic =
+    R"(ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIGzEZNhV346C5ef51CoEaJ/AkqEd2HMyGI+K3fze5Te7 root@vm)";
 
 // ssh-keygen -p -m PEM on kRsa1024Private: the same key as PKCS#1, with its CRT values.
 inline constexpr const char* kRsa1024Pkcs1 = R"(-----BEGIN RSA PRIVATE KEY-----
