@@ -64,7 +64,8 @@ export function useKeyPair(choices: OutputChoices) {
 
   const text = useDebouncedValue(input);
   const read = useLatestAsync(text.trim() === '' ? null : text, runRead);
-  const key = read.value?.ok && !read.pending ? read.value.value : null;
+  // The last read key and outputs stay shown while newer ones are worked out.
+  const key = read.value?.ok ? read.value.value : null;
   const outputsInput = useMemo(() => (key ? { key, choices } : null), [key, choices]);
   const outputs = useLatestAsync(outputsInput, runOutputs);
 
