@@ -1,6 +1,6 @@
 // A titled block of text with its copy button: the decoded header and payload,
 // and the derived public key and JWK.
-import { CopyButton } from '../../widgets';
+import { CodeBlock, CopyButton } from '../../widgets';
 
 export function JsonSection({ title, text, copyLabel }: { title: string; text: string; copyLabel: string }) {
   return (
@@ -9,7 +9,7 @@ export function JsonSection({ title, text, copyLabel }: { title: string; text: s
         <h3>{title}</h3>
         <CopyButton value={text} label={copyLabel} />
       </div>
-      <pre className="jwt-json">{text}</pre>
+      <CodeBlock text={text} />
     </section>
   );
 }

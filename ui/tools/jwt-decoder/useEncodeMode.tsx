@@ -4,6 +4,7 @@ import { KeyRound, RefreshCw, ScanText } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useLatestAsync } from '../../lib/async/useLatestAsync';
 import {
+  CodeBlock,
   CopyButton,
   EditorPane,
   EmptyState,
@@ -185,9 +186,7 @@ export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<Enc
     >
       {token ? (
         <div className="jwt-decoded">
-          <pre className="jwt-token-output" aria-label="Signed token">
-            {token}
-          </pre>
+          <CodeBlock text={token} label="Signed token" />
           {isAsymmetric(alg) && publicKey && (
             <>
               <JsonSection title="Public key (PEM)" text={publicKey.publicKeyPem} copyLabel="Copy public key" />

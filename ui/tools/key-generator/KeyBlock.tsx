@@ -1,7 +1,7 @@
 // One output block of the Formats pane: title, copy and save, and the text.
 import { Download } from 'lucide-react';
 import { saveBlob } from '../../bridge/saveBlob';
-import { CopyButton, notifications } from '../../widgets';
+import { CodeBlock, CopyButton, notifications } from '../../widgets';
 
 export const SAVE_FAILED = 'Could not save the file.';
 
@@ -36,7 +36,7 @@ export function KeyBlock(props: { title: string; fileName: string; text: string;
           </button>
         </span>
       </div>
-      <pre className="keygen-text">{props.text}</pre>
+      <CodeBlock text={props.text} />
     </section>
   );
 }
