@@ -22,6 +22,7 @@ export {
 } from './codeTextarea/CodeTextarea';
 export { TextHistory, isTypingInput, type TextSnapshot } from './codeTextarea/TextHistory';
 export { CopyButton, type CopyButtonProps } from './copyButton/CopyButton';
+export { CodeBlock } from './codeBlock/CodeBlock';
 export { ToolFaq, type FaqItem } from './toolFaq/ToolFaq';
 export { notifications, NotificationHost, type NotificationOptions } from './notifications';
 export { useDebouncedValue, DEBOUNCE_MS } from './debounce/useDebouncedValue';

@@ -158,6 +158,25 @@ void BigInt::normalize() {
   if (limbs_.empty()) negative_ = false;
 }
 
+BigInt BigInt::fromBigEndian(std::span<const std::uint8_t> bytes) {
+  Limbs limbs((bytes.size() + 3) / 4, 0);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::size_t fromEnd = bytes.size() - 1 - i;
+    limbs[fromEnd / 4] |= std::uint32_t{bytes[i]} << (fromEnd % 4 * 8);
+  }
+  return BigInt(std::move(limbs), false);
+}
+
+std::vector<std::uint8_t> BigInt::toBigEndian() const {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = limbs_.size() * 4; i-- > 0;) {
+    const auto byte = static_cast<std::uint8_t>(limbs_[i / 4] >> (i % 4 * 8));
+    if (bytes.empty() && byte == 0) continue;
+    bytes.push_back(byte);
+  }
+  return bytes;
+}
+
 BigInt BigInt::fromUnsigned(std::uint64_t value) {
   return BigInt({static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> kLimbBits)}, false);
 }

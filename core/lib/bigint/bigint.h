@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ class BigInt {
   static BigInt fromUnsigned(std::uint64_t value);
   // 1 << bit.
   static BigInt powerOfTwo(std::size_t bit);
+  // A non-negative value from its big-endian bytes (leading zeros allowed), as
+  // key formats store integers.
+  static BigInt fromBigEndian(std::span<const std::uint8_t> bytes);
+  // The magnitude's big-endian bytes without leading zeros (none for zero).
+  std::vector<std::uint8_t> toBigEndian() const;
 
   // Digits 0-9 and letters of either case worth 10-35, each below `base` (2-36),
   // with no sign, prefix or separator; nothing for an empty text or a bad digit.

@@ -93,3 +93,23 @@ TEST(BigInt, SmallFactsAtTheEdges) {
 
 }  // namespace
 }  // namespace brambix::bigint
+
+namespace brambix::bigint {
+namespace {
+
+TEST(BigIntBytes, BigEndianBytesRoundTripAndDivideAsKeysNeed) {
+  const std::vector<std::uint8_t> bytes = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0xFF};
+  const BigInt value = BigInt::fromBigEndian(bytes);
+  EXPECT_EQ(value.toString(16), "102030405FF");
+  EXPECT_EQ(value.toBigEndian(), std::vector<std::uint8_t>(bytes.begin() + 1, bytes.end()));
+  EXPECT_TRUE(BigInt::fromBigEndian({}).isZero());
+  EXPECT_TRUE(BigInt(0).toBigEndian().empty());
+  // d mod (p - 1), as an RSA key's dp is found from its bytes.
+  const BigInt d = BigInt::fromBigEndian(
+      std::vector<std::uint8_t>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89});
+  const BigInt p = BigInt::fromBigEndian(std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFB});
+  EXPECT_EQ(BigInt::divide(d, p - 1).remainder.toString(16), "1FDB91E1");
+}
+
+}  // namespace
+}  // namespace brambix::bigint

@@ -1,0 +1,3 @@
+import { JwtDecoder } from './JwtDecoder';
+
+export default JwtDecoder;

@@ -1,0 +1,3 @@
+import { KeyPairGenerator } from './KeyPairGenerator';
+
+export default KeyPairGenerator;
