@@ -1,4 +1,4 @@
-#include "core/tools/hash-generator/digest.h"
+#include "core/lib/digest/digest.h"
 
 #include <nettle/hmac.h>
 #include <nettle/nettle-meta.h>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/lib/codec/hex.h"
-#include "core/tools/hash-generator/keccak.h"
+#include "core/lib/digest/keccak.h"
 
-namespace brambix::hash {
+namespace brambix::digest {
 namespace {
 
 const nettle_hash* algorithmOf(DigestType type) {
@@ -114,4 +114,4 @@ std::string hmacHex(DigestType type, std::string_view key, std::string_view byte
   return hasher.finishHex();
 }
 
-}  // namespace brambix::hash
+}  // namespace brambix::digest

@@ -12,7 +12,7 @@
 
 struct nettle_hash;
 
-namespace brambix::hash {
+namespace brambix::digest {
 
 enum class DigestType { Md5, Sha1, Sha256, Sha384, Sha512, Sha3_256, Sha3_512, Keccak256 };
 
@@ -63,4 +63,4 @@ class Hasher {
 std::string digestHex(DigestType type, std::string_view bytes);
 std::string hmacHex(DigestType type, std::string_view key, std::string_view bytes);
 
-}  // namespace brambix::hash
+}  // namespace brambix::digest

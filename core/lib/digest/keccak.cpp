@@ -1,4 +1,4 @@
-#include "core/tools/hash-generator/keccak.h"
+#include "core/lib/digest/keccak.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/tools/hash-generator/keccak_permutation.h"
+#include "core/lib/digest/keccak_permutation.h"
 
-namespace brambix::hash {
+namespace brambix::digest {
 namespace {
 
 // One sponge: `Rate` bytes absorbed per permutation, `DigestSize` bytes out,
@@ -71,4 +71,4 @@ const struct nettle_hash sha3_256Hash = Sponge<136, 32, 0x06>::describe("sha3_25
 const struct nettle_hash sha3_512Hash = Sponge<72, 64, 0x06>::describe("sha3_512");
 const struct nettle_hash keccak256Hash = Sponge<136, 32, 0x01>::describe("keccak256");
 
-}  // namespace brambix::hash
+}  // namespace brambix::digest

@@ -6,7 +6,7 @@
 
 #include "core/lib/tests/case_table.h"
 
-namespace brambix::hash::testing {
+namespace brambix::digest::testing {
 
 inline const brambix::testing::CaseTable& digestTables() {
   static const auto tables =
@@ -28,4 +28,4 @@ inline std::string tableKey(std::size_t length) {
   return bytes;
 }
 
-}  // namespace brambix::hash::testing
+}  // namespace brambix::digest::testing

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace brambix::hash {
+namespace brambix::digest {
 
 // The 25 lanes, lane (x, y) at index x + 5 * y, each read little-endian.
 void keccakPermute(std::uint64_t lanes[25]);
 
-}  // namespace brambix::hash
+}  // namespace brambix::digest

@@ -2,7 +2,7 @@
 // is computed here by node's crypto (OpenSSL) and, for Keccak-256, which node
 // lacks, by @noble/hashes — never by the code under test. Lengths sit on both
 // sides of each algorithm's block and padding boundaries.
-// Re-run from the repository root with: node core/tools/hash-generator/tests/tables/generate.mjs
+// Re-run from the repository root with: node core/lib/digest/tests/tables/generate.mjs
 import { createHash, createHmac } from 'node:crypto';
 import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';

@@ -1,10 +1,10 @@
-#include "core/tools/hash-generator/keccak_permutation.h"
+#include "core/lib/digest/keccak_permutation.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
 
-namespace brambix::hash {
+namespace brambix::digest {
 namespace {
 
 constexpr std::array<std::uint64_t, 24> kRoundConstants{
@@ -64,4 +64,4 @@ void keccakPermute(std::uint64_t lanes[25]) {
   for (std::size_t i = 0; i < 25; ++i) lanes[i] = a[i];
 }
 
-}  // namespace brambix::hash
+}  // namespace brambix::digest

@@ -1,13 +1,13 @@
-#include "core/tools/hash-generator/digest.h"
+#include "core/lib/digest/digest.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/tools/hash-generator/tests/table_support.h"
+#include "core/lib/digest/tests/table_support.h"
 
-namespace brambix::hash {
+namespace brambix::digest {
 namespace {
 
 struct Vector {
@@ -174,4 +174,4 @@ TEST(Hmac, LongKeyEqualsItsDigestAsKey) {
 }
 
 }  // namespace
-}  // namespace brambix::hash
+}  // namespace brambix::digest

@@ -7,10 +7,10 @@
 
 #include <nettle/nettle-meta.h>
 
-namespace brambix::hash {
+namespace brambix::digest {
 
 extern const struct nettle_hash sha3_256Hash;
 extern const struct nettle_hash sha3_512Hash;
 extern const struct nettle_hash keccak256Hash;
 
-}  // namespace brambix::hash
+}  // namespace brambix::digest
