@@ -7,7 +7,7 @@
 #include "core/lib/text/hex.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 // clang-format off
 EM_JS(void, brambix_random_values, (std::uint8_t* out, std::size_t length), {
   crypto.getRandomValues(HEAPU8.subarray(out >>> 0, (out >>> 0) + length));

@@ -44,7 +44,7 @@ export function InspectCard() {
           )}
         </dl>
       )}
-      <p className="uuid-note">Timestamps follow the standard layouts of RFC 9562 and ULID.</p>
+      <p className="uuid-note">Timestamps follow the standard layouts.</p>
     </FormCard>
   );
 }
