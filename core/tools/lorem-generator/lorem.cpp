@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/lib/js/json_quote_utf8.h"
+#include "core/lib/text/name_table.h"
 
 namespace brambix::lorem_generator {
 namespace {
@@ -139,7 +140,7 @@ std::string url(Picker& picker) {
 }  // namespace
 
 std::optional<Kind> kindFromName(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Kind>, 7> kNames{{
+  static constexpr text::NameTable<Kind, 7> kNames{{
       {"paragraphs", Kind::Paragraphs},
       {"sentences", Kind::Sentences},
       {"words", Kind::Words},
@@ -148,10 +149,7 @@ std::optional<Kind> kindFromName(std::string_view name) {
       {"emails", Kind::Emails},
       {"urls", Kind::Urls},
   }};
-  for (const auto& [text, kind] : kNames) {
-    if (text == name) return kind;
-  }
-  return std::nullopt;
+  return text::findByName(kNames, name);
 }
 
 int startCount(Kind kind) {

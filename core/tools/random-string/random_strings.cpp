@@ -8,6 +8,7 @@
 
 #include "core/lib/codec/base64.h"
 #include "core/lib/codec/hex.h"
+#include "core/lib/text/name_table.h"
 #include "core/lib/text/utf16.h"
 
 namespace brambix::random_string {
@@ -48,16 +49,13 @@ std::u16string bytesBody(Format format, int length, random::RandomSource& source
 }  // namespace
 
 std::optional<Format> formatFromName(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Format>, 4> kNames{{
+  static constexpr text::NameTable<Format, 4> kNames{{
       {"nanoid", Format::NanoId},
       {"custom", Format::Custom},
       {"hex", Format::Hex},
       {"base64url", Format::Base64Url},
   }};
-  for (const auto& [text, format] : kNames) {
-    if (text == name) return format;
-  }
-  return std::nullopt;
+  return text::findByName(kNames, name);
 }
 
 LengthRule lengthRule(Format format) {

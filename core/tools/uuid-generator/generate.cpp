@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "core/lib/text/integer_field.h"
+#include "core/lib/text/name_table.h"
 
 namespace brambix::uuid_generator {
 
 std::optional<Kind> kindFromName(std::string_view name) {
   if (name.size() == 2 && name[0] == 'v') name.remove_prefix(1);
-  static constexpr std::array<std::pair<std::string_view, Kind>, 7> kNames{{
+  static constexpr text::NameTable<Kind, 7> kNames{{
       {"4", Kind::V4},
       {"1", Kind::V1},
       {"7", Kind::V7},
@@ -18,10 +19,7 @@ std::optional<Kind> kindFromName(std::string_view name) {
       {"5", Kind::V5},
       {"ulid", Kind::Ulid},
   }};
-  for (const auto& [text, kind] : kNames) {
-    if (text == name) return kind;
-  }
-  return std::nullopt;
+  return text::findByName(kNames, name);
 }
 
 long long readCount(std::string_view text) {
@@ -29,17 +27,14 @@ long long readCount(std::string_view text) {
   return value && *value != 0 ? *value : 1;
 }
 
-std::optional<UuidBytes> namespaceFromText(std::string_view text) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kPresets{{
+std::optional<UuidBytes> namespaceFromText(std::string_view spaceText) {
+  static constexpr text::NameTable<std::string_view, 4> kPresets{{
       {"DNS", "6ba7b810-9dad-11d1-80b4-00c04fd430c8"},
       {"URL", "6ba7b811-9dad-11d1-80b4-00c04fd430c8"},
       {"OID", "6ba7b812-9dad-11d1-80b4-00c04fd430c8"},
       {"X500", "6ba7b814-9dad-11d1-80b4-00c04fd430c8"},
   }};
-  for (const auto& [name, uuid] : kPresets) {
-    if (name == text) return parseUuid(uuid);
-  }
-  return parseUuid(text);
+  return parseUuid(text::findByName(kPresets, spaceText).value_or(spaceText));
 }
 
 Result<std::string> generateBatch(Kind kind, long long count, long long unixMs, random::RandomSource& source) {

@@ -24,7 +24,9 @@ export function BcryptGenerator() {
       description="Hash a password with bcrypt at a chosen cost, or check a password against a bcrypt hash."
       help={<ToolFaq items={BCRYPT_FAQ} />}
     >
-      <ChoiceTabs label="Mode" choices={TABS} value={tab} onChange={setTab} />
+      <div className="bcrypt-tabs">
+        <ChoiceTabs label="Mode" choices={TABS} value={tab} onChange={setTab} />
+      </div>
       <FormCard label={tab === 'hash' ? 'Hash Password' : 'Verify Hash'}>
         {/* Both stay mounted so that each tab keeps its fields. */}
         <div hidden={tab !== 'hash'}>

@@ -1,8 +1,8 @@
-import { LoaderCircle } from 'lucide-react';
 import { useId, useState } from 'react';
 import type { KillableWorker } from '../../lib/worker/killableWorker';
 import { CopyButton, notifications } from '../../widgets';
 import type { BcryptAnswer, BcryptJob } from './bcryptJobs';
+import { BusyActions } from './BusyActions';
 import { costRating, hashProblem, MAX_COST, MIN_COST } from './bcryptForm';
 
 export function HashTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnswer> }) {
@@ -76,23 +76,14 @@ export function HashTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnswer
           Rounds above 14 may take many seconds.
         </p>
       </div>
-      <div className="bcrypt-actions">
-        <button type="button" className="form-button form-button--primary" disabled={busy || text === ''} onClick={() => void run()}>
-          {busy ? (
-            <>
-              <LoaderCircle size={14} className="bcrypt-spinner" aria-hidden="true" />
-              Hashing (round {cost})…
-            </>
-          ) : (
-            'Generate Bcrypt Hash'
-          )}
-        </button>
-        {busy && (
-          <button type="button" className="form-button" onClick={() => jobs.terminate()}>
-            Cancel
-          </button>
-        )}
-      </div>
+      <BusyActions
+        label="Generate Bcrypt Hash"
+        busyLabel={`Hashing (round ${cost})…`}
+        busy={busy}
+        disabled={text === ''}
+        onRun={() => void run()}
+        onCancel={() => jobs.terminate()}
+      />
       {hash && (
         <div className="bcrypt-field">
           <div className="bcrypt-result-header">

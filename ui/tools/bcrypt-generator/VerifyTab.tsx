@@ -1,8 +1,8 @@
-import { LoaderCircle } from 'lucide-react';
 import { useId, useState } from 'react';
 import type { KillableWorker } from '../../lib/worker/killableWorker';
 import { FormMessage, notifications } from '../../widgets';
 import type { BcryptAnswer, BcryptJob } from './bcryptJobs';
+import { BusyActions } from './BusyActions';
 import { FORM_WARNING, hashCost, isBcryptHash, verifyProblem } from './bcryptForm';
 
 type Outcome = { match: boolean; cost: number | null } | null;
@@ -72,28 +72,14 @@ export function VerifyTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnsw
         />
         {hash !== '' && !isBcryptHash(hash) && <FormMessage tone="error">{FORM_WARNING}</FormMessage>}
       </div>
-      <div className="bcrypt-actions">
-        <button
-          type="button"
-          className="form-button form-button--primary"
-          disabled={busy || text === '' || hash === ''}
-          onClick={() => void run()}
-        >
-          {busy ? (
-            <>
-              <LoaderCircle size={14} className="bcrypt-spinner" aria-hidden="true" />
-              Verifying…
-            </>
-          ) : (
-            'Verify Hash'
-          )}
-        </button>
-        {busy && (
-          <button type="button" className="form-button" onClick={() => jobs.terminate()}>
-            Cancel
-          </button>
-        )}
-      </div>
+      <BusyActions
+        label="Verify Hash"
+        busyLabel="Verifying…"
+        busy={busy}
+        disabled={text === '' || hash === ''}
+        onRun={() => void run()}
+        onCancel={() => jobs.terminate()}
+      />
       {outcome && (
         <div className="bcrypt-outcome" data-tone={outcome.match ? 'success' : 'danger'} role="status">
           <p>

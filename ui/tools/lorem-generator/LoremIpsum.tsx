@@ -82,7 +82,7 @@ export function LoremIpsum() {
       second={
         <EditorPane title="Output" scroll={false} actions={<CopyButton value={output} label="Copy all" />}>
           {output ? (
-            <TextPreview text={output} shown={output.length} label="Generated text" />
+            <TextPreview text={output} shown={output.length} label="Generated text" wrap="soft" />
           ) : (
             <EmptyState icon={Quote} title="Placeholder text appears here" />
           )}
