@@ -37,9 +37,18 @@ std::optional<UuidBytes> namespaceFromText(std::string_view spaceText) {
   return parseUuid(text::findByName(kPresets, spaceText).value_or(spaceText));
 }
 
+long long latestTime(Kind kind) {
+  constexpr long long kLatestGregorian = ((1LL << 60) - 1 - 122'192'928'000'000'000LL) / 10'000;
+  return kind == Kind::V1 || kind == Kind::V6 ? kLatestGregorian : kMaxTime;
+}
+
+std::string timeMessage(Kind kind) {
+  return "Time must be between 0 and " + std::to_string(latestTime(kind)) + " milliseconds";
+}
+
 Result<std::string> generateBatch(Kind kind, long long count, long long unixMs, random::RandomSource& source) {
   if (count < 1 || count > kMaxCount) return makeError(kCountMessage);
-  if (unixMs < 0 || unixMs > kMaxTime) return makeError(kTimeMessage);
+  if (unixMs < 0 || unixMs > latestTime(kind)) return makeError(timeMessage(kind));
   std::string out;
   for (long long i = 0; i < count; ++i) {
     if (i > 0) out.push_back('\n');

@@ -13,7 +13,6 @@ namespace brambix::uuid_generator {
 
 inline constexpr char kCountMessage[] = "Count must be between 1 and 1000";
 inline constexpr char kNamespaceMessage[] = "Namespace must be a valid UUID";
-inline constexpr char kTimeMessage[] = "Time must be between 0 and 281474976710655 milliseconds";
 inline constexpr int kMaxCount = 1000;
 
 enum class Kind { V4, V1, V7, V6, V3, V5, Ulid };
@@ -27,6 +26,13 @@ long long readCount(std::string_view text);
 
 // The namespace in force: "DNS", "URL", "OID", "X500" or a typed UUID.
 std::optional<UuidBytes> namespaceFromText(std::string_view text);
+
+// The latest time a kind can hold: the 48-bit millisecond field, or for v1 and v6
+// the 60-bit count of 100-ns intervals since 1582 (in the year 5236).
+long long latestTime(Kind kind);
+
+// "Time must be between 0 and {latest} milliseconds".
+std::string timeMessage(Kind kind);
 
 // `count` identifiers of a random or time-based kind, one per line.
 Result<std::string> generateBatch(Kind kind, long long count, long long unixMs, random::RandomSource& source);

@@ -43,6 +43,9 @@ TEST(UuidCommand, ReportsBadCountsNamespacesIdsAndRandomBytes) {
            Case{{"uuid", "v5", "--namespace", "nope", "x"}, 1, "Namespace must be a valid UUID\n"},
            Case{{"uuid", "inspect", "8ZZZZZZZZZZZZZZZZZZZZZZZZZ"}, 1, "Not a valid UUID or ULID\n"},
            Case{{"uuid", "v7", "--time", "-1"}, 1, "Time must be between 0 and 281474976710655 milliseconds\n"},
+           Case{{"uuid", "v1", "--time", "103072857660685"},
+                1,
+                "Time must be between 0 and 103072857660684 milliseconds\n"},
        }) {
     const auto r = run(c.words);
     EXPECT_EQ(r.status, c.status);

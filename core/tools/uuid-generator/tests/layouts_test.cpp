@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lib/js/iso_time.h"
 #include "core/tools/uuid-generator/generate.h"
+#include "core/tools/uuid-generator/inspect.h"
 #include "core/tools/uuid-generator/name_based.h"
 
 namespace brambix::uuid_generator {
@@ -87,9 +89,26 @@ TEST(UuidBatch, CountRulesAndLimits) {
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, kCountMessage);
   }
-  const auto late = generateBatch(Kind::Ulid, 1, kMaxTime + 1, system);
-  ASSERT_FALSE(late.ok());
-  EXPECT_EQ(late.error().message, kTimeMessage);
+  for (Kind kind : {Kind::Ulid, Kind::V1}) {
+    const auto late = generateBatch(kind, 1, latestTime(kind) + 1, system);
+    ASSERT_FALSE(late.ok());
+    EXPECT_EQ(late.error().message, timeMessage(kind));
+  }
+  EXPECT_EQ(timeMessage(Kind::V6), "Time must be between 0 and 103072857660684 milliseconds");
+}
+
+// What a layout writes, the inspector reads back, at both ends of each time field.
+TEST(UuidLayouts, TheInspectorReadsBackTheTimeOfEveryTimeBasedKind) {
+  random::SystemRandom source;
+  for (Kind kind : {Kind::V1, Kind::V6, Kind::V7, Kind::Ulid}) {
+    for (long long time : {0LL, kRfcTime, latestTime(kind)}) {
+      const auto id = generateBatch(kind, 1, time, source);
+      ASSERT_TRUE(id.ok());
+      const auto inspection = inspectId(id.value());
+      ASSERT_TRUE(inspection) << id.value();
+      EXPECT_EQ(inspection->timestamp, js::isoTimeText(time)) << id.value();
+    }
+  }
 }
 
 }  // namespace
