@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "cli/registry.h"
-#include "core/tools/hash-generator/digest.h"
+#include "core/lib/digest/digest.h"
 
 namespace brambix::cli {
 namespace {
 
-using hash::DigestType;
-using hash::Hasher;
+using digest::DigestType;
+using digest::Hasher;
 
 constexpr std::size_t kChunk = 1 << 20;
 
@@ -71,14 +71,14 @@ int digestFiles(Invocation& call, DigestType type) {
 
 int allDigests(Invocation& call) {
   std::vector<Hasher> hashers;
-  for (const auto& info : hash::digestTable()) hashers.push_back(Hasher::digest(info.type));
+  for (const auto& info : digest::digestTable()) hashers.push_back(Hasher::digest(info.type));
   // The two SHA-3 digests cost about as much as the other six together, so with a
   // second core they take each chunk on a thread of their own while the rest run here.
   const auto sha3 = [](DigestType type) { return type == DigestType::Sha3_256 || type == DigestType::Sha3_512; };
   const bool split = std::thread::hardware_concurrency() > 1;
   const auto feed = [&](bool sha3Group, const unsigned char* data, std::size_t length) {
     for (std::size_t i = 0; i < hashers.size(); ++i)
-      if (!split || sha3(hash::digestTable()[i].type) == sha3Group) hashers[i].update(data, length);
+      if (!split || sha3(digest::digestTable()[i].type) == sha3Group) hashers[i].update(data, length);
   };
   const auto failure = readChunks(call, call.positional("FILE"), [&](const unsigned char* data, std::size_t length) {
     if (!split) return feed(false, data, length);
@@ -89,7 +89,7 @@ int allDigests(Invocation& call) {
   if (failure) return call.failure(*failure);
   std::string lines;
   for (std::size_t i = 0; i < hashers.size(); ++i)
-    lines += std::string(hash::digestTable()[i].name) + ": " + hashers[i].finishHex() + "\n";
+    lines += std::string(digest::digestTable()[i].name) + ": " + hashers[i].finishHex() + "\n";
   return call.write(lines) ? kExitOk : kExitFailure;
 }
 

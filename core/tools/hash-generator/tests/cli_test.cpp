@@ -7,8 +7,8 @@
 
 #include "cli/registry.h"
 #include "cli/tests/run_command.h"
-#include "core/tools/hash-generator/digest.h"
-#include "core/tools/hash-generator/tests/table_support.h"
+#include "core/lib/digest/digest.h"
+#include "core/lib/digest/tests/table_support.h"
 
 namespace brambix::cli {
 namespace {
@@ -76,8 +76,8 @@ TEST_F(HashCommand, AllPrintsEveryDigestInOrder) {
   const Outcome r = run({"hash", "all"}, "abc");
   EXPECT_EQ(r.status, kExitOk);
   std::string expected;
-  for (const auto& info : hash::digestTable())
-    expected += std::string(info.name) + ": " + hash::digestHex(info.type, "abc") + "\n";
+  for (const auto& info : digest::digestTable())
+    expected += std::string(info.name) + ": " + digest::digestHex(info.type, "abc") + "\n";
   EXPECT_EQ(r.out, expected);
   EXPECT_NE(r.out.find("sha256: " + kAbcSha256 + "\n"), std::string::npos);
 
@@ -98,10 +98,10 @@ TEST_F(HashCommand, FailedOutputStopsWithOneReport) {
 // Input longer than several read chunks, cut at places that do not fall on block
 // boundaries, gives the digests of the whole.
 TEST_F(HashCommand, InputAcrossReadChunks) {
-  const std::string input = hash::testing::tableMessage((5 << 20) / 2 + 333);
+  const std::string input = digest::testing::tableMessage((5 << 20) / 2 + 333);
   const std::string path = write("big.bin", input);
-  for (const auto& info : hash::digestTable()) {
-    const std::string expected = hash::digestHex(info.type, input);
+  for (const auto& info : digest::digestTable()) {
+    const std::string expected = digest::digestHex(info.type, input);
     EXPECT_EQ(run({"hash", std::string(info.name), path}).out, expected + "  " + path + "\n") << info.name;
     EXPECT_EQ(run({"hash", std::string(info.name)}, input).out, expected + "  -\n") << info.name;
   }
@@ -127,7 +127,7 @@ TEST_F(HashCommand, HmacKeyFromFileOrEnvironment) {
   setenv("BRAMBIX_TEST_HMAC_KEY", "", 1);
   r = run({"hash", "hmac-sha384", "--key-env=BRAMBIX_TEST_HMAC_KEY"}, message);
   EXPECT_EQ(r.status, kExitOk);
-  EXPECT_EQ(r.out, hash::hmacHex(hash::DigestType::Sha384, "", message) + "  -\n");
+  EXPECT_EQ(r.out, digest::hmacHex(digest::DigestType::Sha384, "", message) + "  -\n");
   unsetenv("BRAMBIX_TEST_HMAC_KEY");
 }
 

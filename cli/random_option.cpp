@@ -1,0 +1,20 @@
+#include "cli/random_option.h"
+
+namespace brambix::cli {
+
+Option randomHexOption() {
+  return valued("--random-hex", "HEX", "Draws these bytes instead of system randomness, repeated when used up.");
+}
+
+std::unique_ptr<random::RandomSource> randomSourceFor(Invocation& call, int& status) {
+  const auto hex = call.option("--random-hex");
+  if (!hex) return std::make_unique<random::SystemRandom>();
+  auto fixed = random::fixedBytesFromHex(*hex);
+  if (!fixed) {
+    status = call.usage(fixed.error().message);
+    return nullptr;
+  }
+  return std::move(fixed.value());
+}
+
+}  // namespace brambix::cli

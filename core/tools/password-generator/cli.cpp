@@ -1,0 +1,66 @@
+// brambix password generate|rate [--length N] [--no-uppercase] [--no-lowercase]
+// [--no-numbers] [--no-symbols]: a password, or the rating word of the settings.
+#include <string>
+
+#include "cli/random_option.h"
+#include "cli/registry.h"
+#include "core/lib/text/integer_field.h"
+#include "core/tools/password-generator/password.h"
+
+namespace brambix::cli {
+namespace {
+
+using password_generator::Settings;
+
+Settings settingsOf(Invocation& call) {
+  Settings settings;
+  if (const auto length = call.option("--length")) {
+    settings.length = static_cast<int>(
+        text::clampedField(*length, password_generator::kMinLength, password_generator::kMaxLength, settings.length));
+  }
+  settings.uppercase = !call.flag("--no-uppercase");
+  settings.lowercase = !call.flag("--no-lowercase");
+  settings.numbers = !call.flag("--no-numbers");
+  settings.symbols = !call.flag("--no-symbols");
+  return settings;
+}
+
+int generate(Invocation& call) {
+  int status = kExitOk;
+  auto source = randomSourceFor(call, status);
+  if (!source) return status;
+  auto password = password_generator::generatePassword(settingsOf(call), *source);
+  if (!password) return call.failure(password.error());
+  call.write(password.value() + "\n");
+  return kExitOk;
+}
+
+int rate(Invocation& call) {
+  call.write(std::string(password_generator::rateSettings(settingsOf(call)).word) + "\n");
+  return kExitOk;
+}
+
+std::vector<Option> settingOptions(bool random) {
+  std::vector<Option> options{
+      valued("--length", "N", "Characters, 4 to 64 (default 16)."),
+      flag("--no-uppercase", "Leaves out A-Z."),
+      flag("--no-lowercase", "Leaves out a-z."),
+      flag("--no-numbers", "Leaves out 0-9."),
+      flag("--no-symbols", "Leaves out !@#$..."),
+  };
+  if (random) options.push_back(randomHexOption());
+  return options;
+}
+
+const RegisterTool registration({
+    "password-generator",
+    {"password"},
+    "Password Generator",
+    {
+        {"generate", "Writes a random password.", settingOptions(true), {}, &generate},
+        {"rate", "Writes the strength of the settings: Weak, Fair, Good or Strong.", settingOptions(false), {}, &rate},
+    },
+});
+
+}  // namespace
+}  // namespace brambix::cli

@@ -1,0 +1,3 @@
+import { BcryptGenerator } from './BcryptGenerator';
+
+export default BcryptGenerator;

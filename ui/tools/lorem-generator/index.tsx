@@ -1,0 +1,3 @@
+import { LoremIpsum } from './LoremIpsum';
+
+export default LoremIpsum;

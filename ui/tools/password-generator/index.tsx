@@ -1,0 +1,3 @@
+import { PasswordGenerator } from './PasswordGenerator';
+
+export default PasswordGenerator;

@@ -1,0 +1,3 @@
+import { RandomString } from './RandomString';
+
+export default RandomString;

@@ -1,0 +1,3 @@
+import { UuidGenerator } from './UuidGenerator';
+
+export default UuidGenerator;
