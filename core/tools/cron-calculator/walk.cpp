@@ -1,0 +1,179 @@
+#include "core/tools/cron-calculator/walk.h"
+
+#include <algorithm>
+
+namespace brambix::cron_calculator {
+namespace {
+
+bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// 0 is Sunday.
+int weekdayOf(int year, int month, int day) {
+  const std::int64_t days = daysFromCivil(year, month, day);
+  return static_cast<int>(((days % 7) + 11) % 7);
+}
+
+bool contains(const std::vector<int>& values, int value) {
+  return std::binary_search(values.begin(), values.end(), value);
+}
+
+bool dayOfMonthHolds(const Field& field, int year, int month, int day) {
+  if (field.wildcard || contains(field.values, day)) return true;
+  const int length = daysInMonth(year, month);
+  for (const auto& item : field.items) {
+    switch (item.kind) {
+      case ItemKind::Last:
+        if (day == length) return true;
+        break;
+      case ItemKind::LastOffset:
+        if (length - item.offset >= 1 && day == length - item.offset) return true;
+        break;
+      case ItemKind::LastWeekday: {
+        int target = length;
+        while (weekdayOf(year, month, target) == 0 || weekdayOf(year, month, target) == 6) --target;
+        if (day == target) return true;
+        break;
+      }
+      case ItemKind::NearestWeekday: {
+        int target = std::min(item.day, length);
+        const int weekday = weekdayOf(year, month, target);
+        if (weekday == 6) {
+          target = target == 1 ? 3 : target - 1;
+        } else if (weekday == 0) {
+          target = target == length ? target - 2 : target + 1;
+        }
+        if (day == target) return true;
+        break;
+      }
+      default: break;
+    }
+  }
+  return false;
+}
+
+bool dayOfWeekHolds(const Field& field, int year, int month, int day) {
+  const int weekday = weekdayOf(year, month, day);
+  if (field.wildcard || contains(field.values, weekday)) return true;
+  for (const auto& item : field.items) {
+    if (item.kind == ItemKind::LastDayOfWeek && weekday == item.day && day + 7 > daysInMonth(year, month)) return true;
+    if (item.kind == ItemKind::NthDayOfWeek && weekday == item.day && (day + 6) / 7 == item.nth) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::int64_t daysFromCivil(int year, int month, int day) {
+  const int y = year - (month <= 2 ? 1 : 0);
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+}
+
+WallTime civilFromSeconds(std::int64_t seconds) {
+  std::int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  const std::int64_t rest = seconds - days * 86400;
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const auto doe = static_cast<int>(days - era * 146097);
+  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int mp = (5 * doy + 2) / 153;
+  const int day = doy - (153 * mp + 2) / 5 + 1;
+  const int month = mp + (mp < 10 ? 3 : -9);
+  const int year = static_cast<int>(yoe + era * 400) + (month <= 2 ? 1 : 0);
+  return {
+      year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+}
+
+std::int64_t secondsOf(const WallTime& wall) {
+  return daysFromCivil(wall.year, wall.month, wall.day) * 86400 + wall.hour * 3600 + wall.minute * 60 + wall.second;
+}
+
+int daysInMonth(int year, int month) {
+  if (month == 2) return leap(year) ? 29 : 28;
+  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+CandidateWalk::CandidateWalk(const Schedule& schedule, const WallTime& after, int currentYear)
+    : schedule_(schedule),
+      after_(after),
+      hours_(schedule.field(FieldName::Hour)->values),
+      minutes_(schedule.field(FieldName::Minute)->values),
+      seconds_(schedule.field(FieldName::Second) ? schedule.field(FieldName::Second)->values : std::vector<int>{0}),
+      lastYear_(currentYear + 30),
+      year_(after.year),
+      month_(after.month),
+      day_(after.day) {
+  for (int month : schedule.field(FieldName::Month)->values) months_[month] = true;
+  const Field* year = schedule.field(FieldName::Year);
+  if (year && !year->wildcard) {
+    years_ = year->values;
+    lastYear_ = years_.empty() ? year_ - 1 : years_.back();
+  }
+}
+
+bool CandidateWalk::dayMatches() const {
+  const bool dom = dayOfMonthHolds(*schedule_.field(FieldName::DayOfMonth), year_, month_, day_);
+  const bool dow = dayOfWeekHolds(*schedule_.field(FieldName::DayOfWeek), year_, month_, day_);
+  return schedule_.dayOr ? dom || dow : dom && dow;
+}
+
+void CandidateWalk::nextDay() {
+  if (++day_ > daysInMonth(year_, month_)) {
+    day_ = 1;
+    if (++month_ > 12) {
+      month_ = 1;
+      ++year_;
+    }
+  }
+}
+
+bool CandidateWalk::advanceToMatchingDay() {
+  while (true) {
+    if (year_ > lastYear_) return false;
+    if (!years_.empty() && !contains(years_, year_)) {
+      ++year_;
+      month_ = day_ = 1;
+      continue;
+    }
+    if (!months_[month_]) {
+      day_ = 1;
+      if (++month_ > 12) {
+        month_ = 1;
+        ++year_;
+      }
+      continue;
+    }
+    if (dayMatches()) return true;
+    nextDay();
+  }
+}
+
+std::optional<WallTime> CandidateWalk::next() {
+  if (hours_.empty() || minutes_.empty() || seconds_.empty()) return std::nullopt;
+  while (true) {
+    if (!onDay_) {
+      if (!advanceToMatchingDay()) return std::nullopt;
+      onDay_ = true;
+      h_ = m_ = s_ = 0;
+    }
+    while (h_ < hours_.size()) {
+      const WallTime candidate{year_, month_, day_, hours_[h_], minutes_[m_], seconds_[s_]};
+      if (++s_ == seconds_.size()) {
+        s_ = 0;
+        if (++m_ == minutes_.size()) {
+          m_ = 0;
+          ++h_;
+        }
+      }
+      if (secondsOf(candidate) > secondsOf(after_)) return candidate;
+    }
+    onDay_ = false;
+    nextDay();
+  }
+}
+
+}  // namespace brambix::cron_calculator
