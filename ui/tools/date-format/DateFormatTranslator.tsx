@@ -123,7 +123,14 @@ export function DateFormatTranslator() {
       actions={format && <ToolbarTextButton icon={X} onClick={() => setFormat('')}>Clear</ToolbarTextButton>}
     >
       <div className="date-format-input">
-        <CodeTextarea id={formatId} rows={3} value={format} onChange={setFormat} placeholder={PLACEHOLDER} />
+        <CodeTextarea
+          id={formatId}
+          className="date-format-editor"
+          rows={3}
+          value={format}
+          onChange={setFormat}
+          placeholder={PLACEHOLDER}
+        />
         {shown && <TokenTable translation={shown} />}
       </div>
     </EditorPane>
