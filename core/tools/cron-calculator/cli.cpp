@@ -8,6 +8,7 @@
 #include "core/lib/json/json_writer.h"
 #include "core/lib/json/value.h"
 #include "core/lib/text/utf16.h"
+#include "core/lib/time/civil.h"
 #include "core/tools/cron-calculator/analysis.h"
 #include "core/tools/cron-calculator/walk.h"
 #include "core/tools/cron-calculator/zone_clock.h"
@@ -60,7 +61,7 @@ std::optional<std::int64_t> readInstant(std::string_view text) {
     }
   }
   if (century < 0 || years < 0 || wall.month < 1 || wall.month > 12 || wall.day < 1 ||
-      wall.day > daysInMonth(wall.year, wall.month) || wall.hour < 0 || wall.hour > 23 || wall.minute < 0 ||
+      wall.day > civil::daysInMonth(wall.year, wall.month) || wall.hour < 0 || wall.hour > 23 || wall.minute < 0 ||
       wall.minute > 59 || wall.second < 0 || wall.second > 59) {
     return std::nullopt;
   }

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "core/lib/time/civil.h"
+
 namespace brambix::cron_calculator {
 namespace {
 
-bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// 0 is Sunday.
-int weekdayOf(int year, int month, int day) {
-  const std::int64_t days = daysFromCivil(year, month, day);
-  return static_cast<int>(((days % 7) + 11) % 7);
-}
+using civil::daysInMonth;
+using civil::weekdayOf;
 
 bool contains(const std::vector<int>& values, int value) {
   return std::binary_search(values.begin(), values.end(), value);
@@ -63,38 +60,21 @@ bool dayOfWeekHolds(const Field& field, int year, int month, int day) {
 
 }  // namespace
 
-std::int64_t daysFromCivil(int year, int month, int day) {
-  const int y = year - (month <= 2 ? 1 : 0);
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-}
-
 WallTime civilFromSeconds(std::int64_t seconds) {
-  std::int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  const std::int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
   const std::int64_t rest = seconds - days * 86400;
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const auto doe = static_cast<int>(days - era * 146097);
-  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int mp = (5 * doy + 2) / 153;
-  const int day = doy - (153 * mp + 2) / 5 + 1;
-  const int month = mp + (mp < 10 ? 3 : -9);
-  const int year = static_cast<int>(yoe + era * 400) + (month <= 2 ? 1 : 0);
-  return {
-      year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+  const auto date = civil::civilFromDays(days);
+  return {date.year,
+          date.month,
+          date.day,
+          static_cast<int>(rest / 3600),
+          static_cast<int>(rest / 60 % 60),
+          static_cast<int>(rest % 60)};
 }
 
 std::int64_t secondsOf(const WallTime& wall) {
-  return daysFromCivil(wall.year, wall.month, wall.day) * 86400 + wall.hour * 3600 + wall.minute * 60 + wall.second;
-}
-
-int daysInMonth(int year, int month) {
-  if (month == 2) return leap(year) ? 29 : 28;
-  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+  return civil::daysFromCivil(wall.year, wall.month, wall.day) * 86400 + wall.hour * 3600 + wall.minute * 60 +
+         wall.second;
 }
 
 CandidateWalk::CandidateWalk(const Schedule& schedule, const WallTime& after, int currentYear)

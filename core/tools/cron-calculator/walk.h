@@ -22,12 +22,9 @@ struct WallTime {
   bool operator==(const WallTime&) const = default;
 };
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-std::int64_t daysFromCivil(int year, int month, int day);
-WallTime civilFromSeconds(std::int64_t seconds);
-// The wall time read as UTC, in seconds since the epoch.
+// The wall time read as UTC, in seconds since the epoch, and back.
 std::int64_t secondsOf(const WallTime& wall);
-int daysInMonth(int year, int month);
+WallTime civilFromSeconds(std::int64_t seconds);
 
 // Candidate wall times strictly after `after`, ascending: matching days, then
 // hours, minutes and seconds. It ends after the last year of the year field, or

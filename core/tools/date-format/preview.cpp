@@ -3,12 +3,15 @@
 #include <array>
 #include <cstdio>
 
+#include "core/lib/time/civil.h"
 #include "core/tools/date-format/readers.h"
 
 namespace brambix::date_format {
 namespace {
 
 using enum FieldId;
+using civil::daysFromCivil;
+using civil::weekdayOf;
 
 constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
                                                       "May",       "June",     "July",     "August",
@@ -16,16 +19,6 @@ constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "
 constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 
-std::int64_t daysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-}
-
-int weekdayOf(int y, int m, int d) { return static_cast<int>(((daysFromCivil(y, m, d) % 7) + 11) % 7); }
 int dayOfYear(int y, int m, int d) { return static_cast<int>(daysFromCivil(y, m, d) - daysFromCivil(y, 1, 1)) + 1; }
 
 // ISO 8601 week and its year: the week that holds the Thursday of the date's week.

@@ -49,6 +49,18 @@ class Builder {
     parsed_.parts.push_back(Part::raw(dialect_, std::move(text), std::move(label)));
   }
   void warn(std::string text) { parsed_.warnings.add(std::move(text)); }
+  // One character of `format` at `at` as literal text; answers the index after it.
+  std::size_t literalChar(std::string_view format, std::size_t at) {
+    const auto length = charLength(format, at);
+    literal(std::string(format.substr(at, length)));
+    return at + length;
+  }
+  // The character after an escape at `at` as literal text, the escape kept in its source.
+  std::size_t escapedChar(std::string_view format, std::size_t at) {
+    const auto length = charLength(format, at + 1);
+    literal(std::string(format.substr(at + 1, length)), std::string(format.substr(at, length + 1)));
+    return at + length + 1;
+  }
   void append(const ParsedFormat& other) {
     for (const auto& part : other.parts) {
       if (part.kind == PartKind::Literal) {
@@ -174,9 +186,7 @@ ParsedFormat readGo(std::string_view format) {
       break;
     }
     if (matched) continue;
-    const auto length = charLength(format, i);
-    out.literal(std::string(format.substr(i, length)));
-    i += length;
+    i = out.literalChar(format, i);
   }
   return out.finish();
 }
@@ -247,9 +257,7 @@ ParsedFormat readStrftime(Dialect dialect, std::string_view format) {
   std::size_t i = 0;
   while (i < format.size()) {
     if (format[i] != '%') {
-      const auto length = charLength(format, i);
-      out.literal(std::string(format.substr(i, length)));
-      i += length;
+      i = out.literalChar(format, i);
       continue;
     }
     std::size_t at = i + 1;
@@ -512,9 +520,7 @@ ParsedFormat readPattern(Dialect dialect, std::string_view format) {
       continue;
     }
     if (!isLetter(c)) {
-      const auto length = charLength(format, i);
-      out.literal(std::string(format.substr(i, length)));
-      i += length;
+      i = out.literalChar(format, i);
       continue;
     }
     std::size_t run = 1;
@@ -657,9 +663,7 @@ ParsedFormat readMoment(std::string_view format) {
       }
     }
     if (c == '\\' && i + 1 < format.size()) {
-      const auto length = charLength(format, i + 1);
-      out.literal(std::string(format.substr(i + 1, length)), std::string(format.substr(i, length + 1)));
-      i += length + 1;
+      i = out.escapedChar(format, i);
       continue;
     }
     if (c == 'S') {
@@ -682,9 +686,7 @@ ParsedFormat readMoment(std::string_view format) {
       i += entry->token.size();
       continue;
     }
-    const auto length = charLength(format, i);
-    out.literal(std::string(format.substr(i, length)));
-    i += length;
+    i = out.literalChar(format, i);
   }
   return out.finish();
 }
@@ -701,9 +703,7 @@ ParsedFormat readPhp(std::string_view format) {
         out.literal("\\");
         break;
       }
-      const auto length = charLength(format, i + 1);
-      out.literal(std::string(format.substr(i + 1, length)), std::string(format.substr(i, length + 1)));
-      i += length + 1;
+      i = out.escapedChar(format, i);
       continue;
     }
     const std::string src(1, c);
@@ -760,9 +760,7 @@ ParsedFormat readPhp(std::string_view format) {
     } else if (c == 'r') {
       out.append(readPhp("D, d M Y H:i:s O"));
     } else {
-      const auto length = charLength(format, i);
-      out.literal(std::string(format.substr(i, length)));
-      i += length;
+      i = out.literalChar(format, i);
       continue;
     }
     ++i;
@@ -807,9 +805,7 @@ ParsedFormat readDotnet(std::string_view format, bool asSource) {
         out.literal("\\");
         break;
       }
-      const auto length = charLength(format, i + 1);
-      out.literal(std::string(format.substr(i + 1, length)), std::string(format.substr(i, length + 1)));
-      i += length + 1;
+      i = out.escapedChar(format, i);
       continue;
     }
     if (c == '%') {
@@ -818,9 +814,7 @@ ParsedFormat readDotnet(std::string_view format, bool asSource) {
       continue;
     }
     if (std::string_view("dfFghHKmMstyz").find(c) == std::string_view::npos) {
-      const auto length = charLength(format, i);
-      out.literal(std::string(format.substr(i, length)));
-      i += length;
+      i = out.literalChar(format, i);
       continue;
     }
     std::size_t run = 1;

@@ -1,17 +1,9 @@
 // Next run instants: the core's calendar walk gives candidate wall times in
 // order; the engine's zone data turns each into an instant here.
-import { wallClockToUtc, zonedParts, type WallClock } from '../../lib/time';
+import { sameWallClock, wallClockToUtc, zonedParts, type WallClock } from '../../lib/time';
 import type { CronCore } from './cronCore';
 
 const BATCH = 64;
-
-const sameWall = (a: WallClock, b: WallClock) =>
-  a.year === b.year &&
-  a.month === b.month &&
-  a.day === b.day &&
-  a.hour === b.hour &&
-  a.minute === b.minute &&
-  a.second === b.second;
 
 /** The instant at which the zone's clock reads the wall time; null for a time the zone skips. */
 export function wallTimeToInstant(wall: WallClock, zone?: string): number | null {
@@ -20,7 +12,7 @@ export function wallTimeToInstant(wall: WallClock, zone?: string): number | null
   let r = s - o;
   const a = wallClockToUtc(zonedParts(r, zone)) - r;
   if (a !== o) r = s - a;
-  return sameWall(zonedParts(r, zone), wall) ? r : null;
+  return sameWallClock(zonedParts(r, zone), wall) ? r : null;
 }
 
 export interface RunQuery {

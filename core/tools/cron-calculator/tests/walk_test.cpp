@@ -5,10 +5,14 @@
 #include <random>
 
 #include "core/lib/text/utf16.h"
+#include "core/lib/time/civil.h"
 #include "core/tools/cron-calculator/zone_clock.h"
 
 namespace brambix::cron_calculator {
 namespace {
+
+using civil::daysFromCivil;
+using civil::daysInMonth;
 
 const auto utc = [](std::int64_t seconds) { return civilFromSeconds(seconds); };
 
