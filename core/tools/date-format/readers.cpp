@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace brambix::date_format {
@@ -106,6 +107,23 @@ struct Entry {
   std::string_view raw;  // the label when the entry has no field
 };
 
+// The first entry of the ordered table that the text continues with, read as its
+// field or raw token; answers its length, or 0 when none matches. Moment's "Do" is
+// the day followed by its ordinal suffix.
+std::size_t readEntry(Builder& out, std::span<const Entry> entries, std::string_view rest) {
+  for (const auto& entry : entries) {
+    if (entry.token.empty() || !rest.starts_with(entry.token)) continue;
+    if (entry.field) {
+      out.field(*entry.field, std::string(entry.token));
+      if (entry.token == "Do") out.field(DaySuffix, "");
+    } else {
+      out.raw(std::string(entry.token), std::string(entry.raw));
+    }
+    return entry.token.size();
+  }
+  return 0;
+}
+
 ParsedFormat readGo(std::string_view format) {
   static constexpr std::array<Entry, 34> entries = {{
       {"January", MonthLong, {}},
@@ -173,19 +191,10 @@ ParsedFormat readGo(std::string_view format) {
         continue;
       }
     }
-    bool matched = false;
-    for (const auto& entry : entries) {
-      if (entry.token.empty() || !rest.starts_with(entry.token)) continue;
-      if (entry.field) {
-        out.field(*entry.field, std::string(entry.token));
-      } else {
-        out.raw(std::string(entry.token), std::string(entry.raw));
-      }
-      i += entry.token.size();
-      matched = true;
-      break;
+    if (const auto length = readEntry(out, entries, rest)) {
+      i += length;
+      continue;
     }
-    if (matched) continue;
     i = out.literalChar(format, i);
   }
   return out.finish();
@@ -673,17 +682,8 @@ ParsedFormat readMoment(std::string_view format) {
       i += run;
       continue;
     }
-    const auto rest = format.substr(i);
-    const auto* entry =
-        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return rest.starts_with(e.token); });
-    if (entry != entries.end()) {
-      if (entry->field) {
-        out.field(*entry->field, std::string(entry->token));
-        if (entry->token == "Do") out.field(DaySuffix, "");
-      } else {
-        out.raw(std::string(entry->token), std::string(entry->raw));
-      }
-      i += entry->token.size();
+    if (const auto length = readEntry(out, entries, format.substr(i))) {
+      i += length;
       continue;
     }
     i = out.literalChar(format, i);
