@@ -8,6 +8,7 @@
 #include "cli/registry.h"
 #include "core/lib/json/json_writer.h"
 #include "core/lib/json/value.h"
+#include "core/lib/time/civil.h"
 #include "core/tools/date-format/part_json.h"
 #include "core/tools/date-format/preview.h"
 #include "core/tools/date-format/readers.h"
@@ -101,7 +102,8 @@ int preview(Invocation& call) {
   if (valid && at.size() > 19) {
     valid = at[19] == '.' && at.size() == 23 && std::sscanf(at.c_str() + 20, "%3d", &millisecond) == 1;
   }
-  if (!valid || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
+  if (!valid || month < 1 || month > 12 || day < 1 || day > civil::daysInMonth(year, month) || hour > 23 ||
+      minute > 59 || second > 59) {
     return call.usage("--at takes a date and time as YYYY-MM-DDTHH:MM:SS[.mmm]");
   }
   BrokenDownTime time{year, month, day, hour, minute, second, millisecond, 0, "UTC", "UTC", 0};
