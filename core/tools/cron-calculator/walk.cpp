@@ -10,14 +10,32 @@ namespace {
 using civil::daysInMonth;
 using civil::weekdayOf;
 
+// The special day items of a field, each kind and day once: a list may repeat
+// them any number of times, but there are only a few dozen distinct ones, so
+// the day test stays cheap over thirty years of days.
+std::vector<Item> distinctSpecials(const Field& field) {
+  std::vector<Item> specials;
+  for (const auto& item : field.items) {
+    if (item.kind == ItemKind::All || item.kind == ItemKind::Value || item.kind == ItemKind::Range ||
+        item.kind == ItemKind::Step) {
+      continue;
+    }
+    const bool seen = std::any_of(specials.begin(), specials.end(), [&](const Item& other) {
+      return other.kind == item.kind && other.offset == item.offset && other.day == item.day && other.nth == item.nth;
+    });
+    if (!seen) specials.push_back(item);
+  }
+  return specials;
+}
+
 bool contains(const std::vector<int>& values, int value) {
   return std::binary_search(values.begin(), values.end(), value);
 }
 
-bool dayOfMonthHolds(const Field& field, int year, int month, int day) {
+bool dayOfMonthHolds(const Field& field, const std::vector<Item>& specials, int year, int month, int day) {
   if (field.wildcard || contains(field.values, day)) return true;
   const int length = daysInMonth(year, month);
-  for (const auto& item : field.items) {
+  for (const auto& item : specials) {
     switch (item.kind) {
       case ItemKind::Last:
         if (day == length) return true;
@@ -48,10 +66,10 @@ bool dayOfMonthHolds(const Field& field, int year, int month, int day) {
   return false;
 }
 
-bool dayOfWeekHolds(const Field& field, int year, int month, int day) {
+bool dayOfWeekHolds(const Field& field, const std::vector<Item>& specials, int year, int month, int day) {
   const int weekday = weekdayOf(year, month, day);
   if (field.wildcard || contains(field.values, weekday)) return true;
-  for (const auto& item : field.items) {
+  for (const auto& item : specials) {
     if (item.kind == ItemKind::LastDayOfWeek && weekday == item.day && day + 7 > daysInMonth(year, month)) return true;
     if (item.kind == ItemKind::NthDayOfWeek && weekday == item.day && (day + 6) / 7 == item.nth) return true;
   }
@@ -88,6 +106,8 @@ CandidateWalk::CandidateWalk(const Schedule& schedule, const WallTime& after, in
       month_(after.month),
       day_(after.day) {
   for (int month : schedule.field(FieldName::Month)->values) months_[month] = true;
+  domSpecials_ = distinctSpecials(*schedule.field(FieldName::DayOfMonth));
+  dowSpecials_ = distinctSpecials(*schedule.field(FieldName::DayOfWeek));
   const Field* year = schedule.field(FieldName::Year);
   if (year && !year->wildcard) {
     years_ = year->values;
@@ -96,8 +116,8 @@ CandidateWalk::CandidateWalk(const Schedule& schedule, const WallTime& after, in
 }
 
 bool CandidateWalk::dayMatches() const {
-  const bool dom = dayOfMonthHolds(*schedule_.field(FieldName::DayOfMonth), year_, month_, day_);
-  const bool dow = dayOfWeekHolds(*schedule_.field(FieldName::DayOfWeek), year_, month_, day_);
+  const bool dom = dayOfMonthHolds(*schedule_.field(FieldName::DayOfMonth), domSpecials_, year_, month_, day_);
+  const bool dow = dayOfWeekHolds(*schedule_.field(FieldName::DayOfWeek), dowSpecials_, year_, month_, day_);
   return schedule_.dayOr ? dom || dow : dom && dow;
 }
 

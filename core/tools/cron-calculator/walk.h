@@ -45,6 +45,7 @@ class CandidateWalk {
   std::vector<int> hours_, minutes_, seconds_;
   bool months_[13] = {};
   std::vector<int> years_;  // empty: every year
+  std::vector<Item> domSpecials_, dowSpecials_;
   int lastYear_;
   int year_, month_, day_;
   bool onDay_ = false;
