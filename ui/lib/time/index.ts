@@ -38,6 +38,7 @@ export {
   formatWallDate,
   formatWallDateTime,
   resolveWallTime,
+  sameWallClock,
   daysInMonth,
   type WallTimeResolution,
 } from './wallTime';

@@ -44,7 +44,8 @@ export type WallTimeResolution =
   | { kind: 'overlap'; earlier: number; later: number }
   | { kind: 'gap'; instant: number; gapMinutes: number };
 
-const sameWallClock = (a: WallClock, b: WallClock) =>
+/** Whether two wall-clock readings are the same to the second. */
+export const sameWallClock = (a: WallClock, b: WallClock) =>
   a.year === b.year &&
   a.month === b.month &&
   a.day === b.day &&

@@ -1,0 +1,3 @@
+import { CronCalculator } from './CronCalculator';
+
+export default CronCalculator;

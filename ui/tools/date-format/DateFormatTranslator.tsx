@@ -1,0 +1,205 @@
+import { CalendarCog, Clock, X } from 'lucide-react';
+import { useEffect, useId, useMemo, useState } from 'react';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import {
+  CodeTextarea,
+  CopyButton,
+  EditorPane,
+  EmptyState,
+  NoticeBanner,
+  OptionSwitch,
+  ToolFaq,
+  ToolbarTextButton,
+  ToolWorkspace,
+  useDebouncedValue,
+} from '../../widgets';
+import { DIALECTS, TRANSLATE_TASK, dialectLabel, type DialectId, type Translation } from './dateFormatCore';
+import { DATE_FORMAT_FAQ } from './faq';
+import { breakDown, previewInstant } from './previewTime';
+import '../../widgets/formControls/formControls';
+import './dateFormat.css';
+
+const PLACEHOLDER =
+  "Enter a format (e.g., 2006-01-02T15:04:05Z07:00, %Y-%m-%d, yyyy-MM-dd'T'HH:mm:ss, Y-m-d H:i:s)";
+
+/** The current time, refreshed every second while `ticking`. */
+function useClock(ticking: boolean): number {
+  const [now, setNow] = useState(() => Date.now());
+  useEffect(() => {
+    if (!ticking) return;
+    setNow(Date.now());
+    const timer = setInterval(() => setNow(Date.now()), 1000);
+    return () => clearInterval(timer);
+  }, [ticking]);
+  return now;
+}
+
+function TokenTable({ translation }: { translation: Translation }) {
+  const rows = translation.parts.filter((part) => part.src !== '');
+  if (rows.length === 0) return null;
+  return (
+    <table className="date-format-tokens" aria-label="Tokens">
+      <thead>
+        <tr>
+          <th scope="col">Token</th>
+          <th scope="col">Meaning</th>
+        </tr>
+      </thead>
+      <tbody>
+        {rows.map((part, index) => (
+          <tr key={index} data-literal={part.literal || undefined}>
+            <td>
+              <code>{part.src}</code>
+            </td>
+            <td>{part.meaning}</td>
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  );
+}
+
+export function DateFormatTranslator() {
+  const [format, setFormat] = useState('');
+  const [source, setSource] = useState<DialectId | 'auto'>('auto');
+  const [previewText, setPreviewText] = useState('');
+  const [utc, setUtc] = useState(false);
+  const formatId = useId();
+  const settled = useDebouncedValue(format);
+
+  const fixed = previewInstant(previewText, utc);
+  const now = useClock(fixed === null);
+  const instant = fixed ?? now;
+  const request = useMemo(
+    () => (settled === '' ? null : { format: settled, source, time: breakDown(instant, utc) }),
+    [settled, source, instant, utc],
+  );
+  const translation = useCoreTask(request, TRANSLATE_TASK).value;
+  const shown = request && translation ? translation : null;
+  const detectedLabel = shown?.detected ? dialectLabel(shown.dialect) : null;
+
+  const toolbar = (
+    <label className="date-format-picker">
+      <span>Source</span>
+      <select
+        className="form-field"
+        aria-label="Source dialect"
+        value={source}
+        onChange={(event) => setSource(event.target.value as DialectId | 'auto')}
+      >
+        <option value="auto">{detectedLabel ? `Auto (${detectedLabel})` : 'Auto'}</option>
+        {DIALECTS.map((dialect) => (
+          <option key={dialect.id} value={dialect.id}>
+            {dialect.label}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+
+  const secondaryToolbar = (
+    <div className="date-format-preview-bar">
+      <span>Preview date</span>
+      <input
+        className="form-field form-field--mono"
+        type="datetime-local"
+        step={1}
+        aria-label="Preview date"
+        value={previewText}
+        onChange={(event) => setPreviewText(event.target.value)}
+      />
+      <ToolbarTextButton icon={Clock} disabled={previewText === ''} onClick={() => setPreviewText('')}>
+        Now
+      </ToolbarTextButton>
+      <OptionSwitch label="UTC" checked={utc} onCheckedChange={setUtc} />
+    </div>
+  );
+
+  const first = (
+    <EditorPane
+      title="Format"
+      labelFor={formatId}
+      scroll={false}
+      actions={format && <ToolbarTextButton icon={X} onClick={() => setFormat('')}>Clear</ToolbarTextButton>}
+    >
+      <div className="date-format-input">
+        <CodeTextarea
+          id={formatId}
+          className="date-format-editor"
+          rows={3}
+          value={format}
+          onChange={setFormat}
+          placeholder={PLACEHOLDER}
+        />
+        {shown && <TokenTable translation={shown} />}
+      </div>
+    </EditorPane>
+  );
+
+  const second = (
+    <EditorPane title="Translations">
+      {shown ? (
+        <ul className="date-format-rows">
+          {shown.rows.map((row) => (
+            <li key={row.dialect} className="date-format-row">
+              <div className="date-format-row-label">
+                <span>{row.label}</span>
+                {row.dialect === shown.dialect && <span className="date-format-source">Source</span>}
+              </div>
+              <div className="date-format-row-body">
+                <div className="date-format-row-line">
+                  <input
+                    className="form-field form-field--mono"
+                    readOnly
+                    aria-label={`${row.label} format`}
+                    placeholder="No equivalent"
+                    value={row.text}
+                  />
+                  <CopyButton value={row.text} accessibleName={`Copy ${row.label} format`} iconOnly />
+                </div>
+                <div className="date-format-preview" aria-label={`${row.label} preview`}>
+                  {row.preview}
+                </div>
+                {row.warnings.length > 0 && (
+                  <ul className="date-format-warnings" aria-label={`${row.label} warnings`}>
+                    {row.warnings.map((warning) => (
+                      <li key={warning}>{warning}</li>
+                    ))}
+                  </ul>
+                )}
+              </div>
+            </li>
+          ))}
+        </ul>
+      ) : (
+        <EmptyState
+          icon={CalendarCog}
+          title="Translations appear here"
+          hint="Each row shows the format in one language, a preview, and any warnings."
+        />
+      )}
+    </EditorPane>
+  );
+
+  const status = shown ? `Read as ${dialectLabel(shown.dialect)}${shown.detected ? ' (detected)' : ''}` : 'Ready';
+
+  return (
+    <ToolWorkspace
+      id="date-format"
+      toolbar={toolbar}
+      secondaryToolbar={secondaryToolbar}
+      notice={
+        shown &&
+        shown.warnings.length > 0 && (
+          <div role="status">
+            <NoticeBanner>{shown.warnings.join(' ')}</NoticeBanner>
+          </div>
+        )
+      }
+      first={first}
+      second={second}
+      status={status}
+      help={<ToolFaq items={DATE_FORMAT_FAQ} />}
+    />
+  );
+}

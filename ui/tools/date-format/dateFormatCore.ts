@@ -1,0 +1,96 @@
+// Date Format Translator's typed call into the core (core/tools/date-format/bindings.cpp).
+import { defineFacade, inputError } from '../../lib/core/facade';
+import type { CoreTask } from '../../lib/core/useCoreTask';
+
+export const DIALECTS = [
+  { id: 'go', label: 'Go' },
+  { id: 'c', label: 'C strftime' },
+  { id: 'python', label: 'Python strftime' },
+  { id: 'ruby', label: 'Ruby strftime' },
+  { id: 'java', label: 'Java / Kotlin / Swift' },
+  { id: 'datefns', label: 'date-fns' },
+  { id: 'moment', label: 'Moment.js / Day.js' },
+  { id: 'php', label: 'PHP date()' },
+  { id: 'dotnet', label: '.NET' },
+] as const;
+export type DialectId = (typeof DIALECTS)[number]['id'];
+export const dialectLabel = (id: string) => DIALECTS.find((dialect) => dialect.id === id)?.label ?? id;
+
+/** One moment broken down for the previews: in local time, or UTC with the switch. */
+export interface PreviewTime {
+  year: number;
+  month: number;
+  day: number;
+  hour: number;
+  minute: number;
+  second: number;
+  millisecond: number;
+  offsetMinutes: number;
+  epochMs: number;
+  zoneAbbr: string;
+  zoneId: string;
+}
+
+export interface TokenRow {
+  src: string;
+  meaning: string;
+  literal: boolean;
+}
+
+export interface DialectRow {
+  dialect: DialectId;
+  label: string;
+  text: string;
+  warnings: string[];
+  preview: string;
+}
+
+export interface Translation {
+  dialect: DialectId;
+  detected: boolean;
+  parts: TokenRow[];
+  warnings: string[];
+  rows: DialectRow[];
+}
+
+export interface TranslateRequest {
+  format: string;
+  source: DialectId | 'auto';
+  time: PreviewTime;
+}
+
+export const dateFormatCore = defineFacade('Date Format Translator', ['dateFormatTranslate'], (core) => ({
+  translate({ format, source, time }: TranslateRequest): Translation {
+    const result = core.callText(
+      'dateFormatTranslate',
+      format,
+      source,
+      time.year,
+      time.month,
+      time.day,
+      time.hour,
+      time.minute,
+      time.second,
+      time.millisecond,
+      time.offsetMinutes,
+      time.epochMs,
+      time.zoneAbbr,
+      time.zoneId,
+    );
+    if (!result.ok) throw new Error(inputError(result.error).message);
+    const raw = JSON.parse(result.value) as Omit<Translation, 'detected' | 'parts'> & {
+      detected: number;
+      parts: (Omit<TokenRow, 'literal'> & { literal: number })[];
+    };
+    return {
+      ...raw,
+      detected: raw.detected === 1,
+      parts: raw.parts.map((part) => ({ ...part, literal: part.literal === 1 })),
+    };
+  },
+}));
+
+/** Formats are short: on the page. */
+export const TRANSLATE_TASK: CoreTask<TranslateRequest, Translation> = {
+  page: (core, request) => dateFormatCore(core).translate(request),
+};

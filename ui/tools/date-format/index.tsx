@@ -1,0 +1,3 @@
+import { DateFormatTranslator } from './DateFormatTranslator';
+
+export default DateFormatTranslator;
