@@ -9,6 +9,7 @@
 
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/lib/json/json_writer.h"
+#include "core/lib/json/stats.h"
 #include "core/tools/json-diff/comparison_key.h"
 
 namespace brambix::json_diff {
@@ -113,8 +114,8 @@ class Walk {
   }
 
   void compare(ValueId a, ValueId b) {
-    const Kind ka = a_.kind(a), kb = b_.kind(b);
-    if (std::string_view(typeName(a_, a)) != typeName(b_, b)) {
+    const Kind ka = a_.kind(a);
+    if (typeName(a_, a) != typeName(b_, b)) {
       change(ChangeKind::Type, a, b);
       operation(PatchOp::Replace, pointer_, b);
     } else if (ka == Kind::Object) {
@@ -127,7 +128,6 @@ class Walk {
       change(ChangeKind::Changed, a, b);
       operation(PatchOp::Replace, pointer_, b);
     }
-    (void)kb;
   }
 
   void push(FrameType type, ValueId a, ValueId b) {
@@ -340,18 +340,7 @@ const char* const kMarkers[] = {"+", "-", "~", "!"};
 
 }  // namespace
 
-const char* typeName(const Document& document, ValueId value) {
-  switch (document.kind(value)) {
-    case Kind::Null: return "null";
-    case Kind::Boolean: return "boolean";
-    case Kind::Number:
-    case Kind::ExactNumber: return "number";
-    case Kind::String: return "string";
-    case Kind::Array: return "array";
-    case Kind::Object: return "object";
-  }
-  return "null";
-}
+std::string_view typeName(const Document& document, ValueId value) { return json::typeName(document.kind(value)); }
 
 DiffResult diffValues(const Sides& sides, const DiffOptions& options) { return Walk(sides, options).run(); }
 
@@ -366,7 +355,7 @@ std::string changeLine(const Sides& sides, const Change& c) {
     case ChangeKind::Changed: line += oldText() + " → " + newText(); break;
     case ChangeKind::Type:
       line += std::string(typeName(sides.original, c.oldValue)) + " " + oldText() + " → " +
-              typeName(sides.modified, c.newValue) + " " + newText();
+              std::string(typeName(sides.modified, c.newValue)) + " " + newText();
       break;
   }
   return line;

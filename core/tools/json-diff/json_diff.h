@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/lib/json/value.h"
@@ -55,7 +56,7 @@ struct Sides {
 DiffResult diffValues(const Sides& sides, const DiffOptions& options);
 
 // "null", "number", "array", "boolean", "string" or "object".
-const char* typeName(const Document& document, ValueId value);
+std::string_view typeName(const Document& document, ValueId value);
 
 // One line per change: "+ $.a: 1", "~ $.a: 1 → 2", "! $: number 1 → string \"1\"".
 std::string changeLine(const Sides& sides, const Change& change);

@@ -46,8 +46,8 @@ it('shows reader errors per side, the key notice and no differences', async () =
   render(<JsonDiff />);
   type('Original', 'hello');
   type('Modified', '{"a": ');
-  await waitFor(() => expect(screen.getByRole('alert').textContent).toContain('Original: Line 1, column 1: Unquoted text "hello".'));
-  expect(screen.getByRole('alert').textContent).toContain('Modified: Line 1');
+  await waitFor(() => expect(screen.getByRole('alert').textContent).toContain('Modified: Line 1'));
+  expect(screen.getByRole('alert').textContent).toContain('Original: Line 1, column 1: Unquoted text "hello".');
   expect(status()).toContain('Invalid input');
 
   type('Original', '[{"id": 1}, {"v": 2}]');

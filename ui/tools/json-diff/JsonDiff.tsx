@@ -1,16 +1,14 @@
 import { ArrowLeftRight, FileDiff } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { Group, Panel, Separator } from 'react-resizable-panels';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   ChoiceTabs,
-  ClearButton,
-  CodeTextarea,
   CopyButton,
   EditorPane,
   EmptyState,
   NoticeBanner,
   OptionSwitch,
+  StackedInputs,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
@@ -37,15 +35,6 @@ const KINDS = [
   { filter: 'type', label: 'Type changed', marker: '!', tone: 'warning' },
 ] as const;
 const MASKS: Record<Filter, number> = { all: 0xf, added: 1, removed: 2, changed: 4, type: 8 };
-
-function InputPane(props: { title: string; id: string; value: string; placeholder: string; onChange: (text: string) => void }) {
-  const { title, id, value, placeholder, onChange } = props;
-  return (
-    <EditorPane title={title} labelFor={id} scroll={false} actions={<ClearButton shown={value !== ''} onClear={() => onChange('')} />}>
-      <CodeTextarea id={id} value={value} onChange={onChange} placeholder={placeholder} />
-    </EditorPane>
-  );
-}
 
 function ChangeItem({ row }: { row: ChangeRow }) {
   const kind = KINDS[row.kind];
@@ -195,15 +184,14 @@ export function JsonDiff() {
         ) : undefined
       }
       first={
-        <Group className="json-diff-inputs" orientation="vertical">
-          <Panel id="json-diff-original" defaultSize="50%" minSize="15%">
-            <InputPane title="Original" id="json-diff-original-text" value={original} onChange={setOriginal} placeholder="Paste the original JSON or YAML" />
-          </Panel>
-          <Separator className="workspace-separator" aria-label="Resize original and modified" />
-          <Panel id="json-diff-modified" defaultSize="50%" minSize="15%">
-            <InputPane title="Modified" id="json-diff-modified-text" value={modified} onChange={setModified} placeholder="Paste the modified JSON or YAML" />
-          </Panel>
-        </Group>
+        <StackedInputs
+          id="json-diff"
+          label="Resize original and modified"
+          inputs={[
+            { title: 'Original', value: original, onChange: setOriginal, placeholder: 'Paste the original JSON or YAML' },
+            { title: 'Modified', value: modified, onChange: setModified, placeholder: 'Paste the modified JSON or YAML' },
+          ]}
+        />
       }
       second={
         <EditorPane title="Changes" actions={actions}>

@@ -1,16 +1,14 @@
 import { ArrowLeftRight, ChevronDown, ChevronUp, GitCompare } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
-import { Group, Panel, Separator } from 'react-resizable-panels';
 import { countedWord } from '../../lib/countedWord';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   ChoiceTabs,
-  ClearButton,
-  CodeTextarea,
   CopyButton,
   EditorPane,
   EmptyState,
   OptionSwitch,
+  StackedInputs,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
@@ -32,25 +30,8 @@ const VIEWS: readonly Choice<View>[] = [
   { value: 'unified', label: 'Unified' },
 ];
 
-function TextPane(props: { title: string; id: string; value: string; placeholder: string; onChange: (text: string) => void }) {
-  const { title, id, value, placeholder, onChange } = props;
-  const lines = value === '' ? 0 : value.split('\n').length;
-  return (
-    <EditorPane
-      title={title}
-      labelFor={id}
-      scroll={false}
-      actions={
-        <>
-          {value !== '' && <span className="text-compare-count">{countedWord(lines, 'line')}</span>}
-          <ClearButton shown={value !== ''} onClear={() => onChange('')} />
-        </>
-      }
-    >
-      <CodeTextarea id={id} value={value} onChange={onChange} placeholder={placeholder} />
-    </EditorPane>
-  );
-}
+const lineCount = (text: string) =>
+  text === '' ? undefined : <span className="text-compare-count">{countedWord(text.split('\n').length, 'line')}</span>;
 
 function statusOf(comparison: Comparison) {
   const { counts } = comparison;
@@ -134,15 +115,14 @@ export function TextCompare() {
       toolbar={toolbar}
       wrapToolbar
       first={
-        <Group className="text-compare-inputs" orientation="vertical">
-          <Panel id="text-compare-original" defaultSize="50%" minSize="15%">
-            <TextPane title="Original" id="text-compare-original-text" value={original} onChange={setOriginal} placeholder="Enter original text..." />
-          </Panel>
-          <Separator className="workspace-separator" aria-label="Resize original and modified" />
-          <Panel id="text-compare-modified" defaultSize="50%" minSize="15%">
-            <TextPane title="Modified" id="text-compare-modified-text" value={modified} onChange={setModified} placeholder="Enter modified text..." />
-          </Panel>
-        </Group>
+        <StackedInputs
+          id="text-compare"
+          label="Resize original and modified"
+          inputs={[
+            { title: 'Original', value: original, onChange: setOriginal, placeholder: 'Enter original text...', info: lineCount(original) },
+            { title: 'Modified', value: modified, onChange: setModified, placeholder: 'Enter modified text...', info: lineCount(modified) },
+          ]}
+        />
       }
       second={
         <EditorPane title="Differences" scroll={false} actions={actions}>
