@@ -1,6 +1,8 @@
 #include "core/tools/text-compare/text_lines.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "core/lib/js/lower_case.h"
 #include "core/lib/js/whitespace.h"
@@ -71,18 +73,46 @@ void normaliseLine(std::string_view line, const CompareOptions& options, std::st
   }
 }
 
+std::int32_t LineInterner::idOf(std::string_view key) {
+  if ((keys_.size() + 1) * 2 > slots_.size()) grow();
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask) {
+    const std::int32_t entry = slots_[slot];
+    if (entry == 0) {
+      keys_.push_back(key);
+      slots_[slot] = static_cast<std::int32_t>(keys_.size());
+      return static_cast<std::int32_t>(keys_.size() - 1);
+    }
+    if (keys_[static_cast<std::size_t>(entry - 1)] == key) return entry - 1;
+  }
+}
+
+void LineInterner::grow() {
+  std::vector<std::int32_t> slots(std::max<std::size_t>(1024, slots_.size() * 2), 0);
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t id = 0; id < keys_.size(); ++id) {
+    std::size_t slot = std::hash<std::string_view>{}(keys_[id]) & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<std::int32_t>(id + 1);
+  }
+  slots_ = std::move(slots);
+}
+
 std::vector<std::int32_t> LineInterner::intern(const std::vector<std::string_view>& lines) {
   std::vector<std::int32_t> ids;
   ids.reserve(lines.size());
   const bool plain = !options_.ignoreWhitespace && !options_.ignoreCase;
   for (std::string_view line : lines) {
     if (plain) {
-      scratch_.assign(line);
-    } else {
-      normaliseLine(line, options_, scratch_);
+      ids.push_back(idOf(line));
+      continue;
     }
-    auto [it, added] = ids_.try_emplace(scratch_, static_cast<std::int32_t>(ids_.size()));
-    ids.push_back(it->second);
+    normaliseLine(line, options_, scratch_);
+    const std::size_t known = keys_.size();
+    const std::int32_t id = idOf(scratch_);
+    // A new key still points at the scratch text: keep a lasting copy.
+    if (keys_.size() > known) keys_.back() = normalised_.emplace_back(scratch_);
+    ids.push_back(id);
   }
   return ids;
 }

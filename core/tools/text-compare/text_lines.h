@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace brambix::text_compare {
@@ -23,15 +23,23 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // that are not UTF-8 are kept as they are.
 void normaliseLine(std::string_view line, const CompareOptions& options, std::string& out);
 
-// Equal lines (after normalisation) share an id.
+// Equal lines (after normalisation) share an id. An open-addressing table of
+// views: lines are the texts' own bytes, and normalised lines live in a list that
+// never moves them, so no line is copied into a node of its own.
 class LineInterner {
  public:
   explicit LineInterner(CompareOptions options) : options_(options) {}
+  // The lines must outlive the interner (views are kept).
   std::vector<std::int32_t> intern(const std::vector<std::string_view>& lines);
 
  private:
+  std::int32_t idOf(std::string_view key);
+  void grow();
+
   CompareOptions options_;
-  std::unordered_map<std::string, std::int32_t> ids_;
+  std::vector<std::string_view> keys_;  // by id
+  std::vector<std::int32_t> slots_;     // id + 1, 0 when empty; a power of two long
+  std::deque<std::string> normalised_;
   std::string scratch_;
 };
 
