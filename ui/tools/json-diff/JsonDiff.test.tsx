@@ -40,6 +40,9 @@ it('compares JSON with YAML, filters the changes and matches items by key', asyn
   fireEvent.change(screen.getByRole('textbox', { name: 'Original' }), { target: { value: '1' } });
   fireEvent.change(screen.getByRole('textbox', { name: 'Modified' }), { target: { value: '"1"' } });
   await waitFor(() => expect(changes()).toEqual(['!$number 1 → string "1"']));
+  // Long values are cut to 119 code units and "…" in the list.
+  type('Modified', JSON.stringify('é'.repeat(200)));
+  await waitFor(() => expect(changes()).toEqual([`!$number 1 → string "${'é'.repeat(118)}…`]));
 });
 
 it('shows reader errors per side, the key notice and no differences', async () => {
