@@ -58,3 +58,4 @@ export { FormMessage, type FormMessageTone } from './formControls/FormMessage';
 export { AddZoneLine } from './timeZones/AddZoneLine';
 export { ZoneSuggestions } from './timeZones/ZoneSuggestions';
 export { ZoneRowActions, ZONE_LABEL_WIDTH } from './timeZones/ZoneRowActions';
+export { StackedInputs, type StackedInput } from './panes/StackedInputs';

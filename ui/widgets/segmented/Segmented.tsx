@@ -6,6 +6,8 @@ export interface SegmentedChoice<T extends string> {
   label: string;
   /** A glyph before the label, sized by the caller. */
   icon?: ReactNode;
+  /** A choice that cannot be taken now (a filter with nothing to show). */
+  disabled?: boolean;
 }
 
 /**
@@ -85,6 +87,7 @@ export function Segmented<T extends string>({
             type="button"
             className="segmented-option"
             data-chosen={chosen || undefined}
+            disabled={choice.disabled}
             {...(kind === 'tabs'
               ? { role: 'tab', 'aria-selected': chosen, tabIndex: chosen ? 0 : -1, onKeyDown: (event: KeyboardEvent<HTMLButtonElement>) => moveTab(event, index) }
               : { 'aria-pressed': chosen })}

@@ -1,0 +1,22 @@
+import { expect, openTool, test } from './fixtures';
+
+// JSON Diff in the built interface.
+
+test('compares two documents, filters the changes and copies the JSON Patch', async ({ page, context }) => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const panel = await openTool(page, 'json-diff');
+  await panel.getByRole('textbox', { name: 'Original' }).fill('{"a": 1, "b": [1, 2], "gone": "x"}');
+  await panel.getByRole('textbox', { name: 'Modified' }).fill('b: [1, 2, 3]\na: 1.0\n');
+  await expect(panel.getByRole('status')).toContainText('JSON and YAML · 1 added · 1 removed · 0 changed · 0 type changed');
+
+  await panel.getByRole('tab', { name: 'Removed 1' }).click();
+  await expect(panel.getByRole('list', { name: 'Changes' }).getByRole('listitem')).toHaveText(['-$.gone"x"']);
+  await panel.getByRole('button', { name: 'Copy JSON Patch' }).click();
+  const patch = JSON.parse(await page.evaluate(() => navigator.clipboard.readText()));
+  expect(patch).toEqual([
+    { op: 'add', path: '/b/2', value: 3 },
+    { op: 'remove', path: '/gone' },
+  ]);
+  await panel.getByRole('button', { name: 'Copy changes' }).click();
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toBe('- $.gone: "x"');
+});

@@ -1,0 +1,3 @@
+import { JsonDiff } from './JsonDiff';
+
+export default JsonDiff;

@@ -1,0 +1,3 @@
+import { TextCompare } from './TextCompare';
+
+export default TextCompare;
