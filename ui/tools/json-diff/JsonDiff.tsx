@@ -15,7 +15,7 @@ import {
   useDebouncedValue,
   type Choice,
 } from '../../widgets';
-import { DIFF_TASK, type DiffInput } from './diffTask';
+import { DIFF_TASK, KIND_MASKS, type DiffInput } from './diffTask';
 import { JSON_DIFF_FAQ } from './faq';
 import { ROW_LIMIT, type ChangeRow, type DiffOptions } from './jsonDiffCore';
 import type { Side } from './readSides';
@@ -34,7 +34,7 @@ const KINDS = [
   { filter: 'changed', label: 'Changed', marker: '~', tone: 'warning' },
   { filter: 'type', label: 'Type changed', marker: '!', tone: 'warning' },
 ] as const;
-const MASKS: Record<Filter, number> = { all: 0xf, added: 1, removed: 2, changed: 4, type: 8 };
+const MASKS: Record<Filter, (typeof KIND_MASKS)[number]> = { all: KIND_MASKS[0], added: 1, removed: 2, changed: 4, type: 8 };
 
 function ChangeItem({ row }: { row: ChangeRow }) {
   const kind = KINDS[row.kind];
