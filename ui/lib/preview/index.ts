@@ -1,0 +1,3 @@
+export { buildPreviewDocument, type PreviewOptions } from './buildPreviewDocument';
+export { contentSecurityPolicy } from './contentSecurityPolicy';
+export { previewSandbox, checkedSandbox } from './previewSandbox';
