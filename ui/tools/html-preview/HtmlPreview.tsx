@@ -1,7 +1,8 @@
-import { Maximize2, MonitorPlay, X } from 'lucide-react';
+import { Maximize2, MonitorPlay } from 'lucide-react';
 import { useCallback, useId, useMemo, useRef, useState } from 'react';
 import { buildPreviewDocument, previewSandbox } from '../../lib/preview';
 import {
+  ClearButton,
   CodeTextarea,
   EditorPane,
   EmptyState,
@@ -106,7 +107,7 @@ export function HtmlPreview() {
           title="HTML"
           labelFor={htmlId}
           scroll={false}
-          actions={html && <ToolbarTextButton icon={X} onClick={() => setHtml('')}>Clear</ToolbarTextButton>}
+          actions={<ClearButton shown={html !== ''} onClear={() => setHtml('')} />}
         >
           <CodeTextarea
             id={htmlId}

@@ -1,14 +1,14 @@
-import { FileText, X } from 'lucide-react';
+import { FileText } from 'lucide-react';
 import { useCallback, useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { isMacPlatform } from '../../bridge/platformName';
 import { countedWord } from '../../lib/countedWord';
 import { PreviewFrame } from '../../lib/preview';
 import {
+  ClearButton,
   CodeTextarea,
   CopyButton,
   EditorPane,
   EmptyState,
-  ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
   useDarkAppearance,
@@ -127,11 +127,7 @@ export function Markdown() {
           actions={
             <>
               <CopyButton value={text} label="Copy" accessibleName="Copy Markdown" />
-              {text && (
-                <ToolbarTextButton icon={X} onClick={() => apply({ text: '', start: 0, end: 0 })}>
-                  Clear
-                </ToolbarTextButton>
-              )}
+              <ClearButton shown={text !== ''} onClear={() => apply({ text: '', start: 0, end: 0 })} />
             </>
           }
         >
