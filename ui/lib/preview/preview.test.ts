@@ -2,6 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { buildPreviewDocument } from './buildPreviewDocument';
 import { contentSecurityPolicy } from './contentSecurityPolicy';
+import { guardedPreviewDocument } from './guardedDocument';
 import { checkedSandbox, previewSandbox } from './previewSandbox';
 
 describe('contentSecurityPolicy', () => {
@@ -59,5 +60,21 @@ describe('buildPreviewDocument', () => {
     expect(text).toContain('X-UA-Compatible');
     expect(text).not.toMatch(/target="_(top|parent|self)"|target="x"/);
     expect(text.match(/target="/g)).toHaveLength(1);
+  });
+});
+
+describe('guardedPreviewDocument', () => {
+  it('holds the scripted preview in an inner frame under a policy that denies frames', () => {
+    const inner = buildPreviewDocument('<p title="a&quot;b">x & y</p><script>1</script>', { scripts: true, dark: false });
+    const outer = new DOMParser().parseFromString(guardedPreviewDocument(inner), 'text/html');
+    const policy = outer.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute('content') ?? '';
+    expect(policy).toBe(contentSecurityPolicy(true, false));
+    expect(policy).toMatch(/^default-src 'none'/);
+    expect(policy).not.toMatch(/frame-src|child-src/);
+    const frames = outer.querySelectorAll('iframe');
+    expect(frames).toHaveLength(1);
+    expect(frames[0].getAttribute('sandbox')).toBe('allow-scripts');
+    expect(frames[0].getAttribute('srcdoc')).toBe(inner);
+    expect(outer.querySelectorAll('script')).toHaveLength(0);
   });
 });

@@ -29,6 +29,7 @@ it('previews typed HTML in a locked frame and recreates it when scripts are swit
   fireEvent.click(screen.getByRole('switch', { name: 'Run scripts' }));
   await waitFor(() => expect(frame().getAttribute('sandbox')).toBe('allow-scripts'));
   expect(frame()).not.toBe(before);
+  expect(frame().getAttribute('srcdoc')).toContain('<iframe title="Preview" sandbox="allow-scripts"');
   expect(frame().getAttribute('srcdoc')).toContain("script-src 'unsafe-inline'");
   expect(screen.getByRole('status').textContent).toContain('Scripts on');
 });

@@ -1,6 +1,6 @@
 import { Maximize2, MonitorPlay } from 'lucide-react';
 import { useCallback, useId, useMemo, useRef, useState } from 'react';
-import { buildPreviewDocument, previewSandbox } from '../../lib/preview';
+import { buildPreviewDocument, guardedPreviewDocument, previewSandbox } from '../../lib/preview';
 import {
   ClearButton,
   CodeTextarea,
@@ -53,10 +53,12 @@ export function HtmlPreview() {
   const frameRef = useRef<HTMLIFrameElement>(null);
   const scroll = usePreviewScrollSync(editorElement, frameRef);
 
-  const document = useMemo(
-    () => (settled.trim() ? buildPreviewDocument(settled, { scripts, dark: background === 'dark' }) : ''),
-    [settled, scripts, background],
-  );
+  const document = useMemo(() => {
+    if (!settled.trim()) return '';
+    const built = buildPreviewDocument(settled, { scripts, dark: background === 'dark' });
+    // A script could navigate its own frame to a remote address; the guard refuses that.
+    return scripts ? guardedPreviewDocument(built) : built;
+  }, [settled, scripts, background]);
   // Scripts and the same origin never go together: the frame would reach the app.
   const sandbox = scripts ? [previewSandbox(true)] : [previewSandbox(false), 'allow-same-origin'];
   const onZoomFactor = useCallback((value: number) => setFactor(value), []);
