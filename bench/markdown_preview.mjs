@@ -2,7 +2,7 @@
 // renderer alone on the same text: render + sanitise + remote-image count + preview
 // document against marked.parse, after checking that both start from the same HTML.
 //   node bench/markdown_preview.mjs    (after bash scripts/build.sh wasm ui)
-import { launchChromium, serveInterface } from './browser.mjs';
+import { launchChromium, repositoryRoot, serveInterface } from './browser.mjs';
 
 const port = Number(process.env.BRAMBIX_BENCH_PORT ?? 4321);
 const servers = await serveInterface({ previewPort: port, devPort: port + 1 });
@@ -11,8 +11,8 @@ const browser = await launchChromium();
 try {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${port + 1}/`);
-  const result = await page.evaluate(async () => {
-    const { marked } = await import('marked');
+  const result = await page.evaluate(async (root) => {
+    const { marked } = await import(`/@fs${root}/node_modules/marked/lib/marked.esm.js`);
     const { renderMarkdown } = await import('/lib/markdown/renderMarkdown.ts');
     const { cleanRenderedHtml, markdownPreviewDocument } = await import('/tools/markdown/useMarkdownPreview.ts');
     const { SAMPLE_MARKDOWN } = await import('/tools/markdown/sample.ts');
@@ -37,7 +37,7 @@ try {
       markdownPreviewDocument(clean.html, false, false);
     });
     return { bytes: text.length, alone, full, images };
-  });
+  }, repositoryRoot);
   console.log(`1 MB Markdown (${result.bytes} characters, ${result.images} remote images)`);
   console.log(`  marked.parse alone:                          ${result.alone} ms`);
   console.log(`  render + sanitise + count + preview document: ${result.full} ms (${(result.full / result.alone).toFixed(2)}x)`);
