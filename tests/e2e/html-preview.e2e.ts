@@ -82,6 +82,15 @@ test('HTML Preview shows HTML offline, with scripts off and on', async ({ page }
 
   await page.waitForTimeout(500);
   expect(requests).toEqual([]);
+
+  // A script that never ends is stopped with its frame, and scripts go off.
+  await panel.getByRole('textbox', { name: 'HTML', exact: true }).fill('<p>busy</p><script>setTimeout(() => { while (true) {} }, 200)</script>');
+  await expect(panel.getByRole('alert')).toHaveText(
+    'A preview script did not respond for 5 seconds, so it was stopped and scripts were turned off.',
+    { timeout: 20_000 },
+  );
+  await expect(panel.getByRole('switch', { name: 'Run scripts' })).toHaveAttribute('aria-checked', 'false');
+  await expect(frame.locator('p')).toHaveText('busy');
 });
 
 test('Markdown renders a sanitised preview and loads remote images only when asked', async ({ page }) => {

@@ -5,6 +5,8 @@ export interface PreviewOptions {
   dark: boolean;
   remoteImages?: boolean;
   css?: string;
+  /** A script of the application's own, run first; only used when scripts run. */
+  headScript?: string;
 }
 
 /**
@@ -12,7 +14,7 @@ export interface PreviewOptions {
  * comes first in the head so that it governs everything after it, refreshes are removed and
  * links cannot pick their own target.
  */
-export function buildPreviewDocument(html: string, { scripts, dark, remoteImages = false, css }: PreviewOptions): string {
+export function buildPreviewDocument(html: string, { scripts, dark, remoteImages = false, css, headScript }: PreviewOptions): string {
   const doc = new DOMParser().parseFromString(html, 'text/html');
   for (const meta of doc.querySelectorAll('meta[http-equiv]')) {
     if (meta.getAttribute('http-equiv')?.trim().toLowerCase() === 'refresh') meta.remove();
@@ -34,6 +36,11 @@ export function buildPreviewDocument(html: string, { scripts, dark, remoteImages
     const extra = doc.createElement('style');
     extra.textContent = css;
     added.push(extra);
+  }
+  if (scripts && headScript) {
+    const script = doc.createElement('script');
+    script.textContent = headScript;
+    added.push(script);
   }
   doc.head.prepend(...added);
   return `<!doctype html>\n${doc.documentElement.outerHTML}`;

@@ -50,6 +50,14 @@ describe('buildPreviewDocument', () => {
     expect(head.children).toHaveLength(4);
   });
 
+  it('runs its own head script only when scripts run', () => {
+    const scripted = headOf(buildPreviewDocument('<p>x', { scripts: true, dark: false, headScript: 'own()' }));
+    expect([...scripted.children].map((element) => element.tagName)).toEqual(['META', 'META', 'BASE', 'STYLE', 'SCRIPT']);
+    expect(scripted.children[4].textContent).toBe('own()');
+    const still = buildPreviewDocument('<p>x', { scripts: false, dark: false, headScript: 'own()' });
+    expect(still).not.toContain('own()');
+  });
+
   it('removes refreshes in any case and every link target', () => {
     const html =
       '<meta http-equiv="REFRESH" content="0;url=https://example.com"><meta http-equiv=" refresh " content="1">' +

@@ -6,6 +6,7 @@ import {
   CodeTextarea,
   EditorPane,
   EmptyState,
+  NoticeBanner,
   Segmented,
   OptionSwitch,
   ToolbarTextButton,
@@ -20,6 +21,7 @@ import type { PreviewSize } from './devices';
 import { HTML_PREVIEW_FAQ } from './faq';
 import { FullScreenPreview } from './FullScreenPreview';
 import { PreviewStage } from './PreviewStage';
+import { PONG_SCRIPT, PREVIEW_SCRIPT_STOPPED, useScriptWatchdog } from './scriptWatchdog';
 import { sizeText } from './sizing';
 import './htmlPreview.css';
 
@@ -55,12 +57,22 @@ export function HtmlPreview() {
 
   const document = useMemo(() => {
     if (!settled.trim()) return '';
-    const built = buildPreviewDocument(settled, { scripts, dark: background === 'dark' });
+    const built = buildPreviewDocument(settled, { scripts, dark: background === 'dark', headScript: PONG_SCRIPT });
     // A script could navigate its own frame to a remote address; the guard refuses that.
     return scripts ? guardedPreviewDocument(built) : built;
   }, [settled, scripts, background]);
   // Scripts and the same origin never go together: the frame would reach the app.
   const sandbox = scripts ? [previewSandbox(true)] : [previewSandbox(false), 'allow-same-origin'];
+  // A stuck script is removed with its frame: turning scripts off recreates the frame.
+  const [stopped, setStopped] = useState(false);
+  useScriptWatchdog(frameRef, document, scripts && document !== '', () => {
+    setScripts(false);
+    setStopped(true);
+  });
+  const switchScripts = (on: boolean) => {
+    setStopped(false);
+    setScripts(on);
+  };
   const onZoomFactor = useCallback((value: number) => setFactor(value), []);
 
   const bar = <DeviceBar size={size} zoom={zoom} onSize={setSize} onZoom={setZoom} />;
@@ -95,14 +107,17 @@ export function HtmlPreview() {
       toolbar={
         <>
           <Segmented label="Preview background" choices={BACKGROUNDS} value={background} onChange={setBackground} />
-          <OptionSwitch label="Run scripts" checked={scripts} onCheckedChange={setScripts} />
+          <OptionSwitch label="Run scripts" checked={scripts} onCheckedChange={switchScripts} />
         </>
       }
       notice={
-        <p className="html-preview-notice">
+        <>
+          {stopped && <NoticeBanner tone="error">{PREVIEW_SCRIPT_STOPPED}</NoticeBanner>}
+          <p className="html-preview-notice">
           {scripts ? 'Scripts run in an isolated frame. They cannot reach the app or your files. ' : 'Scripts are off. '}
           Remote images and scripts do not load, so the preview stays offline.
-        </p>
+          </p>
+        </>
       }
       first={
         <EditorPane
