@@ -1,7 +1,7 @@
 // The release note of the running version in a modal. Closing it in any way marks the note seen.
 import { useMemo } from 'react';
 import * as Dialog from '@radix-ui/react-dialog';
-import { marked } from 'marked';
+import { renderMarkdown } from '../../lib/markdown/renderMarkdown';
 import { ModalDialog } from '../overlays/ModalDialog';
 import { releaseNoteFor } from './releaseNotes';
 import { seenVersion } from './seenVersion';
@@ -15,7 +15,7 @@ export interface WhatsNewDialogProps {
 
 export function renderReleaseNote(markdown: string): string {
   // The notes are our own compiled-in text, so their HTML is trusted.
-  return marked.parse(markdown, { gfm: true, breaks: false, async: false });
+  return renderMarkdown(markdown);
 }
 
 export function WhatsNewDialog({ version, onClose }: WhatsNewDialogProps) {

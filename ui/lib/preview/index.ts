@@ -1,0 +1,5 @@
+export { buildPreviewDocument, type PreviewOptions } from './buildPreviewDocument';
+export { contentSecurityPolicy } from './contentSecurityPolicy';
+export { guardedPreviewDocument } from './guardedDocument';
+export { previewSandbox, checkedSandbox } from './previewSandbox';
+export { PreviewFrame, type PreviewFrameProps } from './PreviewFrame';

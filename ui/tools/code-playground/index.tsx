@@ -1,0 +1,3 @@
+import { CodePlayground } from './CodePlayground';
+
+export default CodePlayground;

@@ -1,0 +1,3 @@
+import { HtmlPreview } from './HtmlPreview';
+
+export default HtmlPreview;

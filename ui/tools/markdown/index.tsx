@@ -1,0 +1,3 @@
+import { Markdown } from './Markdown';
+
+export default Markdown;

@@ -1,0 +1,53 @@
+// Renders the settled text: long texts in a worker with a time limit (the renderer needs no
+// DOM, and some inputs have taken it far longer than their size suggests); the sanitiser
+// needs the DOM, so it runs here.
+import { useMemo } from 'react';
+import { renderMarkdown } from '../../lib/markdown/renderMarkdown';
+import { buildPreviewDocument } from '../../lib/preview';
+import { usePageOrWorker } from '../../lib/worker/usePageOrWorker';
+import { markdownPreviewStyles } from './previewStyles';
+import { countRemoteImages, sanitizeMarkdownHtml } from './sanitizeHtml';
+
+export const WORKER_THRESHOLD = 20_000;
+
+const rendering = {
+  page: (text: string) => renderMarkdown(text),
+  offPage: (text: string) => text.length > WORKER_THRESHOLD,
+  startWorker: () => new Worker(new URL('./markdownWorker.ts', import.meta.url), { type: 'module' }),
+  method: 'render',
+  args: (text: string) => [text],
+  timeoutMs: 10_000,
+};
+
+export interface MarkdownPreview {
+  /** The sanitised HTML, without preview styles ("" for nothing to show). */
+  html: string;
+  remoteImages: number;
+  pending: boolean;
+  failure: string | null;
+}
+
+export interface CleanHtml {
+  html: string;
+  remoteImages: number;
+}
+
+export function cleanRenderedHtml(rendered: string): CleanHtml {
+  const body = sanitizeMarkdownHtml(rendered);
+  return { html: body.innerHTML.trim() ? body.innerHTML : '', remoteImages: countRemoteImages(body) };
+}
+
+export function markdownPreviewDocument(html: string, dark: boolean, remoteImages: boolean): string {
+  return buildPreviewDocument(`<article class="markdown-body">${html}</article>`, {
+    scripts: false,
+    dark,
+    remoteImages,
+    css: markdownPreviewStyles(dark),
+  });
+}
+
+export function useMarkdownPreview(text: string): MarkdownPreview {
+  const { value, pending, failure } = usePageOrWorker(text, rendering);
+  const clean = useMemo(() => (value === null ? { html: '', remoteImages: 0 } : cleanRenderedHtml(value)), [value]);
+  return { ...clean, pending, failure };
+}
