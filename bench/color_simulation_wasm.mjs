@@ -2,7 +2,7 @@
 // RGBA image simulated (deuteranopia, full severity) by the core in 200,000-pixel
 // slices, each copied into the module, run through colorPaletteSimulate and copied
 // back, as the view does; beside it the same table-driven loop in plain JavaScript
-// (the same two tables, the same float32 arithmetic). Both outputs are compared first.
+// (the same two tables, in the engine's doubles). Both outputs are compared first.
 //   node bench/color_simulation_wasm.mjs        (after bash scripts/build.sh wasm)
 // Environment: BRAMBIX_WASM_DIR (build/wasm), BRAMBIX_BENCH_PORT (4293), BRAMBIX_BENCH_RUNS (7).
 import { createReadStream } from 'node:fs';
@@ -68,31 +68,35 @@ try {
       return out;
     };
 
-    // The same loop in JavaScript: Machado et al. deuteranopia, float32 steps as the core's.
-    const m = Float32Array.from([0.367322, 0.860646, -0.227968, 0.280085, 0.672501, 0.047413, -0.01182, 0.04294, 0.968881]);
-    const toLinear = new Float32Array(256);
+    // The same loop in JavaScript: Machado et al. deuteranopia at full severity. The check
+    // repeats the core's fixed point (exact in doubles), so the bytes must be equal.
+    const m = [0.367322, 0.860646, -0.227968, 0.280085, 0.672501, 0.047413, -0.01182, 0.04294, 0.968881];
+    const linear = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+    const toLinear = new Float64Array(256);
+    const toLinearFixed = new Int32Array(256);
     for (let i = 0; i < 256; i++) {
-      const c = i / 255;
-      toLinear[i] = c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      toLinear[i] = linear(i / 255);
+      toLinearFixed[i] = Math.round(toLinear[i] * 2 ** 15);
     }
+    const mFixed = m.map((v) => Math.round(v * 2 ** 14));
     const toByte = new Uint8Array(4096);
     for (let i = 0; i < 4096; i++) {
       const c = i / 4095;
       const s = c <= 0.0031308 ? c * 12.92 : 1.055 * c ** (1 / 2.4) - 0.055;
       toByte[i] = Math.round(s * 255);
     }
-    // The check: float32 at every step, as the core computes, so the bytes must be equal.
-    const f = Math.fround;
-    const quantiseExact = (v) => toByte[Math.trunc(f(f((v < 0 ? 0 : v > 1 ? 1 : v) * 4095) + 0.5))];
+    const ONE = 2 ** 29;
+    const quantiseExact = (sum) => toByte[Math.floor(((sum < 0 ? 0 : sum > ONE ? ONE : sum) * 4095 + ONE / 2) / ONE)];
     const viaJsExact = () => {
       const out = new Uint8Array(pixels.length);
+      const f = mFixed;
       for (let at = 0; at + 3 < pixels.length; at += 4) {
-        const r = toLinear[pixels[at]];
-        const g = toLinear[pixels[at + 1]];
-        const b = toLinear[pixels[at + 2]];
-        out[at] = quantiseExact(f(f(f(m[0] * r) + f(m[1] * g)) + f(m[2] * b)));
-        out[at + 1] = quantiseExact(f(f(f(m[3] * r) + f(m[4] * g)) + f(m[5] * b)));
-        out[at + 2] = quantiseExact(f(f(f(m[6] * r) + f(m[7] * g)) + f(m[8] * b)));
+        const r = toLinearFixed[pixels[at]];
+        const g = toLinearFixed[pixels[at + 1]];
+        const b = toLinearFixed[pixels[at + 2]];
+        out[at] = quantiseExact(f[0] * r + f[1] * g + f[2] * b);
+        out[at + 1] = quantiseExact(f[3] * r + f[4] * g + f[5] * b);
+        out[at + 2] = quantiseExact(f[6] * r + f[7] * g + f[8] * b);
         out[at + 3] = pixels[at + 3];
       }
       return out;
@@ -134,7 +138,7 @@ try {
   const coreMedian = median(result.coreTimes);
   const jsMedian = median(result.jsTimes);
   console.log(`1600 × 1000 pixels, deuteranopia at 100%, ${RUNS} runs; bytes that differ between core and JavaScript: ${result.differing} of ${result.bytes}`);
-  console.log(`  (the timed JavaScript loop in doubles differs from the core in ${result.plainDiffering} bytes, by rounding at step edges)`);
+  console.log(`  (the timed JavaScript loop in doubles differs from the core in ${result.plainDiffering} bytes, by rounding at step edges: the core works in fixed point)`);
   console.log(`  core (8 slices, copies included)  median ${coreMedian.toFixed(1)} ms, fastest ${Math.min(...result.coreTimes).toFixed(1)} ms`);
   console.log(`  plain JavaScript loop             median ${jsMedian.toFixed(1)} ms, fastest ${Math.min(...result.jsTimes).toFixed(1)} ms`);
   console.log(`  ratio ${(jsMedian / coreMedian).toFixed(1)}×; slowest slice ${Math.max(...result.sliceTimes).toFixed(1)} ms, median slice ${median(result.sliceTimes).toFixed(1)} ms`);

@@ -109,20 +109,25 @@ Color simulate(const Color& color, Vision vision, double severity) {
   return makeColor({out[0], out[1], out[2]}, color.alpha);
 }
 
-PixelSimulator::PixelSimulator(Vision vision, double severity) : matrix_(simulationMatrix(vision, severity)) {
-  for (int i = 0; i < 256; ++i) toLinear_[i] = static_cast<float>(srgbToLinear(i / 255.0));
+PixelSimulator::PixelSimulator(Vision vision, double severity) {
+  const Matrix m = simulationMatrix(vision, severity);
+  for (int i = 0; i < 9; ++i) matrix_[i] = static_cast<std::int32_t>(std::lround(m[i] * (1 << kMatrixBits)));
+  for (int i = 0; i < 256; ++i)
+    toLinear_[i] = static_cast<std::int32_t>(std::lround(srgbToLinear(i / 255.0) * (1 << kLinearBits)));
   for (int i = 0; i < 4096; ++i) toByte_[i] = static_cast<std::uint8_t>(js::mathRound(linearToSrgb(i / 4095.0) * 255));
 }
 
 void PixelSimulator::run(std::span<std::uint8_t> rgba) const {
-  float m[9];
-  for (int i = 0; i < 9; ++i) m[i] = static_cast<float>(matrix_[i]);
-  auto quantise = [this](float linear) {
-    const float clamped = linear < 0 ? 0 : linear > 1 ? 1 : linear;
-    return toByte_[static_cast<int>(clamped * 4095 + 0.5f)];
+  constexpr int kShift = kLinearBits + kMatrixBits;
+  constexpr std::int64_t kOne = std::int64_t{1} << kShift;
+  const std::int32_t* m = matrix_.data();
+  // sum / 2^29 is the linear value; its step of 4095 is round(value × 4095).
+  auto quantise = [this](std::int32_t sum) {
+    const std::int64_t clamped = sum < 0 ? 0 : sum > kOne ? kOne : sum;
+    return toByte_[static_cast<std::size_t>((clamped * 4095 + kOne / 2) >> kShift)];
   };
   for (std::size_t at = 0; at + 3 < rgba.size(); at += 4) {
-    const float r = toLinear_[rgba[at]], g = toLinear_[rgba[at + 1]], b = toLinear_[rgba[at + 2]];
+    const std::int32_t r = toLinear_[rgba[at]], g = toLinear_[rgba[at + 1]], b = toLinear_[rgba[at + 2]];
     rgba[at] = quantise(m[0] * r + m[1] * g + m[2] * b);
     rgba[at + 1] = quantise(m[3] * r + m[4] * g + m[5] * b);
     rgba[at + 2] = quantise(m[6] * r + m[7] * g + m[8] * b);

@@ -26,15 +26,20 @@ Matrix simulationMatrix(Vision vision, double severity);
 Color simulate(const Color& color, Vision vision, double severity);
 
 // Simulates RGBA pixels in place; alpha is left alone. Two tables stand in for
-// the transfer functions, so the loop is multiply-adds and lookups.
+// the transfer functions (byte to linear, and linear in 4095 steps to byte), and
+// the matrix works in fixed point: linear values in 1/2^15, matrix entries in
+// 1/2^14, so a row's sum fits 32 bits and no float is converted per pixel.
 class PixelSimulator {
  public:
+  static constexpr int kLinearBits = 15;
+  static constexpr int kMatrixBits = 14;
+
   PixelSimulator(Vision vision, double severity);
   void run(std::span<std::uint8_t> rgba) const;
 
  private:
-  Matrix matrix_;
-  std::array<float, 256> toLinear_;
+  std::array<std::int32_t, 9> matrix_;
+  std::array<std::int32_t, 256> toLinear_;
   std::array<std::uint8_t, 4096> toByte_;
 };
 
