@@ -63,7 +63,8 @@ export function QrGenerator() {
   const payload = payloadResult?.ok ? payloadResult.payload : '';
   const payloadError = payloadResult && !payloadResult.ok ? payloadResult.message : '';
   const debounced = useDebouncedValue(payload);
-  const code = useMemo(() => (debounced ? encodeQr(debounced, level, logo !== null) : null), [debounced, level, logo]);
+  // Nothing while the form no longer makes a payload, even before the debounce catches up.
+  const code = useMemo(() => (debounced && payload ? encodeQr(debounced, level, logo !== null) : null), [debounced, payload, level, logo]);
   const tooLong = debounced !== '' && code === null;
   const bytes = utf8Length(debounced);
 
