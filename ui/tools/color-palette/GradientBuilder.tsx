@@ -2,6 +2,7 @@ import { useId, useMemo, useRef, useState, type KeyboardEvent, type PointerEvent
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { CopyButton, FormCard } from '../../widgets';
 import { GRADIENT_TASK, colorPaletteCore } from './colorPaletteCore';
+import { hexaWithAlpha } from './ConverterCard';
 import { useLoadedCore } from './useLoadedCore';
 
 export interface Stop {
@@ -70,6 +71,12 @@ export function GradientBuilder() {
     const made = presetStops.map(([color, position]) => ({ id: nextId.current++, color, position: String(position) }));
     setStops(made);
     setSelected(made[0].id);
+  };
+  // The picked colour keeps the stop's alpha; a stop that is transparent or unreadable becomes opaque.
+  const pickColor = (stop: Stop, hex: string) => {
+    const current = core ? colorPaletteCore(core).report(stop.color, 'tints', 0) : null;
+    const alpha = current?.ok ? Number(current.value.color.alpha) : 0;
+    update(stop.id, { color: alpha > 0 ? hexaWithAlpha(hex, alpha) : hex });
   };
   const positionAt = (event: PointerEvent) => {
     const box = preview.current?.getBoundingClientRect();
@@ -165,7 +172,7 @@ export function GradientBuilder() {
       <ul className="color-palette-stops">
         {stops.map((stop, i) => (
           <li key={stop.id} className="color-palette-stop">
-            <input type="color" aria-label={`Pick color ${i + 1}`} value={/^#[0-9a-f]{6}/i.test(stop.color) ? stop.color.slice(0, 7) : '#000000'} onChange={(event) => update(stop.id, { color: event.target.value })} />
+            <input type="color" aria-label={`Pick color ${i + 1}`} value={/^#[0-9a-f]{6}/i.test(stop.color) ? stop.color.slice(0, 7) : '#000000'} onChange={(event) => pickColor(stop, event.target.value)} />
             <label>
               <span className="color-palette-sr">{`Color ${i + 1}`}</span>
               <input className="tool-form-input" aria-label={`Color ${i + 1}`} value={stop.color} onChange={(event) => update(stop.id, { color: event.target.value })} />
