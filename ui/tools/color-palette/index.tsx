@@ -1,0 +1,3 @@
+import { ColorPalette } from './ColorPalette';
+
+export default ColorPalette;

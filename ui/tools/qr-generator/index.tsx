@@ -1,0 +1,3 @@
+import { QrGenerator } from './QrGenerator';
+
+export default QrGenerator;

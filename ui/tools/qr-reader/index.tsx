@@ -1,0 +1,3 @@
+import { QrReader } from './QrReader';
+
+export default QrReader;
