@@ -145,12 +145,16 @@ export function App() {
 
   const overlayOpen = nav.overlay !== null;
 
+  // A hand-off retries while the tool's view loads; a newer one or the shell's end stops it.
+  const stopHandOff = useRef<(() => void) | null>(null);
+  useEffect(() => () => stopHandOff.current?.(), []);
   const openPasted = useCallback(
     (suggestion: PasteSuggestion, text: string) => {
       const tool = findTool(suggestion.toolId);
       if (!tool) return;
       openTool(tool);
-      handOffText(panelElementId(tool.id), text);
+      stopHandOff.current?.();
+      stopHandOff.current = handOffText(panelElementId(tool.id), text);
     },
     [openTool],
   );
