@@ -141,7 +141,7 @@ class JsMinifier {
   }
 
   const char* regex() {
-    constexpr char kMessage[] = "Unterminated regular expression.";
+    static constexpr char kMessage[] = "Unterminated regular expression.";
     std::size_t j = i_ + 1;
     for (bool inClass = false;;) {
       if (j >= text_.size()) return kMessage;
@@ -164,7 +164,7 @@ class JsMinifier {
   }
 
   const char* string(char32_t quote) {
-    constexpr char kMessage[] = "Unterminated string literal.";
+    static constexpr char kMessage[] = "Unterminated string literal.";
     std::size_t j = i_ + 1;
     for (;;) {
       if (j >= text_.size()) return kMessage;
@@ -240,7 +240,7 @@ class JsMinifier {
                                           : TextView<Char>();
   }
 
-  static bool spaceNeeded(Kind before, char32_t last, Kind kind, char32_t first) {
+  static bool spaceNeeded(Kind before, char32_t last, char32_t first) {
     if (before == Kind::Number && (isWordChar(first) || first == '.')) return true;
     if (before == Kind::Regex && isWordChar(first)) return true;
     if (isWordChar(last) && isWordChar(first)) return true;
@@ -260,7 +260,7 @@ class JsMinifier {
       const bool beforeCloser = kind == Kind::Punct && oneOf(first, "})],;:?=.");
       if (previousKind_ == Kind::Shebang || (gap_ == Gap::LineBreak && !afterOperator && !beforeCloser)) {
         out_.push_back('\n');
-      } else if (spaceNeeded(previousKind_, last, kind, first)) {
+      } else if (spaceNeeded(previousKind_, last, first)) {
         out_.push_back(' ');
       }
     }
