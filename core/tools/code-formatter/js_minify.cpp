@@ -76,6 +76,8 @@ class JsMinifier {
     while (i_ < text_.size()) {
       if (auto failure = step()) return makeError(failure);
     }
+    // A substitution still open means its template never ended.
+    if (!templates_.empty()) return makeError("Unterminated template literal.");
     return std::move(out_);
   }
 
