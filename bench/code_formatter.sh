@@ -35,11 +35,11 @@ fi
 squeeze() { tr -d ' \t\n\r;'; }
 check() {
   local kind=$1 input=$2 ours theirs
-  ours=$(mktemp) theirs=$(mktemp)
+  ours=$(mktemp --suffix=.cjs) theirs=$(mktemp --suffix=.cjs)
   "$BRAMBIX" format minify --language "$kind" "$input" >"$ours"
   if [ "$kind" = css ]; then "$ESBUILD" --minify-whitespace --loader=css <"$input" >"$theirs"; else "$ESBUILD" --minify-whitespace <"$input" >"$theirs"; fi
   if [ "$kind" = javascript ]; then
-    node --check "$ours" >/dev/null 2>&1 || { echo "brambix's minified script does not parse" >&2; exit 1; }
+    node --check "$ours" || { echo "brambix's minified script does not parse" >&2; exit 1; }
     node --check "$theirs" >/dev/null 2>&1 || { echo "esbuild's minified script does not parse" >&2; exit 1; }
   fi
   if cmp -s <(squeeze <"$ours") <(squeeze <"$theirs"); then
