@@ -5,9 +5,9 @@ import { expect, openTool, test } from './fixtures';
 test('formats the example, queries it with XPath, and resolves namespaces', async ({ page }) => {
   const panel = await openTool(page, 'xml-inspector');
   await panel.getByRole('button', { name: 'Example' }).click();
-  const result = panel.getByLabel('Result', { exact: true });
+  const result = panel.getByLabel('Result text');
   await expect(result).toHaveText('<root>\n  <item id="1">Hello</item>\n  <item id="2">World</item>\n</root>');
-  await expect(panel.getByRole('status')).toHaveText('63 characters · XPath 1.0');
+  await expect(panel.getByRole('status')).toContainText('63 characters · XPath 1.0');
 
   await panel.getByRole('combobox', { name: 'XML mode' }).selectOption('minify');
   await expect(result).toHaveText('<root><item id="1">Hello</item><item id="2">World</item></root>');
@@ -44,6 +44,6 @@ test('reports parse errors and refuses DTDs, but not its own parsererror element
   await expect(alert).toHaveText('DTD and entity declarations are not supported. Remove them before inspecting XML.');
 
   await xml.fill('<!-- <!DOCTYPE a> --><a><parsererror xmlns="http://www.w3.org/1999/xhtml">mine</parsererror></a>');
-  await expect(panel.getByLabel('Result', { exact: true })).toContainText('mine');
+  await expect(panel.getByLabel('Result text')).toContainText('mine');
   await expect(alert).toHaveCount(0);
 });

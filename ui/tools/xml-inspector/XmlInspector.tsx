@@ -110,7 +110,7 @@ export function XmlInspector() {
           {working ? (
             <p className="xml-inspector-working">Processing XML</p>
           ) : result !== null ? (
-            <pre className="xml-inspector-result" aria-label="Result">
+            <pre className="xml-inspector-result" aria-label="Result text">
               {result}
             </pre>
           ) : (
