@@ -56,7 +56,7 @@ export function CodeFormatter() {
         <label className="code-formatter-option">
           Dialect
           <select
-            className="toolbar-field"
+            className="toolbar-field-select"
             aria-label="SQL dialect"
             value={dialect}
             onChange={(event) => setDialect(event.target.value as SqlDialect)}

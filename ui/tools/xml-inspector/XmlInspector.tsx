@@ -50,7 +50,7 @@ export function XmlInspector() {
     <div className="xml-inspector-toolbar">
       <label className="xml-inspector-field">
         Mode
-        <select className="toolbar-field" aria-label="XML mode" value={mode} onChange={(event) => setMode(event.target.value as XmlMode)}>
+        <select className="toolbar-field-select" aria-label="XML mode" value={mode} onChange={(event) => setMode(event.target.value as XmlMode)}>
           {MODES.map((entry) => (
             <option key={entry.value} value={entry.value}>
               {entry.label}
