@@ -1,0 +1,3 @@
+import { CodeFormatter } from './CodeFormatter';
+
+export default CodeFormatter;

@@ -1,0 +1,3 @@
+import { XmlInspector } from './XmlInspector';
+
+export default XmlInspector;
