@@ -217,6 +217,8 @@ class JsMinifier {
       if (!(isAsciiLetter(d) || isAsciiDigit(d) || d == '_' || d == '.' || exponentSign)) break;
       ++j;
     }
+    // A digit spelt in bytes that are not UTF-8 (an overlong form) is not a number here.
+    if (j == i_) return word();
     emit(Kind::Number, i_, j);
   }
 
@@ -227,6 +229,9 @@ class JsMinifier {
       if (!isWordChar(at.value)) break;
       j += at.value == '\\' ? 2 : at.units;
     }
+    // A byte that is not UTF-8 was taken as a word character but decodes as none: it is a
+    // word of its own, so that the scan moves on and no token is empty.
+    if (j == i_) j = i_ + decodeAt(text_, i_).units;
     emit(Kind::Word, i_, std::min(j, text_.size()));
   }
 

@@ -4,6 +4,6 @@ using namespace brambix::code_formatter;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzMinifier(MinifyLanguage::Html, data, size, false);
-  fuzzMinifier(MinifyLanguage::Xml, data, size, true);
+  fuzzMinifier(MinifyLanguage::Xml, data, size, false);
   return 0;
 }
