@@ -64,7 +64,7 @@ async function onThisThread(pixels: Pixels, options: EncodeOptions): Promise<Enc
   try {
     return await processPixels(pixels, options);
   } catch (error) {
-    throw new Error(errorMessage(error));
+    throw new Error(errorMessage(error), { cause: error });
   }
 }
 

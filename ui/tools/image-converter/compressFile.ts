@@ -30,7 +30,7 @@ export async function compressFile(file: File, settings: CompressionSettings): P
     return { blob: new Blob([result.bytes as Uint8Array<ArrayBuffer>], { type: FORMAT_MIME[format] }), format, width: result.width, height: result.height };
   } catch (error) {
     console.error('Failed to compress the image:', error);
-    throw new Error(`Couldn't compress ${file.name}.`);
+    throw new Error(`Couldn't compress ${file.name}.`, { cause: error });
   } finally {
     releaseCanvas(canvas);
   }
