@@ -1,6 +1,6 @@
 // Each codec is imported on first use and kept: the dynamic import caches the module, and the
 // codec packages keep their compiled instance once initialised. A failed import is forgotten so
-// the next use tries again.
+// the next use tries again. Only the encoders are imported: the decoders are never needed here.
 import type { ImageFormat } from './types';
 
 type Encode = (image: ImageData, quality: number) => Promise<ArrayBuffer | undefined>;
@@ -19,19 +19,19 @@ function once<T>(load: () => Promise<T>): () => Promise<T> {
 const encoders: Record<ImageFormat, () => Promise<Encode>> = {
   // Lossless: the quality does not apply. Level 2 without interlacing keeps encoding quick.
   png: once(async () => {
-    const { optimise } = await import('@jsquash/oxipng');
+    const { default: optimise } = await import('@jsquash/oxipng/optimise.js');
     return (image) => optimise(image, { level: 2, interlace: false, optimiseAlpha: false });
   }),
   jpeg: once(async () => {
-    const { encode } = await import('@jsquash/jpeg');
+    const { default: encode } = await import('@jsquash/jpeg/encode.js');
     return (image, quality) => encode(image, { quality });
   }),
   webp: once(async () => {
-    const { encode } = await import('@jsquash/webp');
+    const { default: encode } = await import('@jsquash/webp/encode.js');
     return (image, quality) => encode(image, { quality });
   }),
   avif: once(async () => {
-    const { encode } = await import('@jsquash/avif');
+    const { default: encode } = await import('@jsquash/avif/encode.js');
     return (image, quality) => encode(image, { quality, speed: 6 });
   }),
 };
