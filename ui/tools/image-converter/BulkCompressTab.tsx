@@ -4,6 +4,7 @@ import { saveBlob } from '../../bridge/saveBlob';
 import type { ImageFormat } from '../../lib/image';
 import { zipFiles } from '../../lib/zip';
 import { notifications, useFileChooser } from '../../widgets';
+import { IconButton } from './IconButton';
 import { compressFile } from './compressFile';
 import { formatText, savingsPercent, savingsText, sizeText } from './display';
 import { Figures } from './Figures';
@@ -112,14 +113,12 @@ export function BulkCompressTab() {
     <div className="image-tab">
       {chooser.input}
       <div className="image-actions">
-        <button type="button" className="form-button form-button--primary" onClick={chooser.open}>
-          <Upload size={14} aria-hidden="true" />
+        <IconButton icon={Upload} primary onClick={chooser.open}>
           Upload Images
-        </button>
-        <button type="button" className="form-button" disabled={running || done.length === 0} onClick={saveZip}>
-          <Download size={14} aria-hidden="true" />
+        </IconButton>
+        <IconButton icon={Download} disabled={running || done.length === 0} onClick={saveZip}>
           Download ZIP
-        </button>
+        </IconButton>
       </div>
       {files.length === 0 ? (
         <p className="image-empty">Batch compress JPG, PNG, and WebP images into one ZIP download.</p>
@@ -166,16 +165,13 @@ export function BulkCompressTab() {
           </section>
         </>
       )}
-      <section className="image-settings-card" aria-label="Compression Settings">
-        <h4>Compression Settings</h4>
-        <CompressionSettingsPanel
-          settings={settings}
-          onChange={setSettings}
-          formatLabel="Bulk Output"
-          showQuality={anyQuality}
-          qualityLabel={(quality) => ({ label: `Quality: ${quality}%` })}
-        />
-      </section>
+      <CompressionSettingsPanel
+        settings={settings}
+        onChange={setSettings}
+        formatLabel="Bulk Output"
+        showQuality={anyQuality}
+        qualityLabel={(quality) => ({ label: `Quality: ${quality}%` })}
+      />
     </div>
   );
 }

@@ -3,6 +3,7 @@ import { useEffect, useId, useMemo, useRef, useState, type PointerEvent } from '
 import { saveBlob } from '../../bridge/saveBlob';
 import { loadImageFile, releaseCanvas } from '../../lib/image';
 import { CopyButton, FormMessage, notifications, useFileChooser } from '../../widgets';
+import { IconButton } from './IconButton';
 import { editedName, EXPORT_TYPES, exportableTypes, exportCanvas, renderEdit, type ExportType } from './editorCanvas';
 import { cropFromFractions, editProblem, MAX_PIXELS, outputForCrop, rotatedSize, scaledCrop, shownScale, type Rect, type Size, type SizeMode } from './editorMath';
 import { Check } from './SettingsPanels';
@@ -172,10 +173,9 @@ export function EditImageTab() {
     <div className="image-tab">
       {chooser.input}
       <div className="image-actions">
-        <button type="button" className="form-button form-button--primary" onClick={chooser.open}>
-          <FolderOpen size={14} aria-hidden="true" />
+        <IconButton icon={FolderOpen} primary onClick={chooser.open}>
           Open image
-        </button>
+        </IconButton>
       </div>
       {loadError && <FormMessage tone="error">{loadError}</FormMessage>}
       {!source ? (
@@ -246,26 +246,21 @@ export function EditImageTab() {
             <Check label="Lock crop aspect ratio" checked={lock} onChange={setLock} />
           </fieldset>
           <div className="image-actions">
-            <button type="button" className="form-button" onClick={() => setRotation((rotation + 270) % 360)}>
-              <RotateCcw size={14} aria-hidden="true" />
+            <IconButton icon={RotateCcw} onClick={() => setRotation((rotation + 270) % 360)}>
               Rotate left
-            </button>
-            <button type="button" className="form-button" onClick={() => setRotation((rotation + 90) % 360)}>
-              <RotateCw size={14} aria-hidden="true" />
+            </IconButton>
+            <IconButton icon={RotateCw} onClick={() => setRotation((rotation + 90) % 360)}>
               Rotate right
-            </button>
-            <button type="button" className="form-button" aria-pressed={flipHorizontal} onClick={() => setFlipHorizontal(!flipHorizontal)}>
-              <FlipHorizontal2 size={14} aria-hidden="true" />
+            </IconButton>
+            <IconButton icon={FlipHorizontal2} aria-pressed={flipHorizontal} onClick={() => setFlipHorizontal(!flipHorizontal)}>
               Flip horizontal
-            </button>
-            <button type="button" className="form-button" aria-pressed={flipVertical} onClick={() => setFlipVertical(!flipVertical)}>
-              <FlipVertical2 size={14} aria-hidden="true" />
+            </IconButton>
+            <IconButton icon={FlipVertical2} aria-pressed={flipVertical} onClick={() => setFlipVertical(!flipVertical)}>
               Flip vertical
-            </button>
-            <button type="button" className="form-button" onClick={() => reset(source.width, source.height)}>
-              <Undo2 size={14} aria-hidden="true" />
+            </IconButton>
+            <IconButton icon={Undo2} onClick={() => reset(source.width, source.height)}>
               Reset edits
-            </button>
+            </IconButton>
           </div>
           <p className="image-note">Order: crop, resize, flip in source axes, then rotate. JPEG fills transparency with white.</p>
           <div className="image-actions">
@@ -276,10 +271,9 @@ export function EditImageTab() {
                 </option>
               ))}
             </select>
-            <button type="button" className="form-button form-button--primary" disabled={preview?.state !== 'done'} onClick={save}>
-              <Save size={14} aria-hidden="true" />
+            <IconButton icon={Save} primary disabled={preview?.state !== 'done'} onClick={save}>
               Save edited image
-            </button>
+            </IconButton>
             <CopyButton value={`${result.width} × ${result.height}`} label="Copy dimensions" />
           </div>
         </>

@@ -31,7 +31,8 @@ export function CompressionSettingsPanel({ settings, onChange, formatLabel, show
   const id = useId();
   const quality = qualityLabel(settings.quality);
   return (
-    <div className="image-settings">
+    <section className="image-settings" aria-label="Compression Settings">
+      <h4>Compression Settings</h4>
       <div className="tool-form-field">
         <label htmlFor={`${id}-format`}>{formatLabel}</label>
         <select
@@ -67,7 +68,7 @@ export function CompressionSettingsPanel({ settings, onChange, formatLabel, show
       )}
       <ResizePanel resize={settings.resize} onChange={(resize) => onChange({ ...settings, resize })} source={source} />
       <PalettePanel palette={settings.palette} onChange={(palette) => onChange({ ...settings, palette })} />
-    </div>
+    </section>
   );
 }
 

@@ -3,6 +3,7 @@ import { useEffect, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import { loadImageFile } from '../../lib/image';
 import { notifications, useFileChooser } from '../../widgets';
+import { IconButton } from './IconButton';
 import { compressFile, type Compressed } from './compressFile';
 import { formatText, savingsPercent, savingsText, sizeText } from './display';
 import { Figures } from './Figures';
@@ -80,14 +81,12 @@ export function SingleImageTab() {
     <div className="image-tab">
       {chooser.input}
       <div className="image-actions">
-        <button type="button" className="form-button form-button--primary" onClick={chooser.open}>
-          <Upload size={14} aria-hidden="true" />
+        <IconButton icon={Upload} primary onClick={chooser.open}>
           Upload Image
-        </button>
-        <button type="button" className="form-button" disabled={!result || run.state === 'running'} onClick={download}>
-          <Download size={14} aria-hidden="true" />
+        </IconButton>
+        <IconButton icon={Download} disabled={!result || run.state === 'running'} onClick={download}>
           Download Image
-        </button>
+        </IconButton>
       </div>
       {!file ? (
         <p className="image-empty">Choose a JPG, PNG, or WebP image to compress locally.</p>
@@ -144,17 +143,14 @@ export function SingleImageTab() {
           />
         </>
       )}
-      <section className="image-settings-card" aria-label="Compression Settings">
-        <h4>Compression Settings</h4>
-        <CompressionSettingsPanel
-          settings={settings}
-          onChange={setSettings}
-          formatLabel="Output Format"
-          showQuality={format !== 'png'}
-          qualityLabel={(quality) => ({ label: 'Quality', value: `${quality}%` })}
-          source={source}
-        />
-      </section>
+      <CompressionSettingsPanel
+        settings={settings}
+        onChange={setSettings}
+        formatLabel="Output Format"
+        showQuality={format !== 'png'}
+        qualityLabel={(quality) => ({ label: 'Quality', value: `${quality}%` })}
+        source={source}
+      />
     </div>
   );
 }

@@ -1,4 +1,5 @@
 // Rendering and exporting an edit: crop, resize, flip in source axes, then rotate.
+import { withoutExtension } from './formats';
 import { rotatedSize, type Rect, type Size } from './editorMath';
 
 export const EXPORT_TYPES = [
@@ -67,8 +68,6 @@ export function exportCanvas(canvas: HTMLCanvasElement, type: ExportType): Promi
 
 /** The saved name: the input name without its extension, "-edited", the type's extension. */
 export function editedName(name: string, type: ExportType): string {
-  const dot = name.lastIndexOf('.');
-  const stem = dot > 0 ? name.slice(0, dot) : name;
-  return `${stem}-edited.${EXPORT_TYPES.find((entry) => entry.type === type)!.extension}`;
+  return `${withoutExtension(name)}-edited.${EXPORT_TYPES.find((entry) => entry.type === type)!.extension}`;
 }
 

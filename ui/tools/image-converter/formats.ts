@@ -37,9 +37,13 @@ export function effectiveFormat(choice: FormatChoice, mimeType: string): ImageFo
   return choice === 'original' ? ownFormat(mimeType) : choice;
 }
 
+/** The name without its last extension (a leading dot is not one). */
+export function withoutExtension(name: string): string {
+  const dot = name.lastIndexOf('.');
+  return dot > 0 ? name.slice(0, dot) : name;
+}
+
 /** The input name with its last extension replaced; jpeg is written "jpg". */
 export function outputName(name: string, format: ImageFormat): string {
-  const dot = name.lastIndexOf('.');
-  const stem = dot > 0 ? name.slice(0, dot) : name;
-  return `${stem}.${format === 'jpeg' ? 'jpg' : format}`;
+  return `${withoutExtension(name)}.${format === 'jpeg' ? 'jpg' : format}`;
 }
