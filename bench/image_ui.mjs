@@ -108,25 +108,22 @@ function reference(command, args, output) {
 }
 
 const folder = mkdtempSync(join(tmpdir(), 'brambix-image-bench-'));
-const servers = await serveInterface({ previewPort, devPort: previewPort + 1 });
+// The page reads the pixels and the reference files from this folder through the development server.
+const servers = await serveInterface({ previewPort, devPort: previewPort + 1, allow: [root, folder] });
 try {
   console.log(`generating a ${WIDTH} × ${HEIGHT} photo-like image (${((WIDTH * HEIGHT * 4) / 2 ** 20).toFixed(0)} MiB RGBA)…`);
   const rgba = photoLikeRgba(WIDTH, HEIGHT);
   referenceFiles(rgba, WIDTH, HEIGHT, folder);
+  writeFileSync(join(folder, 'photo.rgba'), rgba);
   const png = join(folder, 'photo.png');
   const references = {
     webp: reference('cwebp', ['-quiet', '-q', '82', png, '-o', join(folder, 'ref.webp')], join(folder, 'ref.webp')),
-    jpeg: reference('cjpeg', ['-quality', '82', '-optimize', '-progressive', '-outfile', join(folder, 'ref.jpg'), join(folder, 'photo.ppm')], join(folder, 'ref.jpg')),
+    jpeg: reference('cjpeg', ['-quality', '82', '-optimize', '-progressive', '-outfile', join(folder, 'ref.jpeg'), join(folder, 'photo.ppm')], join(folder, 'ref.jpeg')),
     avif: reference('avifenc', ['-s', '6', png, join(folder, 'ref.avif')], join(folder, 'ref.avif')),
   };
 
   const browser = await launchChromium();
   const page = await browser.newPage();
-  await page.route('**/bench-pixels.rgba', (route) => route.fulfill({ body: Buffer.from(rgba.buffer), contentType: 'application/octet-stream' }));
-  await page.route('**/bench-reference/*', (route) => {
-    const format = route.request().url().split('/').pop();
-    return route.fulfill({ body: references[format].bytes });
-  });
   await page.goto(`http://127.0.0.1:${previewPort + 1}/`);
   await page.evaluate(async (root) => {
     window.__longTasks = [];
@@ -145,8 +142,8 @@ try {
     let peak = before;
     const sampler = setInterval(() => (peak = Math.max(peak, rendererMemory())), 50);
     const run = await page.evaluate(
-      async ({ format, width, height }) => {
-        const data = new Uint8ClampedArray(await (await fetch('/bench-pixels.rgba')).arrayBuffer());
+      async ({ format, width, height, folder }) => {
+        const data = new Uint8ClampedArray(await (await fetch(`/@fs${folder}/photo.rgba`)).arrayBuffer());
         const start = performance.now();
         const result = await window.__encodePixels(() => ({ data, width, height }), { format, quality: 82 });
         const end = performance.now();
@@ -157,10 +154,10 @@ try {
           bitmap.close();
           return dims;
         };
-        const theirs = new Uint8Array(await (await fetch(`/bench-reference/${format}`)).arrayBuffer());
+        const theirs = new Uint8Array(await (await fetch(`/@fs${folder}/ref.${format}`)).arrayBuffer());
         return { ms: end - start, bytes: result.bytes.length, longest, ours: await size(result.bytes), theirs: await size(theirs) };
       },
-      { format, width: WIDTH, height: HEIGHT },
+      { format, width: WIDTH, height: HEIGHT, folder },
     );
     clearInterval(sampler);
     if (run.ours.join('x') !== `${WIDTH}x${HEIGHT}` || run.theirs.join('x') !== `${WIDTH}x${HEIGHT}`) {

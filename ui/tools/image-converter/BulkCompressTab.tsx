@@ -143,8 +143,9 @@ export function BulkCompressTab() {
               </p>
             )}
             <ul>
-              {items.map((item) => (
-                <li key={item.id} className="image-result">
+              {items.map((item, index) => (
+                // The same file chosen twice has the same id; its place tells them apart.
+                <li key={`${item.id}-${index}`} className="image-result">
                   <span className="image-result-name">{item.file.name}</span>
                   <span className="image-result-size">
                     {item.status === 'done' ? `${sizeText(item.file.size)} -> ${sizeText(item.compressedSize ?? 0)}` : sizeText(item.file.size)}
