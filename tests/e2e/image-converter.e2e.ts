@@ -117,6 +117,8 @@ test('a batch is saved as one ZIP with repeated names made unique', async ({ pag
 test('an edit with a rotation saves the turned image', async ({ page }) => {
   const panel = await openTool(page, 'image-converter');
   await panel.getByRole('tab', { name: 'Edit Image' }).click();
+  await choose(page, panel.getByRole('button', { name: 'Open image' }), [{ name: 'broken.png', mimeType: 'image/png', buffer: Buffer.from('not a picture') }]);
+  await expect(panel.getByRole('alert')).toHaveText('Could not read this image. Choose a PNG, JPG or WebP file.');
   await choose(page, panel.getByRole('button', { name: 'Open image' }), [
     { name: 'card.png', mimeType: 'image/png', buffer: await halfTransparentPng(page, 400, 300) },
   ]);
