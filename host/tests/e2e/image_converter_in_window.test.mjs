@@ -20,7 +20,11 @@ const panel = `document.getElementById('panel-image-converter')`;
 const button = (name) => `[...${panel}.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(name)})`;
 
 test('a PNG converted to WebP by the embedded codecs is saved through the dialog', async () => {
-  await waitFor('the Image Converter from the start-up link', () => host.eval(`return ${button('Upload Image')} != null`), 20_000);
+  await waitFor(
+    'the Image Converter from the start-up link',
+    () => host.eval(`return ${panel} != null && ${button('Upload Image')} != null`),
+    20_000,
+  );
   await dismissWhatsNew(host);
   // A 64 × 48 gradient made by the page's canvas, handed to the hidden file input.
   await host.eval(`
