@@ -28,6 +28,9 @@ export default defineConfig({
   },
   esbuild: { jsx: 'automatic' },
   worker: { format: 'es' },
+  // Pre-bundling moves the image codecs away from their .wasm files, which the development
+  // server then cannot find.
+  optimizeDeps: { exclude: ['@jsquash/avif', '@jsquash/jpeg', '@jsquash/oxipng', '@jsquash/resize', '@jsquash/webp'] },
   build: {
     // Both can be moved so that several builds can share one machine.
     outDir: process.env.BRAMBIX_UI_OUT ?? fromRoot('./build/ui'),

@@ -1,6 +1,7 @@
 // What the browser benchmarks share: Debian's Chromium started headless with the
 // background services off, and the interface served by Vite, built (a preview of
 // BRAMBIX_UI_OUT or build/ui) and from its sources (a development server).
+import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import { chromium } from '@playwright/test';
 import { createServer, preview } from 'vite';
@@ -92,4 +93,21 @@ export function pasteIntoView(page, { makeTextSource, megabytes, statusSelector,
     },
     { makeTextSource, megabytes, statusSelector, doneText },
   );
+}
+
+/** Resident bytes of this benchmark's Chromium renderer processes (descendants of this process). */
+export function rendererMemory() {
+  const rows = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' })
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => {
+      const [pid, ppid, rss, ...args] = line.trim().split(/\s+/);
+      return { pid: Number(pid), ppid: Number(ppid), rss: Number(rss) * 1024, renderer: args.includes('--type=renderer') };
+    });
+  const ours = new Set([process.pid]);
+  for (let grew = true; grew; ) {
+    grew = false;
+    for (const row of rows) if (!ours.has(row.pid) && ours.has(row.ppid)) grew = ours.add(row.pid) !== null;
+  }
+  return rows.filter((row) => row.renderer && ours.has(row.pid)).reduce((sum, row) => sum + row.rss, 0);
 }

@@ -8,9 +8,8 @@
 //     (sampled from /proc every 20 ms): its growth over the figure before.
 //   node bench/compression_ui.mjs   (after bash scripts/build.sh wasm ui)
 // BRAMBIX_BENCH_PORT moves the two ports (default 4331 and the next).
-import { execFileSync } from 'node:child_process';
 import { createGzip } from 'node:zlib';
-import { launchChromium, repositoryRoot as root, serveInterface } from './browser.mjs';
+import { launchChromium, rendererMemory, repositoryRoot as root, serveInterface } from './browser.mjs';
 
 const previewPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4331);
 const RUNS = Number(process.env.BRAMBIX_BENCH_RUNS ?? 5);
@@ -37,23 +36,6 @@ function zeroBomb() {
     };
     write();
   });
-}
-
-/** Resident bytes of this benchmark's Chromium renderer processes (descendants of this process). */
-function rendererMemory() {
-  const rows = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' })
-    .split('\n')
-    .filter(Boolean)
-    .map((line) => {
-      const [pid, ppid, rss, ...args] = line.trim().split(/\s+/);
-      return { pid: Number(pid), ppid: Number(ppid), rss: Number(rss) * 1024, renderer: args.includes('--type=renderer') };
-    });
-  const ours = new Set([process.pid]);
-  for (let grew = true; grew; ) {
-    grew = false;
-    for (const row of rows) if (!ours.has(row.pid) && ours.has(row.ppid)) grew = ours.add(row.pid) !== null;
-  }
-  return rows.filter((row) => row.renderer && ours.has(row.pid)).reduce((sum, row) => sum + row.rss, 0);
 }
 
 const servers = await serveInterface({ previewPort, devPort: previewPort + 1 });

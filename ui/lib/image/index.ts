@@ -1,0 +1,13 @@
+export { processPixels } from './processPixels';
+export { encodePixels } from './encodePixels';
+export { ENCODING_FAILED } from './encodeProtocol';
+export { loadImageFile, drawToCanvas, readCanvasPixels, releaseCanvas, CANVAS_UNAVAILABLE, PIXELS_UNREADABLE } from './canvas';
+export {
+  FORMAT_MIME,
+  type ImageFormat,
+  type Pixels,
+  type ResizeRequest,
+  type PaletteRequest,
+  type EncodeOptions,
+  type EncodedImage,
+} from './types';

@@ -1,0 +1,1 @@
+export { zipFiles, uniqueNames, type ZipEntry } from './zipFiles';

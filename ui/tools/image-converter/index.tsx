@@ -1,0 +1,3 @@
+import { ImageConverter } from './ImageConverter';
+
+export default ImageConverter;
