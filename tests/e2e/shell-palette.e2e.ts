@@ -31,7 +31,7 @@ test('the home page search opens the palette; a query ranks tools and Enter open
   await page.keyboard.press('Enter');
   await expect(palette(page)).toHaveCount(0);
   await expect(page.getByRole('tab', { name: /JSON Diff/ })).toHaveAttribute('aria-selected', 'true');
-  await expect(page.locator('#panel-json-diff')).toContainText('JSON Diff is not available yet.');
+  await expect(page.locator('#panel-json-diff')).toBeVisible();
 
   // The tool just opened leads the empty-query list next time.
   await page.getByRole('button', { name: 'Open a tool' }).click();
