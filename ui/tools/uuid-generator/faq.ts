@@ -11,7 +11,7 @@ export const UUID_FAQ: readonly FaqItem[] = [
   },
   {
     q: 'Are all UUID versions here strict RFC implementations?',
-    a: 'Yes. UUID v1, v3, v4, v5, v6 and v7 follow RFC 9562, and ULID follows its specification. The v1 and v6 options use a random node with the multicast bit set instead of a network card address, and v7 and ULID have no counter for IDs made in the same millisecond.',
+    a: 'Yes. UUID v1, v3, v4, v5, v6 and v7 follow RFC 9562, and ULID follows its published layout (48-bit time, 80 random bits, Crockford Base32). The v1 and v6 options use a random node with the multicast bit set instead of a network card address, and v7 and ULID have no counter for IDs made in the same millisecond.',
   },
   {
     q: 'Why are v3 and v5 called name-based?',
