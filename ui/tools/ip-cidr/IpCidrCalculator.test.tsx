@@ -33,7 +33,7 @@ it('analyses the first example and marks the network bits', async () => {
   expect(bold.slice(0, 4)).toEqual(['11000000', '10101000', '00000001', '11111111']);
   expect(screen.getByRole('button', { name: 'Copy usable hosts' })).toBeTruthy();
   // The split field starts at 4.
-  expect(screen.getByText('4 subnets of /26, with 64 addresses each.')).toBeTruthy();
+  expect(await screen.findByText('4 subnets of /26, with 64 addresses each.')).toBeTruthy();
 });
 
 it('shows an error in an alert, drops the other cards and keeps range/merge working', async () => {
