@@ -10,7 +10,7 @@ import {
   EditorPane,
   EmptyState,
   NoticeBanner,
-  TextPreview,
+  OutputPreview,
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
@@ -35,12 +35,12 @@ export function CodeFormatter() {
   const label = languageLabel(language);
   const output = result?.ok ? result.text : '';
   const done = mode === 'beautify' ? 'Formatted' : 'Minified';
-  const status =
-    result && !result.ok
-      ? 'Invalid input'
-      : output
-        ? formatStatistics(settled.input, output, settled.options.mode, settled.options.language)
-        : 'Ready';
+  // Sizes and lines walk both texts: once per result, not on every render (a typed key re-renders).
+  const statistics = useMemo(
+    () => (output ? formatStatistics(settled.input, output, settled.options.mode, settled.options.language) : ''),
+    [output, settled.input, settled.options.mode, settled.options.language],
+  );
+  const status = result && !result.ok ? 'Invalid input' : statistics || 'Ready';
 
   const toolbar = (
     <>
@@ -90,7 +90,7 @@ export function CodeFormatter() {
       second={
         <EditorPane title={`${done} ${label}`} scroll={false} actions={<CopyButton value={output} label={`Copy ${label}`} />}>
           {output ? (
-            <TextPreview text={output} shown={output.length} label={`${done} ${label}`} wrap="off" />
+            <OutputPreview text={output} label={`${done} ${label}`} wrap="off" />
           ) : (
             <EmptyState icon={Braces} title={`${done} ${label} appears here`} hint={`Type or paste ${label} on the left.`} />
           )}

@@ -27,7 +27,19 @@ export function LongInputPreview({ text, id, className }: { text: string; id?: s
 }
 
 /** A result shown read-only: beyond SHOWN_CHARACTERS only its start, under a note that the copy button takes it all. */
-export function OutputPreview({ text, id, label, className }: { text: string; id?: string; label?: string; className?: string }) {
+export function OutputPreview({
+  text,
+  id,
+  label,
+  className,
+  wrap,
+}: {
+  text: string;
+  id?: string;
+  label?: string;
+  className?: string;
+  wrap?: 'off';
+}) {
   return (
     <TextPreview
       id={id}
@@ -35,6 +47,7 @@ export function OutputPreview({ text, id, label, className }: { text: string; id
       shown={SHOWN_CHARACTERS}
       label={label}
       className={className}
+      wrap={wrap}
       note={outputCutNote(text)}
     />
   );
