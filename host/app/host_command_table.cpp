@@ -100,6 +100,20 @@ void restartApp(const CommandCall& call, CommandReply reply) {
 
 CommandOutcome appVersion(const CommandCall&) { return CommandOutcome::success(config::kVersion); }
 
+// The interface turns the watch on while a preview runs its own scripts, and off after.
+CommandOutcome watchPageScripts(const CommandCall& call) {
+  const auto watching = call.args.flag("watching");
+  if (watching.error) return CommandOutcome::failure(*watching.error);
+  if (call.request.windowLabel.empty()) return CommandOutcome::failure("current webview is not a WebviewWindow");
+  call.context.platform.watchPageResponse(call.request.windowLabel, watching.value);
+  return CommandOutcome::success();
+}
+
+// Asked once at start: whether this load follows a stop of a page that did not answer.
+CommandOutcome pageRestarted(const CommandCall& call) {
+  return CommandOutcome::success(call.context.platform.takePageRestarted());
+}
+
 CommandOutcome deepLinkStartUrls(const CommandCall& call) {
   const auto links = call.context.startLinks ? call.context.startLinks() : std::nullopt;
   return CommandOutcome::success(links ? json(*links) : json(nullptr));
@@ -201,6 +215,8 @@ const HostCommand kHostCommands[] = {
     {"set_update_ready", setUpdateReady},
     {"quit_now", quitNow},
     {"app_version", appVersion},
+    {"watch_page_scripts", watchPageScripts},
+    {"page_restarted", pageRestarted},
     {"deep_link_start_urls", deepLinkStartUrls},
     {"open_external", openExternal},
     {"restart_app", restartApp},

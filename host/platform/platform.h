@@ -122,6 +122,12 @@ class Platform {
   virtual std::optional<std::string> setWindowTheme(std::string_view label, WindowTheme theme) = 0;
   // Runs a script in the window's top frame; failures are ignored.
   virtual void evaluateInPage(std::string_view label, std::string script) = 0;
+  // While on, the window's page is pinged every second; a page that has not answered
+  // for 5 s (an endless loop in a previewed script: the engine runs every frame on the
+  // page's thread) has its web process ended and is loaded again.
+  virtual void watchPageResponse(std::string_view label, bool watching) = 0;
+  // Whether the page was loaded again for that reason since the last call.
+  virtual bool takePageRestarted() = 0;
 
   // Runs `work` on a worker thread, then `done` on the main thread.
   virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/platform/platform.h"
@@ -114,6 +115,11 @@ class FakePlatform : public Platform {
     calls.push_back("evaluate");
     scripts.push_back(std::move(script));
   }
+  void watchPageResponse(std::string_view label, bool watching) override {
+    calls.push_back(std::string(watching ? "watch:" : "unwatch:") + std::string(label));
+  }
+  bool takePageRestarted() override { return std::exchange(pageRestarted, false); }
+  bool pageRestarted = false;
   // Inline: the work, then its continuation, as the main thread would see them.
   void runInBackground(std::function<void()> work, std::function<void()> done) override {
     work();

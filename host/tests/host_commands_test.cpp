@@ -181,6 +181,20 @@ TEST(HostCommands, QuitFlagsAreSetByTheirCommands) {
   EXPECT_EQ(c.platform.calls.back(), "exit 0");
 }
 
+TEST(HostCommands, PageScriptWatchIsTheCallingWindowsAndARestartIsToldOnce) {
+  Commands c;
+  EXPECT_TRUE(c.call("watch_page_scripts", {{"watching", true}}).ok);
+  EXPECT_TRUE(c.call("watch_page_scripts", {{"watching", false}}).ok);
+  EXPECT_EQ(c.platform.calls, (std::vector<std::string>{"watch:main", "unwatch:main"}));
+  expectFailure(c.call("watch_page_scripts", {{"watching", true}}, ""), "current webview is not a WebviewWindow");
+  EXPECT_EQ(c.platform.calls.size(), 2u);
+
+  EXPECT_EQ(c.call("page_restarted", json::object()).value, false);
+  c.platform.pageRestarted = true;
+  EXPECT_EQ(c.call("page_restarted", json::object()).value, true);
+  EXPECT_EQ(c.call("page_restarted", json::object()).value, false);
+}
+
 TEST(HostCommands, OpensOnlyWebAndMailAddresses) {
   Commands c;
   for (const char* url : {"https://example.com/a?b", "HTTP://example.com", "mailto:a@example.com"}) {

@@ -51,6 +51,17 @@ export function createDesktopBridge(host: HostChannel, updateTimers?: UpdateTime
       }
     },
 
+    watchPageScripts(watching) {
+      call('watch_page_scripts', { watching }).catch((error: unknown) => console.error('Failed to set the page watch:', error));
+    },
+
+    pageRestarted() {
+      return call<boolean>('page_restarted').then(
+        (restarted) => restarted === true,
+        () => false,
+      );
+    },
+
     onOpenCommandPalette(callback) {
       return subscribe(listenTo(HOST_EVENTS.openCommandPalette), () => callback(), (error) =>
         console.error('Failed to listen for the command palette event:', error),

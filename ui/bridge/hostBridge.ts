@@ -17,6 +17,10 @@ export interface HostBridge extends UpdateOperations {
   /** Resolves null when registered (or withdrawn), or the host's error as text; never rejects. */
   setGlobalShortcut(accelerator: string | null): Promise<string | null>;
   writeToolManifest(manifest: ToolManifest): Promise<void>;
+  /** While on, the host restarts a page that stops answering (a preview script in an endless loop); never rejects. */
+  watchPageScripts(watching: boolean): void;
+  /** Whether this load follows such a restart (asked once, at start); false when the host cannot say. */
+  pageRestarted(): Promise<boolean>;
   /** Returns an unsubscribe function, safe to call before the host confirmed the subscription. */
   onOpenCommandPalette(callback: () => void): () => void;
   onDeepLink(callback: (link: string) => void): () => void;

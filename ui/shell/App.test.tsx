@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { provideDesktopBridge, type HostBridge, type ToolManifest } from '../bridge/hostBridge';
 import type { UpdateState } from '../bridge/updateState';
 import { App } from './App';
+import { OPEN_TABS_KEY } from './navigation/useRestartRecovery';
 import { paste } from './pasteSuggestions/pasteTestEvents';
 import { setPasteSuggestions, toggleFavorite } from './preferences';
 
@@ -17,6 +18,7 @@ interface FakeHost {
   emitLink: (link: string) => void;
   emitPalette: () => void;
   emitUpdate: (state: UpdateState) => void;
+  restarted: boolean;
 }
 
 let host: FakeHost;
@@ -31,6 +33,7 @@ function fakeHost(overrides: Partial<FakeHost> = {}): FakeHost {
     emitLink: () => {},
     emitPalette: () => {},
     emitUpdate: () => {},
+    restarted: false,
     ...overrides,
   };
   return fake;
@@ -43,6 +46,8 @@ const bridge: HostBridge = {
   setWindowTheme: async (theme) => void host.themes.push(theme),
   setGlobalShortcut: async () => null,
   writeToolManifest: async (manifest) => void host.manifests.push(manifest),
+  watchPageScripts: () => {},
+  pageRestarted: async () => host.restarted,
   onOpenCommandPalette: (callback) => {
     host.emitPalette = callback;
     return () => {};
@@ -76,6 +81,7 @@ const selectedTab = () => tabs().find((tab) => tab.getAttribute('aria-selected')
 beforeEach(() => {
   window.__BRAMBIX_DESKTOP__ = true;
   localStorage.clear();
+  sessionStorage.clear();
 });
 afterEach(() => {
   cleanup();
@@ -226,6 +232,21 @@ describe('the shell inside the desktop host', () => {
     expect(document.documentElement.classList.contains('dark')).toBe(true);
     await act(async () => {});
     expect(host.themes).toEqual([null, 'dark']);
+  });
+  it('brings the open tabs back after the host restarted a stuck page, and only then', async () => {
+    const saved = JSON.stringify({ tabs: ['jwt-decoder', 'base64', 'no-such-tool'], active: 'jwt-decoder' });
+    sessionStorage.setItem(OPEN_TABS_KEY, saved);
+    await start();
+    expect(tabs()).toHaveLength(0);
+    cleanup();
+
+    sessionStorage.setItem(OPEN_TABS_KEY, saved);
+    await start({ restarted: true });
+    expect(tabs().map((tab) => tab.textContent)).toEqual(['JWT Decoder', 'Base64']);
+    expect(selectedTab()).toBe('JWT Decoder');
+    // The mirror follows the tabs from then on.
+    fireEvent.click(tabs()[1]);
+    expect(JSON.parse(sessionStorage.getItem(OPEN_TABS_KEY)!)).toEqual({ tabs: ['jwt-decoder', 'base64'], active: 'base64' });
   });
 });
 

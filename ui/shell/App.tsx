@@ -17,6 +17,7 @@ import { useHostMetadata } from './frame/useHostMetadata';
 import { isNarrowWindow, useWindowWidth } from './frame/useWindowWidth';
 import { navigationReducer, type NavigationAction } from './navigation/navigationReducer';
 import { cycleTab, initialNavigationState, type NavigationState } from './navigation/navigationState';
+import { useRestartRecovery } from './navigation/useRestartRecovery';
 import { useInAppShortcuts } from './navigation/useInAppShortcuts';
 import { useWindowTabKeys, type WindowTabKey } from './navigation/useWindowTabKeys';
 import { CommandPalette } from './palette/CommandPalette';
@@ -114,6 +115,14 @@ export function App() {
     [],
   );
   useOpenWhatsNewWhenUnseen(version, openWhatsNewOnStart);
+
+  const openIds = useMemo(() => nav.tabs.map((tool) => tool.id), [nav.tabs]);
+  const reopenTabs = useCallback((ids: readonly string[], active: string | null) => {
+    for (const tool of [...toolsForIds(ids), ...toolsForIds(active ? [active] : [])]) {
+      dispatch({ type: 'open-tool', tool, narrow: isNarrowWindow() });
+    }
+  }, []);
+  useRestartRecovery(bridge, openIds, activeId, reopenTabs);
 
   // After tabs close, focus the new active tab (or Home) once the frame has been drawn.
   useEffect(() => {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/common/deep_link_args.h"
@@ -448,6 +449,46 @@ void GtkPlatform::evaluateInPage(std::string_view label, std::string script) {
   if (!windowFor(label) || !webView_) return;
   webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                       nullptr, nullptr, nullptr);
+}
+
+void GtkPlatform::watchPageResponse(std::string_view label, bool watching) {
+  if (!windowFor(label) || !webView_) return;
+  if (watching && watchTimer_ == 0) {
+    pingSentAt_ = 0;
+    watchTimer_ = g_timeout_add_seconds(1, onWatchTick, this);
+  } else if (!watching && watchTimer_ != 0) {
+    g_source_remove(watchTimer_);
+    watchTimer_ = 0;
+  }
+}
+
+bool GtkPlatform::takePageRestarted() { return std::exchange(pageRestarted_, false); }
+
+gboolean GtkPlatform::onWatchTick(gpointer data) {
+  auto* self = static_cast<GtkPlatform*>(data);
+  const gint64 now = g_get_monotonic_time();
+  if (self->pingSentAt_ == 0) {
+    self->pingSentAt_ = now;
+    webkit_web_view_evaluate_javascript(self->webView_, "0", 1, nullptr, nullptr, nullptr, onPingAnswered, self);
+    return G_SOURCE_CONTINUE;
+  }
+  if (now - self->pingSentAt_ < 5 * G_USEC_PER_SEC) return G_SOURCE_CONTINUE;
+  // The page's thread is held by a script, so nothing inside the page can stop it: end
+  // the web process and load the page again, which tells the user what happened.
+  std::fprintf(stderr, "The page did not answer for 5 seconds while a preview script ran; restarting it.\n");
+  self->watchTimer_ = 0;
+  self->pingSentAt_ = 0;
+  self->pageRestarted_ = true;
+  webkit_web_view_terminate_web_process(self->webView_);
+  webkit_web_view_reload(self->webView_);
+  return G_SOURCE_REMOVE;
+}
+
+void GtkPlatform::onPingAnswered(GObject* view, GAsyncResult* result, gpointer data) {
+  if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
+    g_object_unref(value);
+  }
+  static_cast<GtkPlatform*>(data)->pingSentAt_ = 0;
 }
 
 namespace {

@@ -40,6 +40,8 @@ class GtkPlatform final : public Platform {
   bool isWindowFocused(std::string_view label) override;
   std::optional<std::string> setWindowTheme(std::string_view label, WindowTheme theme) override;
   void evaluateInPage(std::string_view label, std::string script) override;
+  void watchPageResponse(std::string_view label, bool watching) override;
+  bool takePageRestarted() override;
   void runInBackground(std::function<void()> work, std::function<void()> done) override;
   void runOnMainThread(std::function<void()> task) override;
 
@@ -64,6 +66,8 @@ class GtkPlatform final : public Platform {
   static void onOpen(GApplication* app, GFile** files, gint count, const gchar* hint, gpointer self);
   static gboolean onDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);
   static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
+  static gboolean onWatchTick(gpointer self);
+  static void onPingAnswered(GObject* view, GAsyncResult* result, gpointer self);
   static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
   static gboolean onExitSignal(gpointer self);
   static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -91,6 +95,11 @@ class GtkPlatform final : public Platform {
   std::string appOrigin_;  // the pages' own origins, for the navigation policy
   std::string devOrigin_;
   gint64 lastReloadAfterCrash_ = 0;
+  // The page's answer watch: its timer, when the unanswered ping went out (0: none),
+  // and whether the page was restarted for not answering.
+  guint watchTimer_ = 0;
+  gint64 pingSentAt_ = 0;
+  bool pageRestarted_ = false;
   int exitCode_ = 0;
   bool exitAccepted_ = false;
   bool acceleratedCompositing_ = false;

@@ -21,7 +21,7 @@ import type { PreviewSize } from './devices';
 import { HTML_PREVIEW_FAQ } from './faq';
 import { FullScreenPreview } from './FullScreenPreview';
 import { PreviewStage } from './PreviewStage';
-import { PONG_SCRIPT, PREVIEW_SCRIPT_STOPPED, useScriptWatchdog } from './scriptWatchdog';
+import { PONG_SCRIPT, PREVIEW_SCRIPT_STOPPED, useHostPageWatch, useScriptWatchdog } from './scriptWatchdog';
 import { sizeText } from './sizing';
 import './htmlPreview.css';
 
@@ -65,6 +65,7 @@ export function HtmlPreview() {
   const sandbox = scripts ? [previewSandbox(true)] : [previewSandbox(false), 'allow-same-origin'];
   // A stuck script is removed with its frame: turning scripts off recreates the frame.
   const [stopped, setStopped] = useState(false);
+  useHostPageWatch(scripts && document !== '');
   useScriptWatchdog(frameRef, document, scripts && document !== '', () => {
     setScripts(false);
     setStopped(true);

@@ -1,4 +1,5 @@
 import { useEffect, useRef, type RefObject } from 'react';
+import { getHostBridge } from '../../bridge/hostBridge';
 
 export const PING = 'brambix-preview-ping';
 const PONG = 'brambix-preview-pong';
@@ -48,4 +49,18 @@ export function useScriptWatchdog(frame: RefObject<HTMLIFrameElement | null>, wa
       window.removeEventListener('message', onMessage);
     };
   }, [frame, watched, active]);
+}
+
+/**
+ * In the desktop window every frame runs on the page's own thread, so a stuck preview
+ * script stops the pings above as well; while one runs, the host watches the page instead
+ * and restarts it when it does not answer.
+ */
+export function useHostPageWatch(active: boolean): void {
+  useEffect(() => {
+    const bridge = getHostBridge();
+    if (!active || !bridge) return;
+    bridge.watchPageScripts(true);
+    return () => bridge.watchPageScripts(false);
+  }, [active]);
 }
