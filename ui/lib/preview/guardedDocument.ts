@@ -1,7 +1,6 @@
 import { contentSecurityPolicy } from './contentSecurityPolicy';
+import { escapeAttribute } from './escapeAttribute';
 import { checkedSandbox, previewSandbox } from './previewSandbox';
-
-const escapeAttribute = (text: string) => text.replace(/&/g, '&amp;').replace(/"/g, '&quot;');
 
 /**
  * Wraps a scripted preview document in a guard document that holds it in an inner frame.

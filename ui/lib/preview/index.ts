@@ -1,4 +1,4 @@
-export { buildPreviewDocument, type PreviewOptions } from './buildPreviewDocument';
+export { buildPreviewDocument, buildSanitizedPreviewDocument, type PreviewOptions } from './buildPreviewDocument';
 export { contentSecurityPolicy } from './contentSecurityPolicy';
 export { guardedPreviewDocument } from './guardedDocument';
 export { previewSandbox, checkedSandbox } from './previewSandbox';

@@ -12,7 +12,7 @@ describe('sanitiser policy', () => {
     ['<iframe src="https://x"></iframe><object></object><embed>', ''],
     ['<style>body{}</style><link rel="stylesheet" href="x"><meta http-equiv="refresh"><base href="x">', ''],
     ['<button>b</button><textarea>t</textarea><select><option>o</option></select>', 'bto'],
-    ['<a href="https://x" target="_blank">l</a>', '<a href="https://x" target="_blank">l</a>'],
+    ['<a href="https://x" target="_top">l</a><map><area target="_parent"></map>', '<a href="https://x">l</a><map><area></map>'],
     ['<kbd>K</kbd><sub>2</sub><details><summary>s</summary>d</details>', '<kbd>K</kbd><sub>2</sub><details><summary>s</summary>d</details>'],
     ['<a href="javascript:alert(1)">x</a>', '<a>x</a>'],
   ])('%j', (html, expected) => {

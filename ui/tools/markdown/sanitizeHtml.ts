@@ -14,6 +14,8 @@ function markdownPurifier(): DOMPurify {
   });
   instance.addHook('afterSanitizeAttributes', (node) => {
     if (node.nodeName === 'INPUT') (node as Element).setAttribute('disabled', '');
+    // Links open outside the frame through the preview's base target, never their own.
+    else if (node.nodeName === 'A' || node.nodeName === 'AREA') (node as Element).removeAttribute('target');
   });
   purifier = instance;
   return instance;
@@ -22,7 +24,6 @@ function markdownPurifier(): DOMPurify {
 /** The rendered HTML with everything unsafe removed, as a detached body to count and serialise. */
 export function sanitizeMarkdownHtml(html: string): HTMLElement {
   return markdownPurifier().sanitize(html, {
-    ADD_ATTR: ['target'],
     FORBID_TAGS: FORBIDDEN,
     RETURN_DOM: true,
   }) as HTMLElement;

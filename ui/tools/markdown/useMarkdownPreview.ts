@@ -1,17 +1,17 @@
 // Renders the settled text: long texts in a worker with a time limit (the renderer needs no
 // DOM, and some inputs have taken it far longer than their size suggests); the sanitiser
 // needs the DOM, so it runs here.
-import { useMemo } from 'react';
-import { renderMarkdown } from '../../lib/markdown/renderMarkdown';
-import { buildPreviewDocument } from '../../lib/preview';
+import { useMemo, useRef } from 'react';
+import { renderMarkdownBlocks } from '../../lib/markdown/renderMarkdown';
+import { buildSanitizedPreviewDocument } from '../../lib/preview';
 import { usePageOrWorker } from '../../lib/worker/usePageOrWorker';
 import { markdownPreviewStyles } from './previewStyles';
-import { countRemoteImages, sanitizeMarkdownHtml } from './sanitizeHtml';
+import { cleanSegments, segmentBlocks, type CleanHtml } from './cleanBlocks';
 
 export const WORKER_THRESHOLD = 20_000;
 
 const rendering = {
-  page: (text: string) => renderMarkdown(text),
+  page: (text: string) => renderMarkdownBlocks(text),
   offPage: (text: string) => text.length > WORKER_THRESHOLD,
   startWorker: () => new Worker(new URL('./markdownWorker.ts', import.meta.url), { type: 'module' }),
   method: 'render',
@@ -27,18 +27,8 @@ export interface MarkdownPreview {
   failure: string | null;
 }
 
-export interface CleanHtml {
-  html: string;
-  remoteImages: number;
-}
-
-export function cleanRenderedHtml(rendered: string): CleanHtml {
-  const body = sanitizeMarkdownHtml(rendered);
-  return { html: body.innerHTML.trim() ? body.innerHTML : '', remoteImages: countRemoteImages(body) };
-}
-
 export function markdownPreviewDocument(html: string, dark: boolean, remoteImages: boolean): string {
-  return buildPreviewDocument(`<article class="markdown-body">${html}</article>`, {
+  return buildSanitizedPreviewDocument(`<article class="markdown-body">${html}</article>`, {
     scripts: false,
     dark,
     remoteImages,
@@ -48,6 +38,7 @@ export function markdownPreviewDocument(html: string, dark: boolean, remoteImage
 
 export function useMarkdownPreview(text: string): MarkdownPreview {
   const { value, pending, failure } = usePageOrWorker(text, rendering);
-  const clean = useMemo(() => (value === null ? { html: '', remoteImages: 0 } : cleanRenderedHtml(value)), [value]);
+  const cache = useRef(new Map<string, CleanHtml>());
+  const clean = useMemo(() => (value === null ? { html: '', remoteImages: 0 } : cleanSegments(segmentBlocks(value), cache.current)), [value]);
   return { ...clean, pending, failure };
 }
