@@ -56,15 +56,15 @@ Pointer imageMetadataFileName(Pointer name, std::uint32_t length, std::string fo
   return textResult(image_metadata::cleanFileName(text::utf16ToUtf8(textArgument(name, length)), format));
 }
 
-std::string imageMetadataDetect(Pointer bytes, std::uint32_t length) {
-  return std::string(image_metadata::detectImageFormat(bytesArgument(bytes, length)));
+Pointer imageMetadataDetect(Pointer bytes, std::uint32_t length) {
+  return textResult(std::string(image_metadata::detectImageFormat(bytesArgument(bytes, length))));
 }
 
-std::string imageMetadataSniff(Pointer bytes, std::uint32_t length) {
+Pointer imageMetadataSniff(Pointer bytes, std::uint32_t length) {
   std::string out = "[";
   for (const auto& kind : image_metadata::sniffMetadataKinds(bytesArgument(bytes, length)))
     out += (out.size() > 1 ? ",\"" : "\"") + kind + "\"";
-  return out + "]";
+  return textResult(out + "]");
 }
 
 EMSCRIPTEN_BINDINGS(brambix_image_metadata) {
