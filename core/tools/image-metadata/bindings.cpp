@@ -5,7 +5,7 @@
 //
 //   imageMetadataInspect(bytes, length, keepColorProfile, keepOrientation, inflate) -> inspection JSON
 //   imageMetadataClean(bytes, length, keepColorProfile, keepOrientation, inflate)   -> the clean file's bytes
-//   imageMetadataFileName(text, length, format)                                     -> the clean file name
+//   imageMetadataFileName(name, length, format, length)                             -> the clean file name
 //   imageMetadataDetect(bytes, length)                                              -> the format id
 //   imageMetadataSniff(bytes, length)                                               -> JSON array of kinds
 #include <emscripten/bind.h>
@@ -52,8 +52,9 @@ Pointer imageMetadataClean(Pointer bytes, std::uint32_t length, std::uint32_t ke
   return bytesResult(std::move(cleaned.value().bytes));
 }
 
-Pointer imageMetadataFileName(Pointer name, std::uint32_t length, std::string format) {
-  return textResult(image_metadata::cleanFileName(text::utf16ToUtf8(textArgument(name, length)), format));
+Pointer imageMetadataFileName(Pointer name, std::uint32_t nameLength, Pointer format, std::uint32_t formatLength) {
+  return textResult(image_metadata::cleanFileName(text::utf16ToUtf8(textArgument(name, nameLength)),
+                                                  text::utf16ToUtf8(textArgument(format, formatLength))));
 }
 
 Pointer imageMetadataDetect(Pointer bytes, std::uint32_t length) {
