@@ -5,10 +5,12 @@
 //   videoMetadataInspect(size, clearDates, removeMetadataTracks, keepFonts, read)
 //     -> bytes: a 32-bit little-endian length, the inspection JSON (its "patches"
 //        a list of [offset, length]), then the patches' bytes one after another
+//   videoMetadataOutputName(name, length, format, length) -> the clean copy's name
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include "core/lib/metadata/byte_order.h"
+#include "core/lib/text/utf16.h"
 #include "core/tools/video-metadata/video_metadata.h"
 #include "core/wasm/boundary.h"
 
@@ -56,7 +58,15 @@ Pointer videoMetadataInspect(double size, std::uint32_t clearDates, std::uint32_
   return bytesResult(std::move(out));
 }
 
-EMSCRIPTEN_BINDINGS(brambix_video_metadata) { emscripten::function("videoMetadataInspect", &videoMetadataInspect); }
+Pointer videoMetadataOutputName(Pointer name, std::uint32_t nameLength, Pointer format, std::uint32_t formatLength) {
+  return textResult(video_metadata::videoOutputName(text::utf16ToUtf8(textArgument(name, nameLength)),
+                                                    text::utf16ToUtf8(textArgument(format, formatLength))));
+}
+
+EMSCRIPTEN_BINDINGS(brambix_video_metadata) {
+  emscripten::function("videoMetadataInspect", &videoMetadataInspect);
+  emscripten::function("videoMetadataOutputName", &videoMetadataOutputName);
+}
 
 }  // namespace
 }  // namespace brambix::wasm

@@ -156,8 +156,8 @@ void IsoReader::dates(Bytes payload, std::uint64_t payloadStart, bool padded) {
   if (!firstDate_) {
     const std::uint64_t seconds = created != 0 ? created : modified;
     if (seconds < (std::uint64_t{1} << 50)) {
-      const auto unix = static_cast<long long>(seconds) - kSeconds1904To1970;
-      if (auto text = js::isoTimeText(unix * 1000)) firstDate_ = text->substr(0, text->size() - 5) + "Z";
+      const auto unixSeconds = static_cast<long long>(seconds) - kSeconds1904To1970;
+      if (auto text = js::isoTimeText(unixSeconds * 1000)) firstDate_ = text->substr(0, text->size() - 5) + "Z";
     }
   }
   if (options_.clearDates && !padded) patches_.push_back({payloadStart + 4, std::string(wide ? 16 : 8, '\0')});
