@@ -98,15 +98,16 @@ std::optional<std::pair<std::string_view, std::size_t>> quoted(std::string_view 
   return std::pair{text.substr(at + 1, end - at - 1), end + 1};
 }
 
-std::optional<std::string> attributeForm(std::string_view packet, std::string_view name) {
-  for (std::size_t at = packet.find(name); at != std::string_view::npos; at = packet.find(name, at + 1)) {
-    if (at == 0 || !isSpace(packet[at - 1])) continue;
+// The value of the first attribute `name` in `text`: whitespace, the name, "=", a quoted value.
+std::optional<std::string> attributeIn(std::string_view text, std::string_view name) {
+  for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    if (at == 0 || !isSpace(text[at - 1])) continue;
     std::size_t next = at + name.size();
-    while (next < packet.size() && isSpace(packet[next])) ++next;
-    if (next >= packet.size() || packet[next] != '=') continue;
+    while (next < text.size() && isSpace(text[next])) ++next;
+    if (next >= text.size() || text[next] != '=') continue;
     ++next;
-    while (next < packet.size() && isSpace(packet[next])) ++next;
-    if (const auto value = quoted(packet, next)) return cleaned(value->first);
+    while (next < text.size() && isSpace(text[next])) ++next;
+    if (const auto value = quoted(text, next)) return cleaned(value->first);
   }
   return std::nullopt;
 }
@@ -132,16 +133,7 @@ std::optional<StartTag> findStartTag(std::string_view packet, std::string_view n
 
 std::optional<std::string> resourceForm(std::string_view packet, std::string_view name) {
   for (auto tag = findStartTag(packet, name, 0); tag; tag = findStartTag(packet, name, tag->close)) {
-    const std::string_view inside = packet.substr(tag->open, tag->close - tag->open);
-    constexpr std::string_view kResource = "rdf:resource";
-    const std::size_t at = inside.find(kResource);
-    if (at == std::string_view::npos || at == 0 || !isSpace(inside[at - 1])) continue;
-    std::size_t next = at + kResource.size();
-    while (next < inside.size() && isSpace(inside[next])) ++next;
-    if (next >= inside.size() || inside[next] != '=') continue;
-    ++next;
-    while (next < inside.size() && isSpace(inside[next])) ++next;
-    if (const auto value = quoted(inside, next)) return cleaned(value->first);
+    if (auto value = attributeIn(packet.substr(tag->open, tag->close - tag->open), "rdf:resource")) return value;
   }
   return std::nullopt;
 }
@@ -238,7 +230,7 @@ constexpr std::array<Property, 16> kProperties{{
 }  // namespace
 
 std::optional<std::string> xmpProperty(std::string_view packet, std::string_view name) {
-  if (auto value = attributeForm(packet, name)) return value;
+  if (auto value = attributeIn(packet, name)) return value;
   if (auto value = resourceForm(packet, name)) return value;
   return contentForm(packet, name);
 }

@@ -564,10 +564,7 @@ Result<Inspection> IsoReader::run() {
                     std::nullopt, "Movie and track headers", options_.clearDates});
   }
   inspection.format = format.empty() ? "mov" : format;
-  inspection.findings = std::move(collector_.findings());
-  inspection.patches = std::move(patches_);
-  inspection.warnings = std::move(warnings_);
-  return inspection;
+  return finishInspection(std::move(inspection), collector_, patches_, warnings_);
 }
 
 }  // namespace

@@ -416,10 +416,7 @@ Result<Inspection> MatroskaReader::run() {
     }
     if (auto failure = handle(element.id, target, element.size, element.length)) return *failure;
   }
-  inspection.findings = std::move(collector_.findings());
-  inspection.patches = std::move(patches_);
-  inspection.warnings = std::move(warnings_);
-  return inspection;
+  return finishInspection(std::move(inspection), collector_, patches_, warnings_);
 }
 
 }  // namespace

@@ -81,6 +81,15 @@ std::string inspectionJson(const Inspection& inspection);
 namespace detail {
 Result<Inspection> inspectIsoMedia(ByteSource& source, const Options& options);
 Result<Inspection> inspectMatroska(ByteSource& source, const Options& options);
+
+// What a reader gathered, moved into its inspection.
+inline Inspection finishInspection(Inspection inspection, metadata::FindingCollector& collector,
+                                   std::vector<Patch>& patches, std::vector<std::string>& warnings) {
+  inspection.findings = std::move(collector.findings());
+  inspection.patches = std::move(patches);
+  inspection.warnings = std::move(warnings);
+  return inspection;
+}
 }  // namespace detail
 
 template <class Write>
