@@ -1,4 +1,5 @@
 import { Image as ImageIcon, Sparkles, X } from 'lucide-react';
+import { useState } from 'react';
 import { formatByteSize } from '../../lib/byteSize';
 import { itemCount } from '../../lib/metadata';
 import type { ImageAnalysis } from './analysis';
@@ -21,6 +22,13 @@ function summaryLine(image: OpenedImage, analysis: ImageAnalysis | undefined): s
   return [format, formatByteSize(image.size), findings].filter(Boolean).join(' · ');
 }
 
+/** A 40 px preview, or the image glyph when the browser cannot show the file. */
+function Preview({ address }: { address: string }) {
+  const [failed, setFailed] = useState(false);
+  if (!address || failed) return <ImageIcon className="image-metadata-row__glyph" size={24} aria-hidden="true" />;
+  return <img className="image-metadata-row__preview" src={address} alt="" width={40} height={40} onError={() => setFailed(true)} />;
+}
+
 /** The opened images: preview, name, format, size and findings, the output once made. */
 export function ImageList({ images, analyses, outputs, selected, onSelect, onRemove, disabled }: ImageListProps) {
   return (
@@ -31,11 +39,7 @@ export function ImageList({ images, analyses, outputs, selected, onSelect, onRem
         return (
           <li key={image.id} className="image-metadata-row" data-selected={image.id === selected}>
             <button type="button" className="image-metadata-row__main" onClick={() => onSelect(image.id)} aria-pressed={image.id === selected}>
-              {image.preview ? (
-                <img className="image-metadata-row__preview" src={image.preview} alt="" width={40} height={40} />
-              ) : (
-                <ImageIcon size={24} aria-hidden="true" />
-              )}
+              <Preview address={image.preview} />
               <span className="image-metadata-row__text">
                 <span className="image-metadata-row__name">{image.name}</span>
                 <span className="image-metadata-row__line">{summaryLine(image, analysis)}</span>
