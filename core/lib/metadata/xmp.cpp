@@ -119,7 +119,8 @@ struct StartTag {
 };
 
 std::optional<StartTag> findStartTag(std::string_view packet, std::string_view name, std::size_t from) {
-  const std::string opener = "<" + std::string(name);
+  std::string opener(1, '<');
+  opener += name;
   for (std::size_t at = packet.find(opener, from); at != std::string_view::npos; at = packet.find(opener, at + 1)) {
     const std::size_t after = at + opener.size();
     if (after >= packet.size()) return std::nullopt;
