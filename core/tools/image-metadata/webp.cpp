@@ -1,6 +1,7 @@
 // WebP: RIFF chunks; the image chunks are kept, the extended header's flags are
 // brought in line with what the clean copy still holds.
 #include <array>
+#include <optional>
 
 #include "core/lib/metadata/byte_order.h"
 #include "core/lib/metadata/c2pa.h"
@@ -40,15 +41,21 @@ Result<Walked> walkWebp(Bytes bytes, const Options& options) {
     std::size_t offset, length;
   };
   std::vector<Kept> kept;
-  bool iccKept = false, any = false, vp8xFirst = false;
+  bool iccKept = false, any = false, imageSeen = false;
+  // The extended header is the first image chunk; what stood before it (a stray
+  // chunk) is dropped, so the clean copy is read the same way when cleaned again.
+  std::optional<std::size_t> vp8x;
   std::size_t at = 12;
   while (at + 8 <= riffEnd) {
     const std::string_view fourcc = metadata::asChars(bytes.subspan(at, 4));
     const std::uint64_t size = metadata::le32(bytes, at + 4);
     const std::uint64_t padded = size + (size & 1);
     if (at + 8 + size > bytes.size()) return makeError("The WebP file is cut off.");
-    if (!any) vp8xFirst = fourcc == "VP8X";
     any = true;
+    if (!imageSeen && isImageChunk(fourcc)) {
+      imageSeen = true;
+      if (fourcc == "VP8X") vp8x = kept.size();
+    }
     const Bytes data = bytes.subspan(at + 8, size);
     const std::size_t total = static_cast<std::size_t>(std::min<std::uint64_t>(8 + padded, bytes.size() - at));
     if (isImageChunk(fourcc)) {
@@ -76,7 +83,7 @@ Result<Walked> walkWebp(Bytes bytes, const Options& options) {
   if (!any) return makeError("The WebP structure is damaged.");
 
   const int orientation = collector.orientation.value_or(1);
-  const bool addOrientation = vp8xFirst && options.keepOrientation && orientation != 1;
+  const bool addOrientation = vp8x && options.keepOrientation && orientation != 1;
   std::string header(bytes.begin(), bytes.begin() + 12);
   std::string orientationChunk;
   if (addOrientation) {
@@ -91,15 +98,15 @@ Result<Walked> walkWebp(Bytes bytes, const Options& options) {
   clean.insert(std::move(header));
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const Kept& chunk = kept[i];
-    if (i == 0 && vp8xFirst && chunk.length > 8) {
+    if (vp8x == i && chunk.length > 8) {
       // The flags byte is the first of VP8X's data, byte 20 of the file.
-      std::string vp8x(bytes.begin() + chunk.offset, bytes.begin() + chunk.offset + chunk.length);
-      auto flags = static_cast<std::uint8_t>(vp8x[8]);
+      std::string extended(bytes.begin() + chunk.offset, bytes.begin() + chunk.offset + chunk.length);
+      auto flags = static_cast<std::uint8_t>(extended[8]);
       flags &= static_cast<std::uint8_t>(~(kExifFlag | kXmpFlag));
       if (!iccKept) flags &= static_cast<std::uint8_t>(~kIccFlag);
       if (addOrientation) flags |= kExifFlag;
-      vp8x[8] = static_cast<char>(flags);
-      clean.insert(std::move(vp8x));
+      extended[8] = static_cast<char>(flags);
+      clean.insert(std::move(extended));
       continue;
     }
     clean.keep(chunk.offset, chunk.length);
