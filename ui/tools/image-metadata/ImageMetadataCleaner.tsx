@@ -188,7 +188,7 @@ export function ImageMetadataCleaner() {
         disabled={total === 0 || busy || !analysedReady}
         onClick={() => void clean(images)}
       >
-        {busy && <LoaderCircle size={14} className="image-metadata-spinner" aria-hidden="true" />}
+        {busy && <LoaderCircle size={14} className="metadata-spinner" aria-hidden="true" />}
         {busy ? cleaningText(progress, total) : cleanButtonText(total)}
       </button>
       {total > 1 && selectedImage && (

@@ -111,7 +111,7 @@ export function VideoMetadataCleaner() {
         disabled={!inspection || busy}
         onClick={() => void save()}
       >
-        {saving ? <LoaderCircle size={14} className="video-metadata-spinner" aria-hidden="true" /> : <Save size={14} aria-hidden="true" />}
+        {saving ? <LoaderCircle size={14} className="metadata-spinner" aria-hidden="true" /> : <Save size={14} aria-hidden="true" />}
         Save clean copy
       </button>
     </>
