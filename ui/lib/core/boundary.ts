@@ -139,16 +139,16 @@ function readBlock<T>(core: CoreModule, handle: number, readBytes: (start: numbe
   return { ok: true, value: readText(core, data, length >>> 0) };
 }
 
-type Binding = (...wired: number[]) => unknown;
+type Binding = (...wired: unknown[]) => unknown;
 
 // Writes text and bytes into memory (passed as pointer and length) and numbers as
 // they are, runs the binding, and frees the arguments again.
 function withArguments<T>(core: CoreModule, binding: Binding, args: readonly CoreArgument[], consume: (returned: unknown) => T): T {
   const owned: number[] = [];
-  const wired: number[] = [];
+  const wired: unknown[] = [];
   try {
     for (const arg of args) {
-      if (typeof arg === 'number') {
+      if (typeof arg === 'number' || typeof arg === 'function') {
         wired.push(arg);
       } else if (typeof arg === 'object' && 'utf8' in arg) {
         const { pointer, length } = writeUtf8(core, arg.utf8);

@@ -21,7 +21,10 @@ export interface Utf8Text {
 
 export const utf8 = (text: string): Utf8Text => ({ utf8: text });
 
-export type CoreArgument = string | number | Uint8Array | Utf8Text;
+/** A JavaScript function the core calls back synchronously during the call (embind's val). */
+export type CoreCallback = (...args: never[]) => unknown;
+
+export type CoreArgument = string | number | Uint8Array | Utf8Text | CoreCallback;
 
 /**
  * A bytes result left where the core wrote it, until released. `bytes` is a fresh view

@@ -11,3 +11,4 @@ export {
   type EncodeOptions,
   type EncodedImage,
 } from './types';
+export { reencodeImage, DECODE_FAILED, CANVAS_FAILED } from './reencodeImage';

@@ -1,4 +1,4 @@
-import { readFailure, type FileResult } from './byteSource';
+import type { FileResult } from './byteSource';
 
 /** Bytes written over the same number of bytes from `offset`. */
 export interface ByteChange {
@@ -20,7 +20,11 @@ export function checkChanges(changes: readonly ByteChange[], size: number): stri
   return null;
 }
 
-/** A new file of the same size with each change written in place. */
+/**
+ * A new file of the same size with each change written in place. It is put
+ * together from slices of the original and the changes, so the file is never read
+ * here whole: its bytes are read only when the new file is.
+ */
 export async function patchFile(
   file: Blob,
   changes: readonly ByteChange[],
@@ -28,13 +32,14 @@ export async function patchFile(
 ): Promise<FileResult<File>> {
   const fault = checkChanges(changes, file.size);
   if (fault) return { ok: false, error: fault };
-  let bytes: Uint8Array<ArrayBuffer>;
-  try {
-    bytes = new Uint8Array(await file.arrayBuffer());
-  } catch (error) {
-    return { ok: false, error: readFailure(error) };
+  const parts: BlobPart[] = [];
+  let at = 0;
+  for (const change of [...changes].sort((a, b) => a.offset - b.offset)) {
+    if (change.offset > at) parts.push(file.slice(at, change.offset));
+    parts.push(change.bytes as Uint8Array<ArrayBuffer>);
+    at = change.offset + change.bytes.length;
   }
-  for (const change of changes) bytes.set(change.bytes, change.offset);
+  if (at < file.size) parts.push(file.slice(at));
   const name = file instanceof File ? file.name : 'file';
-  return { ok: true, value: new File([bytes], name, { type }) };
+  return { ok: true, value: new File(parts, name, { type }) };
 }

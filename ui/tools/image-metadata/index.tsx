@@ -1,0 +1,3 @@
+import { ImageMetadataCleaner } from './ImageMetadataCleaner';
+
+export default ImageMetadataCleaner;

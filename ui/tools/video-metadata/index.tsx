@@ -1,0 +1,3 @@
+import { VideoMetadataCleaner } from './VideoMetadataCleaner';
+
+export default VideoMetadataCleaner;

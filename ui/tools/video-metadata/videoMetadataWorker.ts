@@ -1,0 +1,15 @@
+// The Video Metadata Cleaner's worker: holds the opened File and inspects it.
+import type { Core } from '../../lib/core/loadCore';
+import { serveCoreTasks, Transferred } from '../../lib/core/serveCoreTasks';
+import { inspectInWorker, type VideoInput } from './inspection';
+import { videoMetadataCore } from './videoMetadataCore';
+
+serveCoreTasks({
+  inspect(core: Core, input: VideoInput) {
+    const result = inspectInWorker(core, input);
+    return new Transferred(result, result.ok ? result.value.patches.map((patch) => patch.bytes.buffer as ArrayBuffer) : []);
+  },
+  outputName(core: Core, name: string, format: string) {
+    return videoMetadataCore(core).outputName(name, format);
+  },
+});
