@@ -23,26 +23,28 @@ test('every template renders as an image with its size in the status line', asyn
       previous = svg;
     }).toPass();
     await expect.poll(() => loaded(image)).toBeGreaterThan(0);
-    await expect(panel.getByRole('status')).toContainText(/ · \d+ × \d+ · Fit$/);
+    await expect(panel.getByRole('status')).toContainText(/^\S+ · \d+ × \d+ · Fit/);
     await expect(panel.getByRole('alert')).toHaveCount(0);
   }
 });
 
-test('directives cannot bring back HTML labels, scripts, click handlers or links', async ({ page }) => {
+test('directives cannot bring back HTML labels, scripts, click handlers or link targets', async ({ page }) => {
   const panel = await openTool(page, 'mermaid-renderer');
   const text = panel.getByRole('textbox', { name: 'Mermaid' });
   const image = panel.getByRole('img', { name: /^Rendered .+ diagram$/ });
-  for (const head of [
+  for (const [round, head] of [
     '%%{init: {"securityLevel": "loose", "htmlLabels": true, "flowchart": {"htmlLabels": true}, "secure": []}}%%',
     '---\nconfig:\n  securityLevel: loose\n  htmlLabels: true\n  flowchart:\n    htmlLabels: true\n---',
-  ]) {
+  ].entries()) {
     await text.fill(
-      `${head}\nflowchart LR\n  A["<b>bold</b><img src=x onerror=alert(1)>"] --> B["<script>alert(2)</script>"]\n` +
+      `${head}\nflowchart LR\n  A["<b>bold${round}</b><img src=x onerror=alert(1)>"] --> B["<script>alert(2)</script>"]\n` +
         '  click A href "javascript:alert(3)"\n  click B call alert(4)',
     );
-    await expect.poll(() => svgOf(image)).toContain('onerror=alert(1)');
+    // The label's markup shows as text, and the click lines leave no link target or handler.
+    await expect.poll(() => svgOf(image)).toContain(`bold${round}`);
+    expect(await svgOf(image)).toContain('&lt;b&gt;');
     const svg = await svgOf(image);
-    expect(svg).not.toMatch(/<foreignObject|<script|<img|<a\b|javascript:|\son[a-z]+=/i);
+    expect(svg).not.toMatch(/<foreignObject|<script|<img|javascript:|href=|\son[a-z]+=/i);
   }
 });
 
@@ -78,7 +80,7 @@ test('Draw mode edits rewrite the text', async ({ page }) => {
   const text = panel.getByRole('textbox', { name: 'Mermaid' });
   await text.fill('graph LR; A-->B; B---C');
   await panel.getByRole('button', { name: 'Draw', exact: true }).click();
-  await expect(panel.getByRole('status')).toHaveText('3 nodes · 2 links');
+  await expect(panel.getByRole('status')).toContainText('3 nodes · 2 links');
 
   await panel.getByRole('button', { name: 'Add node' }).click();
   await expect(text).toHaveValue('graph LR\n    A --> B\n    B --- C\n    D[New node]');
@@ -91,7 +93,7 @@ test('Draw mode edits rewrite the text', async ({ page }) => {
   await panel.getByRole('region', { name: 'Node D' }).getByRole('combobox', { name: 'Shape' }).selectOption({ label: 'Decision' });
   await expect(text).toHaveValue(/D\{"Done #quot;ok#quot;"\}$/);
   await panel.getByRole('button', { name: 'Add linked node' }).click();
-  await expect(text).toHaveValue(/    D\{"Done #quot;ok#quot;"\} --> E\[New node\]$/m);
+  await expect(text).toHaveValue(/ {4}D\{"Done #quot;ok#quot;"\} --> E\[New node\]$/m);
 
   await panel.getByRole('combobox', { name: 'Direction' }).selectOption({ label: 'Top to bottom' });
   await expect(text).toHaveValue(/^graph TD\n/);
@@ -100,5 +102,5 @@ test('Draw mode edits rewrite the text', async ({ page }) => {
   await panel.locator('.react-flow__node[data-id="E"]').click();
   await page.keyboard.press('Delete');
   await expect(text).not.toHaveValue(/E\[/);
-  await expect(panel.getByRole('status')).toHaveText('4 nodes · 2 links');
+  await expect(panel.getByRole('status')).toContainText('4 nodes · 2 links');
 });

@@ -1,3 +1,4 @@
+import { ToolbarTextButton } from '../../../widgets';
 import type { Direction, ShapeId } from '../mermaidRendererCore';
 import { DIRECTIONS, OFFERED_SHAPES, SHAPE_LABELS } from './shapeChoices';
 
@@ -21,9 +22,7 @@ export function CanvasTools({ shape, onShape, onAdd, direction, onDirection, can
           </option>
         ))}
       </select>
-      <button type="button" onClick={onAdd}>
-        Add node
-      </button>
+      <ToolbarTextButton onClick={onAdd}>Add node</ToolbarTextButton>
       <select
         className="toolbar-field"
         aria-label="Direction"
@@ -36,9 +35,9 @@ export function CanvasTools({ shape, onShape, onAdd, direction, onDirection, can
           </option>
         ))}
       </select>
-      <button type="button" disabled={!canArrange} onClick={onArrange}>
+      <ToolbarTextButton disabled={!canArrange} onClick={onArrange}>
         Auto-layout
-      </button>
+      </ToolbarTextButton>
       <span className="flow-hint">Drag from a dot on a node to link it</span>
     </div>
   );

@@ -13,10 +13,10 @@ export function LinkMarkers({ color }: { color: string }) {
   for (const thick of [false, true]) {
     const size = thick ? 8 : 18;
     for (const end of ['start', 'end'] as const) {
-      const flip = end === 'start' ? `rotate(180 5 5)` : undefined;
       markers.push(
-        <marker key={`a${thick}${end}`} id={markerId('arrow', thick, end)} viewBox="0 0 10 10" refX="9" refY="5" markerWidth={size} markerHeight={size} markerUnits="userSpaceOnUse" orient="auto">
-          <path d="M0 0L10 5L0 10Z" fill={color} transform={flip} />
+        // Sized in stroke widths, so a thick line's smaller size draws about the same head.
+        <marker key={`a${thick}${end}`} id={markerId('arrow', thick, end)} viewBox="-10 -10 20 20" refX="0" refY="0" markerWidth={size} markerHeight={size} markerUnits="strokeWidth" orient={end === 'start' ? 'auto-start-reverse' : 'auto'}>
+          <path d="M-5,-4L0,0L-5,4Z" fill={color} stroke={color} strokeWidth="1" strokeLinejoin="round" />
         </marker>,
         <marker key={`c${thick}${end}`} id={markerId('circle', thick, end)} viewBox="0 0 10 10" refX={end === 'end' ? 9 : 1} refY="5" markerWidth={10} markerHeight={10} markerUnits="userSpaceOnUse" orient="auto">
           <circle cx="5" cy="5" r="4" fill={color} />
