@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
-import { launchChromium, openToolWatchingTasks, repositoryRoot, serveInterface } from './browser.mjs';
+import { launchChromium, recordLongTasks, repositoryRoot, serveInterface } from './browser.mjs';
 
 const out = process.env.BRAMBIX_UI_OUT ?? join(repositoryRoot, 'build/ui');
 const assets = join(out, 'assets');
@@ -37,10 +37,14 @@ try {
     await held;
     await route.continue();
   });
+  await recordLongTasks(page);
   await page.goto(`http://127.0.0.1:${previewPort}/`);
   await page.waitForLoadState('networkidle');
   const shellChunks = new Set(requested);
-  const panel = await openToolWatchingTasks(page, `http://127.0.0.1:${previewPort}/`, 'Development Tools', 'Mermaid Renderer');
+  const header = page.getByRole('button', { name: 'Development Tools', exact: true });
+  if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
+  await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: 'Mermaid Renderer', exact: true }).click();
+  const panel = page.getByRole('tabpanel', { name: 'Mermaid Renderer' });
   await panel.getByRole('textbox', { name: 'Mermaid' }).waitFor();
   const imagesBefore = await panel.getByRole('img', { name: /^Rendered/ }).count();
   const firstView = [...new Set(requested)].filter((name) => !shellChunks.has(name) && !/mermaid\.core/.test(name));
@@ -62,7 +66,7 @@ try {
   console.log(`  together ${kb(total)}`);
 
   // 2. Long tasks while the largest admitted flowchart renders.
-  for (const edges of [20, 500]) {
+  for (const edges of (process.env.EDGES ?? '20,100,200,500').split(',').map(Number)) {
     const lines = ['flowchart TD'];
     for (let i = 0; i < edges; i++) lines.push(`    N${i % 120}[Node ${i % 120}] --> N${(i * 7 + 1) % 120}`);
     const text = lines.join('\n');

@@ -6,9 +6,10 @@ import { loadMermaid } from './mermaidLibrary';
 import { sizeSvg } from './svgSize';
 
 // Mermaid measures text in the page, so rendering runs on the interface thread;
-// these limits keep the largest diagram admitted to short tasks in the desktop engine.
+// these limits keep the largest diagram admitted to short tasks (bench/mermaid_ui.mjs:
+// a flowchart's render time grows with its links, and 500 took several seconds).
 export const MAX_TEXT_SIZE = 50_000;
-export const MAX_EDGES = 500;
+export const MAX_EDGES = 200;
 
 export const PROTECTED_KEYS = [
   'secure',

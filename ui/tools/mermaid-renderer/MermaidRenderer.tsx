@@ -1,4 +1,4 @@
-import { useEffect, useId, useMemo, useState } from 'react';
+import { lazy, Suspense, useEffect, useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { useDiagramRender } from '../../lib/diagram/useDiagramRender';
 import {
@@ -12,7 +12,6 @@ import {
   ToolWorkspace,
   useDarkAppearance,
 } from '../../widgets';
-import { DrawPane } from './draw/DrawPane';
 import { useFlowchartEditor } from './draw/useFlowchartEditor';
 import { MERMAID_FAQ } from './faq';
 import { READ_FLOWCHART_TASK } from './mermaidRendererCore';
@@ -20,6 +19,9 @@ import { PreviewPane } from './PreviewPane';
 import { ZOOMS, type Mode, type Zoom } from './previewSettings';
 import { INITIAL_TEXT, TEMPLATES, isTemplateText } from './templates';
 import './mermaidRenderer.css';
+
+// The canvas and its node-graph library load when Draw is first chosen.
+const DrawPane = lazy(() => import('./draw/DrawPane').then((module) => ({ default: module.DrawPane })));
 
 const MODES = [
   { value: 'preview', label: 'Preview' },
@@ -169,7 +171,9 @@ export function MermaidRenderer() {
             onSaveError={setSaveError}
           />
         ) : (
-          <DrawPane editor={editor} dark={dark} onStart={replaceText} />
+          <Suspense fallback={<EditorPane title="Canvas">{null}</EditorPane>}>
+            <DrawPane editor={editor} dark={dark} onStart={replaceText} />
+          </Suspense>
         )
       }
       status={status}

@@ -21,6 +21,7 @@ import { ShapeNode, type ShapeFlowNode } from './ShapeNode';
 export type Selection = { kind: 'node'; id: string } | { kind: 'edge'; index: number } | null;
 
 const NODE_TYPES = { shape: ShapeNode };
+const FIT = { padding: 0.15, maxZoom: 1.25 };
 const EDGE_TYPES = { link: LinkEdge };
 
 export interface FlowCanvasProps {
@@ -174,7 +175,9 @@ export function FlowCanvas(props: FlowCanvasProps) {
         zoomOnDoubleClick={false}
         minZoom={0.02}
         fitView
-        fitViewOptions={{ padding: 0.15, maxZoom: 1.25 }}
+        fitViewOptions={FIT}
+        // The pane settles its size after the first frame (its tools row wraps); fit again then.
+        onInit={(instance) => requestAnimationFrame(() => void instance.fitView(FIT))}
         proOptions={{ hideAttribution: true }}
       >
         <Background variant={BackgroundVariant.Dots} gap={20} color={colors.grid} />
