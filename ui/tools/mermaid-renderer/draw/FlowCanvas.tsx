@@ -7,6 +7,7 @@ import {
   Controls,
   ReactFlow,
   NodeChangeset,
+  useNodesInitialized,
   useReactFlow,
   type Connection,
   type FinalConnectionState,
@@ -117,6 +118,15 @@ export function FlowCanvas(props: FlowCanvasProps) {
     };
   });
 
+  // The first fit waits for the nodes' measured sizes; later edits keep the view.
+  const measured = useNodesInitialized();
+  const fitted = useRef(false);
+  useEffect(() => {
+    if (!measured || fitted.current) return;
+    fitted.current = true;
+    void flow.fitView(FIT);
+  }, [measured, flow]);
+
   const nodesChange = useCallback((changes: NodeChangeset<ShapeFlowNode>) => {
     // Only moves and measurements are the canvas's own; selection and removal go through the flowchart.
     const own = changes.toArray().filter((change) => change.type === 'position' || change.type === 'dimensions');
@@ -176,8 +186,6 @@ export function FlowCanvas(props: FlowCanvasProps) {
         minZoom={0.02}
         fitView
         fitViewOptions={FIT}
-        // The pane settles its size after the first frame (its tools row wraps); fit again then.
-        onInit={(instance) => requestAnimationFrame(() => void instance.fitView(FIT))}
         proOptions={{ hideAttribution: true }}
       >
         <Background variant={BackgroundVariant.Dots} gap={20} color={colors.grid} />
