@@ -1,0 +1,3 @@
+import { MermaidRenderer } from './MermaidRenderer';
+
+export default MermaidRenderer;
