@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/lib/json/reader_positions.h"
+
 namespace brambix::typegen {
 namespace {
 
@@ -34,12 +36,7 @@ constexpr std::array<std::string_view, 36> kReservedTypeNames = {
 
 // Length in UTF-16 code units, as the engine counts a string's length.
 std::size_t unitLength(std::string_view text) {
-  std::size_t units = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-  }
-  return units;
+  return static_cast<std::size_t>(json::positionAt(text, text.size()).offset);
 }
 
 }  // namespace

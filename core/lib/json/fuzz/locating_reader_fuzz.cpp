@@ -9,6 +9,7 @@
 
 #include "core/lib/json/json_writer.h"
 #include "core/lib/json/locating_reader.h"
+#include "core/lib/json/reader_positions.h"
 #include "core/lib/json/reader_utf8.h"
 #include "core/lib/json/strict_reader.h"
 
@@ -18,13 +19,7 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
-long long codeUnits(std::string_view text) {
-  long long units = 0;
-  for (unsigned char byte : text) {
-    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-  }
-  return units;
-}
+long long codeUnits(std::string_view text) { return brambix::json::positionAt(text, text.size()).offset; }
 
 }  // namespace
 
