@@ -31,14 +31,13 @@ int run(Invocation& call) {
   return generate(call, target);
 }
 
-std::vector<Option> options(bool typescript, bool python) {
-  std::vector<Option> list = {valued("--root", "NAME", "The root type's name (default Root).")};
-  if (typescript) {
-    list.push_back(flag("--type-aliases", "Type aliases instead of interfaces."));
-    list.push_back(flag("--readonly", "Readonly fields."));
-  }
-  if (python) list.push_back(flag("--pydantic", "Pydantic models instead of dataclasses."));
-  return list;
+// Every target takes every option (those of other targets change nothing), so
+// that one command line works whichever target it names.
+std::vector<Option> options() {
+  return {valued("--root", "NAME", "The root type's name (default Root)."),
+          flag("--type-aliases", "TypeScript: type aliases instead of interfaces."),
+          flag("--readonly", "TypeScript: readonly fields."),
+          flag("--pydantic", "Python: Pydantic models instead of dataclasses.")};
 }
 
 const RegisterTool registration({
@@ -48,27 +47,15 @@ const RegisterTool registration({
     {
         {"typescript",
          "TypeScript interfaces or type aliases.",
-         options(true, false),
+         options(),
          {inputFile()},
          &run<typegen::Target::TypeScript>},
-        {"go", "Go structs with json tags.", options(false, false), {inputFile()}, &run<typegen::Target::Go>},
-        {"rust", "Rust structs for serde.", options(false, false), {inputFile()}, &run<typegen::Target::Rust>},
-        {"python",
-         "Python dataclasses or Pydantic models.",
-         options(false, true),
-         {inputFile()},
-         &run<typegen::Target::Python>},
-        {"swift", "Swift Codable structs.", options(false, false), {inputFile()}, &run<typegen::Target::Swift>},
-        {"kotlin",
-         "Kotlin serializable data classes.",
-         options(false, false),
-         {inputFile()},
-         &run<typegen::Target::Kotlin>},
-        {"json-schema",
-         "A JSON Schema (draft 2020-12).",
-         options(false, false),
-         {inputFile()},
-         &run<typegen::Target::JsonSchema>},
+        {"go", "Go structs with json tags.", options(), {inputFile()}, &run<typegen::Target::Go>},
+        {"rust", "Rust structs for serde.", options(), {inputFile()}, &run<typegen::Target::Rust>},
+        {"python", "Python dataclasses or Pydantic models.", options(), {inputFile()}, &run<typegen::Target::Python>},
+        {"swift", "Swift Codable structs.", options(), {inputFile()}, &run<typegen::Target::Swift>},
+        {"kotlin", "Kotlin serializable data classes.", options(), {inputFile()}, &run<typegen::Target::Kotlin>},
+        {"json-schema", "A JSON Schema (draft 2020-12).", options(), {inputFile()}, &run<typegen::Target::JsonSchema>},
     },
 });
 
