@@ -1,0 +1,3 @@
+import { JsonSchemaValidator } from './JsonSchemaValidator';
+
+export default JsonSchemaValidator;

@@ -1,0 +1,58 @@
+/// <reference lib="webworker" />
+// The validator's worker: the library loads here, and compiling a schema and
+// validating data run here, under the page's time limit, since a schema's `pattern`
+// is an expression run over the data and a catastrophic one must not freeze the window.
+import type { NumberedMessage, NumberedReply } from '../../lib/worker/killableWorker';
+import { compileSchema, type CompiledSchema, type Validators } from './compileSchema';
+import type { ValidationReply, ValidationRequest } from './validationProtocol';
+import { loadValidators } from './validators';
+
+const scope = self as unknown as DedicatedWorkerGlobalScope;
+let validators: Promise<Validators> | null = null;
+let compiled: { key: string; schema: CompiledSchema } | null = null;
+
+function load(): Promise<Validators> {
+  validators ??= loadValidators().catch((error: unknown) => {
+    // Forgotten, so that the next request tries again.
+    validators = null;
+    throw error;
+  });
+  return validators;
+}
+
+async function answer(request: ValidationRequest): Promise<ValidationReply> {
+  if (request.kind === 'load') {
+    try {
+      await load();
+      return { kind: 'loaded', ok: true };
+    } catch (error) {
+      console.error('Failed to load the JSON Schema validator', error);
+      return { kind: 'loaded', ok: false };
+    }
+  }
+  const loaded = await load();
+  if (compiled?.key !== request.schemaKey) compiled = { key: request.schemaKey, schema: compileSchema(loaded, request.schema) };
+  const schema = compiled.schema;
+  if (!schema.ok) {
+    return { kind: 'validated', draft: schema.draft, notice: schema.notice, error: schema.error, schemaIssues: schema.issues ?? [] };
+  }
+  return {
+    kind: 'validated',
+    draft: schema.draft,
+    notice: schema.notice,
+    schemaIssues: [],
+    dataIssues: request.data ? schema.validate(request.data.value) : undefined,
+  };
+}
+
+scope.onmessage = async (event: MessageEvent<NumberedMessage<ValidationRequest>>) => {
+  const { id, ...request } = event.data;
+  let result: ValidationReply;
+  try {
+    result = await answer(request as ValidationRequest);
+  } catch (error) {
+    console.error('Failed to validate', error);
+    result = { kind: 'validated', error: `The schema cannot be compiled. ${error instanceof Error ? error.message : String(error)}`, schemaIssues: [] };
+  }
+  scope.postMessage({ id, result } satisfies NumberedReply<ValidationReply>);
+};

@@ -1,0 +1,3 @@
+import { JsonToTypeScript } from './JsonToTypeScript';
+
+export default JsonToTypeScript;
