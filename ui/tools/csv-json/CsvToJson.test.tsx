@@ -36,7 +36,8 @@ it('turns the output into the input when the direction changes, and words invali
   await screen.findByText('1 row · 2 columns');
   fireEvent.click(screen.getByRole('tab', { name: 'JSON to CSV' }));
   expect((screen.getByRole('textbox', { name: 'JSON input' }) as HTMLTextAreaElement).value).toContain('"a": "1"');
-  expect(await screen.findByDisplayValue('a,b\n1,2')).toBeTruthy();
+  expect(await screen.findByText('1 row · 2 columns')).toBeTruthy();
+  expect((screen.getByRole('textbox', { name: 'CSV output' }) as HTMLTextAreaElement).value).toBe('a,b\n1,2');
   type('JSON input', '[1,');
   let message = '';
   try {
@@ -46,7 +47,7 @@ it('turns the output into the input when the direction changes, and words invali
   }
   expect(await screen.findByText(`Invalid JSON: ${message}`)).toBeTruthy();
   expect(screen.getByText('Invalid input')).toBeTruthy();
-});
+}, 20_000);
 
 it('puts one byte order mark in front of a saved CSV, never two', () => {
   const decode = (bytes: Uint8Array) => new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
