@@ -30,4 +30,7 @@ std::u16string_view trimJs(std::u16string_view text);
 std::u16string_view trimJsStart(std::u16string_view text);
 std::u16string_view trimJsEnd(std::u16string_view text);
 
+// The same trim over UTF-8 text (a byte that is not valid UTF-8 is no whitespace).
+std::string_view trimJsUtf8(std::string_view text);
+
 }  // namespace brambix::js

@@ -1,0 +1,20 @@
+// PHP values as JSON with 2-space indentation, keys in PHP's order. Objects
+// carry "__class", enums {"__enum": …}, references {"__ref": n}; a float keeps
+// ".0" when it has no fraction or exponent, and INF, -INF and NAN become
+// {"__float": "INF"}, so the JSON reads back as the same PHP values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/tools/php-tools/php_value.h"
+
+namespace brambix::php_tools {
+
+std::string writePhpJson(const PhpDocument& document);
+
+// The JSON text of a float's PHP text; nothing for INF, -INF and NAN.
+std::optional<std::string> floatJsonText(std::string_view text);
+
+}  // namespace brambix::php_tools

@@ -1,0 +1,26 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/registry.h"
+#include "cli/tests/run_command.h"
+
+namespace brambix::cli {
+namespace {
+
+using testing::Outcome;
+using testing::run;
+
+TEST(PhpCommand, ConvertsSerializedDataWithTheRepairNotice) {
+  const Outcome repaired = run({"php", "to-json"}, "s:5:\"héllo\";");
+  EXPECT_EQ(repaired.status, kExitOk);
+  EXPECT_EQ(repaired.out, "\"héllo\"\n");
+  EXPECT_EQ(repaired.err,
+            "Repaired 1 string length that did not match the text. Serialize the JSON again to get valid data.\n");
+  const Outcome failed = run({"php", "to-json", "--format", "serialized"}, "b:7;");
+  EXPECT_EQ(failed.status, kExitFailure);
+  EXPECT_EQ(failed.err, "Expected 0 or 1 at byte 2\n");
+}
+
+}  // namespace
+}  // namespace brambix::cli

@@ -1,0 +1,3 @@
+import { CsvToJson } from './CsvToJson';
+
+export default CsvToJson;
