@@ -38,7 +38,7 @@ export function requestBody(entry: Json): RequestBody {
   const mimeType = textOf(postData.mimeType);
   const text = textOf(postData.text);
   if (Array.isArray(postData.params) && postData.params.length > 0) {
-    const params = postData.params.filter(isObject).map((param) => ({
+    const params = postData.params.filter(isObject).map((param: Record<string, Json>) => ({
       name: textOf(param.name),
       value: param.fileName !== undefined ? `(file) ${textOf(param.fileName)}` : textOf(param.value),
     }));
