@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { SAMPLE_HAR } from '../../ui/tools/har-viewer/harFixture';
+import { SAMPLE_CURL_PARTS, SAMPLE_HAR } from '../../ui/tools/har-viewer/harFixture';
 import { expect, openTool, test } from './fixtures';
 
 // The HAR Viewer in the built interface: a file opened, filtered, copied as cURL and saved sanitized.
@@ -25,16 +25,7 @@ test('a HAR file is opened, filtered, copied as cURL and saved sanitized', async
 
   await panel.getByRole('button', { name: 'Copy as cURL' }).click();
   const command = await page.evaluate(() => navigator.clipboard.readText());
-  expect(command.split(' \\\n  ')).toEqual([
-    "curl 'https://api.example.com/v1/items?access_token=tok123&page=2'",
-    "-H 'Content-Type: application/json'",
-    "-H 'Accept-Encoding: gzip, br'",
-    "-H 'X-Authorization: secret-value'",
-    "-H 'Author: Ada'",
-    '-b sid=c00kie',
-    `--data-raw '{"name":"it'\\''s"}'`,
-    '--compressed',
-  ]);
+  expect(command.split(' \\\n  ')).toEqual(SAMPLE_CURL_PARTS);
 
   await panel.getByRole('switch', { name: 'Remove response bodies' }).click();
   const download = page.waitForEvent('download');

@@ -1,17 +1,10 @@
 // The test behind the notice that the code keeps secrets as written.
-#include <cctype>
 #include <string>
 
 #include "core/tools/curl-to-code/request.h"
 
 namespace brambix::curl_to_code {
 namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool containsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
   for (auto part : parts) {
@@ -25,8 +18,8 @@ bool containsAny(const std::string& text, std::initializer_list<std::string_view
 bool carriesCredentials(const Request& request) {
   if (request.auth) return true;
   for (const auto& header : request.headers) {
-    if (containsAny(lower(header.name), {"authorization", "cookie", "token", "api-key", "api_key", "apikey", "secret",
-                                         "session", "password"})) {
+    if (containsAny(asciiLower(header.name), {"authorization", "cookie", "token", "api-key", "api_key", "apikey",
+                                              "secret", "session", "password"})) {
       return true;
     }
   }
@@ -37,7 +30,7 @@ bool carriesCredentials(const Request& request) {
   while (!query.empty()) {
     const std::size_t amp = query.find('&');
     const std::string_view pair = query.substr(0, amp);
-    const std::string name = lower(pair.substr(0, pair.find('=')));
+    const std::string name = asciiLower(pair.substr(0, pair.find('=')));
     if (containsAny(name, {"token", "key", "secret", "signature", "sig", "password"})) return true;
     if (amp == std::string_view::npos) break;
     query.remove_prefix(amp + 1);

@@ -13,12 +13,6 @@
 namespace brambix::curl_to_code {
 namespace {
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -320,7 +314,8 @@ void complete(Reading& r) {
     q.body.kind = BodyKind::Multipart;
     q.body.fields = std::move(r.fields);
     for (auto it = q.headers.begin(); it != q.headers.end(); ++it) {
-      if (sameName(it->name, "Content-Type") && lower(it->value).find("multipart/form-data") != std::string::npos) {
+      if (sameName(it->name, "Content-Type") &&
+          asciiLower(it->value).find("multipart/form-data") != std::string::npos) {
         q.headers.erase(it);
         break;
       }
@@ -341,7 +336,8 @@ void complete(Reading& r) {
         q.body.value = std::move(value);
       } else {
         const Header* type = findHeader(q.headers, "Content-Type");
-        const bool form = type && lower(type->value).find("application/x-www-form-urlencoded") != std::string::npos;
+        const bool form =
+            type && asciiLower(type->value).find("application/x-www-form-urlencoded") != std::string::npos;
         q.body.kind = form ? BodyKind::Urlencoded : BodyKind::Raw;
       }
       q.body.text = std::move(text);
@@ -361,18 +357,25 @@ void complete(Reading& r) {
 }
 
 bool isCurl(std::string_view word) {
-  const std::string name = lower(word);
+  const std::string name = asciiLower(word);
   return name == "curl" || name == "curl.exe";
 }
 
 }  // namespace
+
+std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
 
 std::string filePlaceholder(std::string_view path) { return "<contents of " + std::string(path) + ">"; }
 
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::toasciiLower(static_cast<unsigned char>(a[i])) != std::toasciiLower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }

@@ -58,6 +58,9 @@ struct Request {
 // "<contents of {path}>": what stands for a file the tool cannot read.
 std::string filePlaceholder(std::string_view path);
 
+// The text with ASCII letters in lower case (header names and flags are ASCII).
+std::string asciiLower(std::string_view text);
+
 // Whether a header name equals `name`, ignoring ASCII case.
 bool sameName(std::string_view a, std::string_view b);
 

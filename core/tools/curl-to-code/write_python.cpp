@@ -1,6 +1,4 @@
 // Python with the requests package.
-#include <cctype>
-
 #include "core/tools/curl-to-code/writer_common.h"
 #include "core/tools/curl-to-code/writers.h"
 
@@ -68,9 +66,7 @@ std::size_t characters(std::string_view utf8) {
 bool hasJsonContentType(const Request& request) {
   for (const auto& header : request.headers) {
     if (!sameName(header.name, "Content-Type")) continue;
-    std::string value = header.value;
-    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (value.find("json") != std::string::npos) return true;
+    if (asciiLower(header.value).find("json") != std::string::npos) return true;
   }
   return false;
 }
@@ -136,9 +132,7 @@ std::string writePython(const Request& request) {
   std::string call;
   const std::string& m = request.method;
   if (m == "GET" || m == "POST" || m == "PUT" || m == "PATCH" || m == "DELETE" || m == "HEAD" || m == "OPTIONS") {
-    std::string name = m;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    call = "requests." + name + "(url";
+    call = "requests." + asciiLower(m) + "(url";
   } else {
     call = "requests.request(" + jsonString(m) + ", url";
   }

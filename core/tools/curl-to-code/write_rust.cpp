@@ -60,9 +60,7 @@ std::string writeRust(const Request& request, bool async) {
   lines.push_back("    let response = client");
   const std::string& m = request.method;
   if (m == "GET" || m == "POST" || m == "PUT" || m == "PATCH" || m == "DELETE" || m == "HEAD") {
-    std::string name = m;
-    for (char& c : name) c = static_cast<char>(c - 'A' + 'a');
-    lines.push_back("        ." + name + "(" + rustString(request.url) + ")");
+    lines.push_back("        ." + asciiLower(m) + "(" + rustString(request.url) + ")");
   } else {
     lines.push_back("        .request(reqwest::Method::from_bytes(" + rustByteString(m) + ")?, " +
                     rustString(request.url) + ")");

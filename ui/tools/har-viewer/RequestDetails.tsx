@@ -52,10 +52,15 @@ function NameValueTable({ title, items, empty }: { title: string; items: Pair[];
   );
 }
 
-function BodyText({ text }: { text: string }) {
+/** A text body under its type line, cut at 200,000 characters. */
+function TextBody({ mimeType, text, json }: { mimeType: string; text: string; json: boolean }) {
   const long = text.length > BODY_LIMIT;
   return (
     <>
+      <p className="har-body-type">
+        {mimeType || 'No MIME type'}
+        {json && ' · JSON, formatted'}
+      </p>
       <pre className="har-body">{long ? text.slice(0, BODY_LIMIT) : text}</pre>
       {long && <p className="har-empty">The body is long. The first 200,000 characters show. Copy it to get all of it.</p>}
     </>
@@ -161,15 +166,7 @@ function RequestTab({ entry }: { entry: Json }) {
       />
     );
   }
-  return (
-    <>
-      <p className="har-body-type">
-        {body.mimeType || 'No MIME type'}
-        {body.json && ' · JSON, formatted'}
-      </p>
-      <BodyText text={body.text} />
-    </>
-  );
+  return <TextBody mimeType={body.mimeType} text={body.text} json={body.json} />;
 }
 
 function ResponseTab({ entry, row, decode }: { entry: Json; row: RequestRow; decode: Base64Decoder }) {
@@ -196,15 +193,7 @@ function ResponseTab({ entry, row, decode }: { entry: Json; row: RequestRow; dec
         </p>
       );
     default:
-      return (
-        <>
-          <p className="har-body-type">
-            {body.mimeType || 'No MIME type'}
-            {body.json && ' · JSON, formatted'}
-          </p>
-          <BodyText text={body.text} />
-        </>
-      );
+      return <TextBody mimeType={body.mimeType} text={body.text} json={body.json} />;
   }
 }
 

@@ -62,3 +62,15 @@ export const SAMPLE_HAR = {
     ],
   },
 };
+
+/** The first entry copied as cURL, part by part. */
+export const SAMPLE_CURL_PARTS = [
+  "curl 'https://api.example.com/v1/items?access_token=tok123&page=2'",
+  "-H 'Content-Type: application/json'",
+  "-H 'Accept-Encoding: gzip, br'",
+  "-H 'X-Authorization: secret-value'",
+  "-H 'Author: Ada'",
+  '-b sid=c00kie',
+  `--data-raw '{"name":"it'\\''s"}'`,
+  '--compressed',
+];

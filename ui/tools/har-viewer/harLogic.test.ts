@@ -5,7 +5,7 @@ import { loadNodeCore } from '../../lib/core/nodeTestCore';
 import { requestBody, responseBody, responseCopyText } from './harBodies';
 import { shellQuote, toCurl } from './harCurl';
 import { filterRows, sortRows } from './harFilter';
-import { SAMPLE_HAR } from './harFixture';
+import { SAMPLE_CURL_PARTS, SAMPLE_HAR } from './harFixture';
 import { formatDuration, summaryLine } from './harFormat';
 import { parseHar } from './harModel';
 import { BODY_REMOVED, MARKER, isSensitiveHeader, sanitizedName, sanitizeHar, sanitizeUrl } from './harSanitize';
@@ -107,18 +107,7 @@ describe('bodies', () => {
 describe('toCurl', () => {
   it('quotes only what needs it and leaves out pseudo and transport headers', () => {
     const { rows } = parsed();
-    expect(toCurl(rows[0].entry)).toBe(
-      [
-        "curl 'https://api.example.com/v1/items?access_token=tok123&page=2'",
-        "-H 'Content-Type: application/json'",
-        "-H 'Accept-Encoding: gzip, br'",
-        "-H 'X-Authorization: secret-value'",
-        "-H 'Author: Ada'",
-        '-b sid=c00kie',
-        `--data-raw '{"name":"it'\\''s"}'`,
-        '--compressed',
-      ].join(' \\\n  '),
-    );
+    expect(toCurl(rows[0].entry)).toBe(SAMPLE_CURL_PARTS.join(' \\\n  '));
     expect(toCurl(rows[1].entry)).toBe('curl https://api.example.com/v1/items/7 \\\n  -X DELETE');
     expect(toCurl(rows[3].entry)).toBe('curl relative/path \\\n  --head');
     expect(shellQuote("a'b")).toBe("'a'\\''b'");
