@@ -374,8 +374,7 @@ std::string filePlaceholder(std::string_view path) { return "<contents of " + st
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toasciiLower(static_cast<unsigned char>(a[i])) != std::toasciiLower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
 }
