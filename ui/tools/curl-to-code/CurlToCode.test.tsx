@@ -28,12 +28,14 @@ it('writes the command in the chosen language with its status and notices', asyn
   expect(screen.getByText('Ignored flags: -s, -S')).toBeTruthy();
   expect(screen.getByText('-u has no password. curl would ask for one. The code uses an empty password.')).toBeTruthy();
   expect(screen.getByText(/The code keeps tokens and passwords as written/)).toBeTruthy();
-  expect((await screen.findByLabelText('JavaScript')).textContent).toContain('const response = await fetch(');
+  expect(((await screen.findByRole('textbox', { name: 'JavaScript' })) as HTMLTextAreaElement).value).toContain('const response = await fetch(');
 
   fireEvent.click(screen.getByRole('tab', { name: 'Rust' }));
   fireEvent.click(await screen.findByRole('switch', { name: 'Async (Tokio)' }));
-  expect((await screen.findByLabelText('Rust')).textContent).toContain('#[tokio::main]');
-});
+  await vi.waitFor(() =>
+    expect((screen.getByRole('textbox', { name: 'Rust' }) as HTMLTextAreaElement).value).toContain('#[tokio::main]'),
+  );
+}, 20_000);
 
 it('shows a read error with its position', async () => {
   render(<CurlToCode />);

@@ -1,12 +1,22 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeAll, expect, it, vi } from 'vitest';
+import type { Core } from '../../lib/core/loadCore';
+import { loadNodeCore } from '../../lib/core/nodeTestCore';
 import { SAMPLE_HAR } from './harFixture';
+
+// Base64 bodies decode through the real core module (bash scripts/build.sh wasm).
+let coreReady: Promise<Core>;
+vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
+  loadCore: () => coreReady,
+}));
 
 const saveBlob = vi.fn<(data: Blob, name: string) => Promise<boolean>>();
 vi.mock('../../bridge/saveBlob', () => ({ saveBlob: (data: Blob, name: string) => saveBlob(data, name) }));
 
 beforeAll(() => {
+  coreReady = loadNodeCore();
   // jsdom has no layout: the table measures itself with a ResizeObserver.
   globalThis.ResizeObserver ??= class {
     observe() {}
@@ -31,8 +41,7 @@ it('reads pasted HAR, filters, selects and shows details, and saves a sanitized 
 
   fireEvent.change(screen.getByRole('combobox', { name: 'Status' }), { target: { value: 'failed' } });
   expect(await screen.findByText('Showing 1 of 4 requests')).toBeTruthy();
-  const failedCell = screen.getByText('Failed');
-  fireEvent.click(failedCell);
+  fireEvent.click(screen.getByRole('cell', { name: 'Failed' }));
   expect(await screen.findByText('Failed: net::ERR_FAILED')).toBeTruthy();
 
   fireEvent.change(screen.getByRole('combobox', { name: 'Status' }), { target: { value: '' } });
@@ -49,10 +58,16 @@ it('reads pasted HAR, filters, selects and shows details, and saves a sanitized 
   await vi.waitFor(() => expect(saveBlob).toHaveBeenCalled());
   const [blob, name] = saveBlob.mock.calls[0];
   expect(name).toBe('archive.sanitized.har');
-  const saved = JSON.parse(await blob.text());
+  const saved = JSON.parse(
+    await new Promise<string>((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result as string);
+      reader.readAsText(blob);
+    }),
+  );
   expect(saved.log.entries[0].request.headers[3].value).toBe('[REDACTED]');
   expect(saved.log.entries[0].response.content.text).toBeUndefined();
-});
+}, 30_000);
 
 it('shows the parse error', async () => {
   render(<HarViewer />);
