@@ -28,6 +28,7 @@ test('one command is shown in each language, with its notices and status', async
     await panel.getByRole('tab', { name: label }).click();
     await expect(panel.getByRole('textbox', { name: label, exact: true })).toHaveValue(new RegExp(escape(line)));
   }
+  await panel.getByRole('tab', { name: 'Rust' }).click();
   await panel.getByRole('switch', { name: 'Async (Tokio)' }).click();
   await expect(panel.getByRole('textbox', { name: 'Rust', exact: true })).toHaveValue(/#\[tokio::main\]/);
 
