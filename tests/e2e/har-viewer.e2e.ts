@@ -49,7 +49,7 @@ test('arrow keys move the selection in a long archive', async ({ page }) => {
   await panel.getByRole('textbox', { name: 'HAR' }).fill(JSON.stringify({ log: { entries } }));
   await expect(panel.getByRole('status')).toContainText('Showing 2,000 of 2,000 requests');
   expect(await panel.locator('tr.har-row').count()).toBeLessThan(100);
-  await panel.getByText('/item/0', { exact: true }).click();
+  await panel.locator('tr.har-row').first().click();
   const table = panel.getByRole('group', { name: 'Requests' });
   for (let i = 0; i < 40; i++) await table.press('ArrowDown');
   await expect(panel.locator('tr.har-row[data-selected]')).toContainText('/item/40');
