@@ -1,0 +1,3 @@
+import { CurlToCode } from './CurlToCode';
+
+export default CurlToCode;

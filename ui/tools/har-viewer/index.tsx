@@ -1,0 +1,3 @@
+import { HarViewer } from './HarViewer';
+
+export default HarViewer;
