@@ -90,6 +90,6 @@ export async function readSource(file: File, core: PdfToolsCore): Promise<NewSou
   } catch (error) {
     if (error instanceof IntakeError) throw error;
     console.error(`Failed to read ${file.name}`, error);
-    throw new Error(notRead(file.name));
+    throw new Error(notRead(file.name), { cause: error });
   }
 }

@@ -29,7 +29,7 @@ export async function openPdf(bytes: Uint8Array): Promise<PDFDocument> {
   try {
     doc = await PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false });
   } catch (error) {
-    throw new Error(`The PDF could not be read: ${error instanceof Error ? error.message : String(error)}`);
+    throw new Error(`The PDF could not be read: ${error instanceof Error ? error.message : String(error)}`, { cause: error });
   }
   if (doc.isEncrypted) throw new Error(PASSWORD_PROTECTED);
   let count: number;
