@@ -25,6 +25,17 @@ async function save(bytes: Uint8Array, name: string, type: string): Promise<stri
   return (await saveBlob(new Blob([bytes as BlobPart], { type }), name)) ? name : null;
 }
 
+// One file saved as it is under `single`, several numbered in an uncompressed ZIP.
+function saveOneOrZip(files: Uint8Array[], type: string, single: string, numbered: { base: string; extension: string; zip: string }, core: PdfToolsCore) {
+  if (files.length === 1) return save(files[0], single, type);
+  const names = core.numberedNames(numbered.base, files.length, numbered.extension);
+  const zip = zipFiles(
+    files.map((bytes, index) => ({ name: names[index], bytes })),
+    { store: true },
+  );
+  return save(zip, numbered.zip, 'application/zip');
+}
+
 function prepare(model: PageModel, settings: SaveSettings, core: PdfToolsCore) {
   const pages = usedPages(model);
   if (pages.length === 0) throw new Error(NO_PAGES_TO_SAVE);
@@ -37,15 +48,9 @@ export async function savePdf(model: PageModel, settings: SaveSettings, core: Pd
 }
 
 export async function splitPages(model: PageModel, settings: SaveSettings, core: PdfToolsCore, builder: PdfBuilder) {
-  const { plan, names, count } = prepare(model, settings, core);
+  const { plan, names } = prepare(model, settings, core);
   const files = await builder.buildEachPage(plan);
-  if (count === 1) return save(files[0], `${names.base}-01.pdf`, 'application/pdf');
-  const fileNames = core.numberedNames(names.base, count, 'pdf');
-  const zip = zipFiles(
-    files.map((bytes, index) => ({ name: fileNames[index], bytes })),
-    { store: true },
-  );
-  return save(zip, `${names.base}-pages.zip`, 'application/zip');
+  return saveOneOrZip(files, 'application/pdf', `${names.base}-01.pdf`, { base: names.base, extension: 'pdf', zip: `${names.base}-pages.zip` }, core);
 }
 
 export async function saveImages(model: PageModel, settings: SaveSettings, core: PdfToolsCore, builder: PdfBuilder) {
@@ -63,11 +68,5 @@ export async function saveImages(model: PageModel, settings: SaveSettings, core:
   } finally {
     releaseDocument(doc);
   }
-  if (count === 1) return save(images[0], `${names.base}.${extension}`, type);
-  const fileNames = core.numberedNames(names.base, count, extension);
-  const zip = zipFiles(
-    images.map((bytes, index) => ({ name: fileNames[index], bytes })),
-    { store: true },
-  );
-  return save(zip, `${names.base}-images.zip`, 'application/zip');
+  return saveOneOrZip(images, type, `${names.base}.${extension}`, { base: names.base, extension, zip: `${names.base}-images.zip` }, core);
 }
