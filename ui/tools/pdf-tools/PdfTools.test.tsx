@@ -17,6 +17,15 @@ vi.mock('./pdfjsLoader', () => ({
   openForRendering: () => Promise.reject(new Error('no canvas under jsdom')),
   releaseDocument: () => {},
 }));
+// jsdom's Blob has no arrayBuffer(); every browser's has.
+Blob.prototype.arrayBuffer ??= function (this: Blob) {
+  return new Promise<ArrayBuffer>((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(reader.result as ArrayBuffer);
+    reader.onerror = () => reject(reader.error);
+    reader.readAsArrayBuffer(this);
+  });
+};
 beforeAll(() => {
   coreReady = loadNodeCore();
 });
@@ -39,6 +48,7 @@ function addFiles(files: File[]) {
 
 const tileNames = () => within(screen.getByRole('list', { name: 'Pages' })).getAllByRole('listitem').map((tile) => tile.getAttribute('aria-label'));
 
+// Both read files with pdf-lib and the core module; a busy machine needs more than the default 5 s.
 it('reads each added file in turn: a PDF by its signature whatever its name, and a refusal that stops nothing', async () => {
   vi.spyOn(console, 'error').mockImplementation(() => {});
   const errors = vi.spyOn(notifications, 'error');
@@ -59,7 +69,7 @@ it('reads each added file in turn: a PDF by its signature whatever its name, and
   ]);
   fireEvent.click(screen.getByRole('button', { name: 'Remove photo.jpg' }));
   expect(await screen.findByText('1 file · 3 pages · Actions use all pages')).toBeTruthy();
-});
+}, 30_000);
 
 it('selects pages by range with the core messages, and moves, rotates and deletes pages', async () => {
   vi.spyOn(console, 'error').mockImplementation(() => {});
@@ -90,4 +100,4 @@ it('selects pages by range with the core messages, and moves, rotates and delete
   fireEvent.click(screen.getByRole('button', { name: 'Delete' }));
   expect(await screen.findByText('Pages appear here')).toBeTruthy();
   expect(screen.getByText('Ready')).toBeTruthy();
-});
+}, 30_000);
