@@ -1,17 +1,19 @@
 // PDF.js, loaded on first need and shared afterwards; a failed load is tried again on
 // the next use. Every document is opened with documentOptions().
-import type { PDFDocumentProxy } from 'pdfjs-dist';
+import type { PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import { documentOptions } from './pdfjsAssets';
 
 type Pdfjs = typeof import('pdfjs-dist');
 
-let loading: Promise<Pdfjs> | null = null;
+// One worker for every document, handed to each explicitly: a document's release then
+// ends only its own work, never the worker the others use.
+let loading: Promise<{ pdfjs: Pdfjs; worker: PDFWorker }> | null = null;
 
-function loadPdfjs(): Promise<Pdfjs> {
+function loadPdfjs() {
   loading ??= import('pdfjs-dist')
     .then((pdfjs) => {
-      pdfjs.GlobalWorkerOptions.workerPort = new Worker(new URL('./pdfjsWorker.ts', import.meta.url), { type: 'module' });
-      return pdfjs;
+      const port = new Worker(new URL('./pdfjsWorker.ts', import.meta.url), { type: 'module' });
+      return { pdfjs, worker: pdfjs.PDFWorker.create({ port }) };
     })
     .catch((error: unknown) => {
       loading = null;
@@ -22,9 +24,9 @@ function loadPdfjs(): Promise<Pdfjs> {
 
 /** Opens a document for rendering; the caller releases it with releaseDocument(). */
 export async function openForRendering(bytes: Uint8Array): Promise<PDFDocumentProxy> {
-  const pdfjs = await loadPdfjs();
+  const { pdfjs, worker } = await loadPdfjs();
   // PDF.js takes the buffer over, so it gets a copy and the source keeps its bytes.
-  return pdfjs.getDocument(documentOptions(bytes.slice())).promise;
+  return pdfjs.getDocument({ ...documentOptions(bytes.slice()), worker }).promise;
 }
 
 /** Ends the document and its work in PDF.js's worker. */
