@@ -49,7 +49,13 @@ export function PageTile(props: PageTileProps) {
     >
       <button type="button" className="pdf-tile-thumb" aria-label={name} aria-pressed={selected} disabled={disabled} onClick={props.onToggle}>
         {thumbnail ? (
-          <img src={thumbnail} alt="" draggable={false} style={{ transform: rotation ? `rotate(${rotation}deg)` : undefined }} />
+          <img
+            src={thumbnail}
+            alt=""
+            draggable={false}
+            data-sideways={rotation % 180 === 90 || undefined}
+            style={{ transform: rotation ? `rotate(${rotation}deg)` : undefined }}
+          />
         ) : (
           <LoaderCircle className="pdf-spinner" size={20} aria-hidden="true" />
         )}
