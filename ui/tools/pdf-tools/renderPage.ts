@@ -6,13 +6,16 @@ export const MAX_PIXELS = 120_000_000;
 export const THUMBNAIL_SIDE = 240;
 export const IMAGE_FAILED = 'The page could not be turned into an image.';
 
+// Whole pixels covering a length; the tolerance keeps 1650.0000000002 at 1650.
+const pixels = (length: number) => Math.ceil(length - 1e-6);
+
 /** The scale that keeps a page of `width` × `height` points within the side and area limits. */
 export function limitedScale(width: number, height: number, wanted: number, maxSide = MAX_SIDE, maxPixels = MAX_PIXELS): number {
   let scale = Math.min(wanted, maxSide / width, maxSide / height);
-  const pixels = Math.ceil(width * scale) * Math.ceil(height * scale);
-  if (pixels > maxPixels) scale *= Math.sqrt(maxPixels / pixels);
+  const area = pixels(width * scale) * pixels(height * scale);
+  if (area > maxPixels) scale *= Math.sqrt(maxPixels / area);
   // Rounding up the sides can still pass the limits by a pixel: step down until it fits.
-  while (Math.ceil(width * scale) * Math.ceil(height * scale) > maxPixels || Math.ceil(Math.max(width, height) * scale) > maxSide) {
+  while (pixels(width * scale) * pixels(height * scale) > maxPixels || pixels(Math.max(width, height) * scale) > maxSide) {
     scale *= 0.999;
   }
   return scale;
@@ -24,8 +27,8 @@ export async function renderToCanvas(doc: PDFDocumentProxy, pageIndex: number, w
     const natural = page.getViewport({ scale: 1 });
     const viewport = page.getViewport({ scale: limitedScale(natural.width, natural.height, wantedScale, maxSide) });
     const canvas = document.createElement('canvas');
-    canvas.width = Math.ceil(viewport.width);
-    canvas.height = Math.ceil(viewport.height);
+    canvas.width = pixels(viewport.width);
+    canvas.height = pixels(viewport.height);
     const context = canvas.getContext('2d');
     if (!context) throw new Error(IMAGE_FAILED);
     context.fillStyle = '#ffffff';
