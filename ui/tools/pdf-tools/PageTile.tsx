@@ -1,5 +1,5 @@
 import { ArrowLeft, ArrowRight, LoaderCircle, RotateCcw, RotateCw, Trash2 } from 'lucide-react';
-import type { DragEvent } from 'react';
+import { memo, type DragEvent } from 'react';
 
 export interface PageTileProps {
   position: number;
@@ -19,8 +19,20 @@ export interface PageTileProps {
   onDropHere: () => void;
 }
 
+// A long document re-renders on every thumbnail that arrives; only the tiles whose
+// shown data changed are drawn again (the handlers act on the same page either way).
+const sameData = (a: PageTileProps, b: PageTileProps) =>
+  a.position === b.position &&
+  a.count === b.count &&
+  a.name === b.name &&
+  a.thumbnail === b.thumbnail &&
+  a.rotation === b.rotation &&
+  a.selected === b.selected &&
+  a.disabled === b.disabled &&
+  a.dragging === b.dragging;
+
 /** One page of the new document: its thumbnail, position and buttons. */
-export function PageTile(props: PageTileProps) {
+export const PageTile = memo(function PageTile(props: PageTileProps) {
   const { position, count, name, thumbnail, rotation, selected, disabled, dragging } = props;
   const page = `Page ${position}`;
   const acceptDrop = (event: DragEvent<HTMLElement>) => {
@@ -70,7 +82,7 @@ export function PageTile(props: PageTileProps) {
       </div>
     </li>
   );
-}
+}, sameData);
 
 function TileButton({ label, icon: Icon, disabled, onClick }: { label: string; icon: typeof Trash2; disabled: boolean; onClick: () => void }) {
   return (

@@ -1,5 +1,5 @@
 import { Files } from 'lucide-react';
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 import { EditorPane, EmptyState, FormMessage, ToolbarTextButton } from '../../widgets';
 import type { PageEntry, Source } from './pageModel';
 import { PageTile } from './PageTile';
@@ -30,7 +30,13 @@ function tileName(position: number, page: PageEntry, source: Source | undefined)
 /** Every page of the new document, in order, with the Select form and the selection's actions. */
 export function PagesPane(props: PagesPaneProps) {
   const { pages, sources, selected, disabled } = props;
+  // The state marks the dragged tile; the ref is what a drop reads, whatever render its tile kept.
   const [dragged, setDragged] = useState<number | null>(null);
+  const draggedRef = useRef<number | null>(null);
+  const drag = (index: number | null) => {
+    draggedRef.current = index;
+    setDragged(index);
+  };
   const actions =
     pages.length === 0 ? undefined : selected.size > 0 ? (
       <>
@@ -90,11 +96,11 @@ export function PagesPane(props: PagesPaneProps) {
                 onMove={(to) => props.onMove(index, to)}
                 onRotate={(degrees) => props.onRotate(new Set([page.id]), degrees)}
                 onDelete={() => props.onDelete(new Set([page.id]))}
-                onDragStart={() => setDragged(index)}
-                onDragEnd={() => setDragged(null)}
+                onDragStart={() => drag(index)}
+                onDragEnd={() => drag(null)}
                 onDropHere={() => {
-                  if (dragged !== null) props.onMove(dragged, index);
-                  setDragged(null);
+                  if (draggedRef.current !== null) props.onMove(draggedRef.current, index);
+                  drag(null);
                 }}
               />
             ))}

@@ -15,8 +15,18 @@ export class Thumbnails {
   private readonly live = new Set<string>();
   private queue: Promise<void> = Promise.resolve();
 
-  /** `onChange` is told whenever a thumbnail arrives. */
+  private announcing: ReturnType<typeof setTimeout> | null = null;
+
+  /** `onChange` is told when thumbnails arrived, at most every 150 ms. */
   constructor(private readonly onChange: () => void) {}
+
+  // Thumbnails of a long document arrive quickly; the view is told of them in batches.
+  private announce(): void {
+    this.announcing ??= setTimeout(() => {
+      this.announcing = null;
+      this.onChange();
+    }, 150);
+  }
 
   url(sourceId: string, pageIndex: number): string | undefined {
     return this.urls.get(key(sourceId, pageIndex));
@@ -47,6 +57,8 @@ export class Thumbnails {
 
   /** Releases everything: the tool closed or was cleared. */
   clear(): void {
+    if (this.announcing) clearTimeout(this.announcing);
+    this.announcing = null;
     for (const sourceId of [...this.live]) this.remove(sourceId);
     for (const url of this.urls.values()) URL.revokeObjectURL(url);
     this.urls.clear();
@@ -68,7 +80,7 @@ export class Thumbnails {
         const blob = await canvasToBlob(canvas, 'image/png').finally(() => releaseCanvas(canvas));
         if (!this.live.has(source.id)) break;
         this.urls.set(key(source.id, index), URL.createObjectURL(blob));
-        this.onChange();
+        this.announce();
       } catch (error) {
         // A page that cannot be drawn keeps its spinner; the others still come.
         if (this.live.has(source.id)) console.error(`Failed to render page ${index + 1} of ${source.name}`, error);
