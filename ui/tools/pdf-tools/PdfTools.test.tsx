@@ -17,15 +17,6 @@ vi.mock('./pdfjsLoader', () => ({
   openForRendering: () => Promise.reject(new Error('no canvas under jsdom')),
   releaseDocument: () => {},
 }));
-// jsdom's Blob has no arrayBuffer(); every browser's has.
-Blob.prototype.arrayBuffer ??= function (this: Blob) {
-  return new Promise<ArrayBuffer>((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(reader.result as ArrayBuffer);
-    reader.onerror = () => reject(reader.error);
-    reader.readAsArrayBuffer(this);
-  });
-};
 beforeAll(() => {
   coreReady = loadNodeCore();
 });
