@@ -1,1 +1,1 @@
-export { zipFiles, uniqueNames, type ZipEntry } from './zipFiles';
+export { zipFiles, uniqueNames, type ZipEntry, type ZipOptions } from './zipFiles';

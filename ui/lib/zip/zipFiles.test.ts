@@ -29,3 +29,12 @@ it('stores every entry under its unique name, read back byte for byte', () => {
   // Deflated, not stored: the repetitive entry shrinks.
   expect(archive.length).toBeLessThan(1000);
 });
+
+it('stores entries uncompressed when asked', () => {
+  const bytes = new Uint8Array(5000).fill(7);
+  const archive = zipFiles([{ name: 'page-01.pdf', bytes }], { store: true });
+  expect(unzipSync(archive)['page-01.pdf']).toEqual(bytes);
+  expect(archive.length).toBeGreaterThan(5000);
+  // Compression method 0 (stored) in the local file header.
+  expect(new DataView(archive.buffer, archive.byteOffset).getUint16(8, true)).toBe(0);
+});

@@ -21,15 +21,17 @@ export function uniqueNames(names: readonly string[]): string[] {
   });
 }
 
-/**
- * A ZIP archive of the entries, deflated at level 6 (or stored as they are, for
- * files that are compressed already), repeated names made unique.
- */
-export function zipFiles(entries: readonly ZipEntry[], { stored = false }: { stored?: boolean } = {}): Uint8Array {
+export interface ZipOptions {
+  /** Stored without compression: for entries that are compressed already, or must stay byte-addressable. */
+  store?: boolean;
+}
+
+/** A ZIP archive of the entries, deflated at level 6 (or stored), repeated names made unique. */
+export function zipFiles(entries: readonly ZipEntry[], { store = false }: ZipOptions = {}): Uint8Array {
   const names = uniqueNames(entries.map((entry) => entry.name));
   const files: Record<string, Uint8Array> = {};
   entries.forEach((entry, index) => {
     files[names[index]] = entry.bytes;
   });
-  return zipSync(files, { level: stored ? 0 : 6 });
+  return zipSync(files, { level: store ? 0 : 6 });
 }

@@ -155,7 +155,7 @@ export function ImageMetadataCleaner() {
       } else {
         const zip = zipFiles(
           results.map((output) => ({ name: output.name, bytes: output.bytes })),
-          { stored: true },
+          { store: true },
         );
         const blob = new Blob([zip as Uint8Array<ArrayBuffer>], { type: 'application/zip' });
         if (await saveBlob(blob, ZIP_NAME)) notifications.success(savedZip(results.length));

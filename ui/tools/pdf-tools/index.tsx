@@ -1,0 +1,3 @@
+import { PdfTools } from './PdfTools';
+
+export default PdfTools;
