@@ -29,14 +29,12 @@ type Parsed =
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : typeof error === 'string' ? error : '').trim();
 
 async function parseBlock(x509: X509, block: InputBlock): Promise<Parsed | string> {
-  let certificateError = '';
   if (block.kind !== 'request') {
     try {
       const certificate = new x509.X509Certificate(block.der.slice());
       return { kind: 'certificate', certificate, summary: await certificateSummary(x509, certificate, block.index) };
     } catch (error) {
-      certificateError = messageOf(error);
-      if (block.kind === 'certificate') return notCertificate(block.index, certificateError);
+      if (block.kind === 'certificate') return notCertificate(block.index, messageOf(error));
     }
   }
   try {

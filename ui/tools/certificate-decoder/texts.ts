@@ -22,22 +22,22 @@ export const notRequest = (block: number, message: string) =>
 
 export const FAQ = [
   {
-    question: 'What can I paste here?',
-    answer:
+    q: 'What can I paste here?',
+    a:
       'Paste one PEM certificate, a chain of several PEM certificates, or a certificate signing request (CSR). You can also open a .pem, .crt, .cer, or binary .der file.',
   },
   {
-    question: 'What does the chain check prove?',
-    answer:
+    q: 'What does the chain check prove?',
+    a:
       "It checks that each certificate's issuer matches the next certificate's subject and that each signature verifies with the next certificate's public key. It does not check revocation, trust stores, name constraints, or policies.",
   },
   {
-    question: 'Does the tool contact the CRL, OCSP, or CA issuer URLs?',
-    answer:
+    q: 'Does the tool contact the CRL, OCSP, or CA issuer URLs?',
+    a:
       'No. The tool shows these URLs as plain text and never fetches them. All decoding and signature checks run on this device.',
   },
   {
-    question: 'Which fingerprint should I compare?',
-    answer: 'Compare the SHA-256 fingerprint. SHA-1 fingerprints are shown for older systems that still display them.',
+    q: 'Which fingerprint should I compare?',
+    a: 'Compare the SHA-256 fingerprint. SHA-1 fingerprints are shown for older systems that still display them.',
   },
 ];
