@@ -50,8 +50,8 @@ DerHeaderRead readDerHeader(ByteView bytes, std::size_t offset) {
 Result<DerElement> readDerElement(ByteView bytes, std::size_t offset) {
   const DerHeaderRead read = readDerHeader(bytes, offset);
   if (read.problem)
-    return makeError(std::string(read.problem->fault == DerHeaderFault::Truncated ? kDerTruncatedMessage
-                                                                                    : kDerLengthMessage));
+    return makeError(
+        std::string(read.problem->fault == DerHeaderFault::Truncated ? kDerTruncatedMessage : kDerLengthMessage));
   const DerHeader& header = read.header;
   const std::size_t at = offset + header.headerLength;
   if (header.length > bytes.size() - at) return makeError(std::string(kDerTruncatedMessage));

@@ -32,7 +32,9 @@ Pointer asn1InspectorDecodeText(Pointer text, std::uint32_t length, Pointer form
   return treeResult(bytes.value());
 }
 
-Pointer asn1InspectorDecodeBytes(Pointer bytes, std::uint32_t length) { return treeResult(bytesArgument(bytes, length)); }
+Pointer asn1InspectorDecodeBytes(Pointer bytes, std::uint32_t length) {
+  return treeResult(bytesArgument(bytes, length));
+}
 
 EMSCRIPTEN_BINDINGS(brambix_asn1_inspector) {
   emscripten::function("asn1InspectorDecodeText", &asn1InspectorDecodeText);

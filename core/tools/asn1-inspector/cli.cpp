@@ -16,7 +16,8 @@ Result<std::vector<asn1_inspector::Node>> readTree(Invocation& call) {
   if (!input) return input.error();
   const std::string from = call.option("--from").value_or("der");
   const std::string& data = input.value();
-  if (from == "der") return asn1_inspector::decodeAsn1({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+  if (from == "der")
+    return asn1_inspector::decodeAsn1({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
   const auto format = from == "pem"   ? asn1_inspector::InputFormat::Pem
                       : from == "hex" ? asn1_inspector::InputFormat::Hex
                                       : asn1_inspector::InputFormat::Base64;
