@@ -44,7 +44,10 @@ it('shows the decoding message as an error and refuses a file above 1 MB', async
 
 it('decodes an opened binary file in place of the text, until it is cleared', async () => {
   render(<Asn1Inspector />);
-  const der = new File([new Uint8Array([0x30, 0x03, 0x02, 0x01, 0x07])], 'small.der');
+  const bytes = new Uint8Array([0x30, 0x03, 0x02, 0x01, 0x07]);
+  const der = new File([bytes], 'small.der');
+  // jsdom's files cannot be read as array buffers; the slice stands in for the bytes.
+  der.slice = () => ({ arrayBuffer: async () => bytes.buffer }) as Blob;
   const chooser = document.querySelector('input[type="file"]') as HTMLInputElement;
   fireEvent.change(chooser, { target: { files: [der] } });
   expect(await screen.findByText('small.der · 5 bytes')).toBeTruthy();

@@ -1,5 +1,5 @@
 // Loads the library chunk once; a failed load is forgotten so the next decode tries again.
-export type X509 = typeof import('@peculiar/x509');
+export type X509 = (typeof import('./x509Library'))['x509'];
 
 let loading: Promise<X509> | null = null;
 

@@ -76,6 +76,15 @@ export async function verifies(check: () => Promise<boolean>): Promise<boolean |
   }
 }
 
+/** The key's name; an RSA key without a stated size is measured from its modulus. */
+function keyText(x509: X509, key: Certificate['publicKey']): string {
+  const algorithm = key.algorithm as { name: string; modulusLength?: number };
+  if (algorithm.name.startsWith('RSA') && algorithm.modulusLength === undefined) {
+    return publicKeyText({ ...algorithm, modulusLength: x509.rsaModulusBits(key.rawData) });
+  }
+  return publicKeyText(algorithm);
+}
+
 function usages(x509: X509, extensions: readonly Extension[]) {
   const find = <T extends Extension>(type: abstract new (...args: never[]) => T) =>
     extensions.find((extension): extension is T => extension instanceof type) ?? null;
@@ -113,7 +122,7 @@ export async function certificateSummary(x509: X509, certificate: Certificate, i
     notBefore: certificate.notBefore,
     notAfter: certificate.notAfter,
     subjectAltNames,
-    publicKey: publicKeyText(certificate.publicKey.algorithm),
+    publicKey: keyText(x509, certificate.publicKey),
     signatureAlgorithm: signatureText(certificate.signatureAlgorithm),
     keyUsage,
     extendedKeyUsage,
@@ -143,7 +152,7 @@ export async function requestSummary(x509: X509, request: Request, inputIndex: n
     subject,
     subjectText: subject.join(', '),
     subjectAltNames,
-    publicKey: publicKeyText(request.publicKey.algorithm),
+    publicKey: keyText(x509, request.publicKey),
     signatureAlgorithm: signatureText(request.signatureAlgorithm),
     keyUsage,
     extendedKeyUsage,
