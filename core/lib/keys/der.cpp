@@ -4,21 +4,59 @@
 
 namespace brambix::keys {
 
-Result<DerElement> readDerElement(ByteView bytes, std::size_t offset) {
-  if (offset + 2 > bytes.size()) return makeError(std::string(kDerTruncatedMessage));
-  const std::uint8_t tag = bytes[offset];
-  std::size_t at = offset + 1;
+DerHeaderRead readDerHeader(ByteView bytes, std::size_t offset) {
+  DerHeaderRead read;
+  const auto fail = [&read](DerHeaderFault fault, std::size_t at) {
+    read.problem = DerHeaderProblem{fault, at};
+    return read;
+  };
+  std::size_t at = offset;
+  if (at >= bytes.size()) return fail(DerHeaderFault::Truncated, at);
+  const std::uint8_t identifier = bytes[at++];
+  DerHeader& header = read.header;
+  header.tagClass = static_cast<std::uint8_t>(identifier >> 6);
+  header.constructed = (identifier & 0x20) != 0;
+  header.tagNumber = identifier & 0x1F;
+  if (header.tagNumber == 0x1F) {
+    std::uint32_t number = 0;
+    for (;;) {
+      if (at >= bytes.size()) return fail(DerHeaderFault::Truncated, at);
+      const std::uint8_t part = bytes[at];
+      if (number > (0x7FFFFFFFU >> 7)) return fail(DerHeaderFault::TagTooLarge, at);
+      number = number << 7 | (part & 0x7FU);
+      ++at;
+      if (!(part & 0x80)) break;
+    }
+    header.tagNumber = number;
+  }
+  if (at >= bytes.size()) return fail(DerHeaderFault::Truncated, at);
+  const std::size_t lengthAt = at;
   const std::uint8_t first = bytes[at++];
-  std::size_t length = first;
+  header.length = first;
+  if (first == 0x80) return fail(DerHeaderFault::Indefinite, lengthAt);
   if (first & 0x80) {
     const std::size_t count = first & 0x7F;
-    if (count == 0 || count > 4) return makeError(std::string(kDerLengthMessage));
-    if (at + count > bytes.size()) return makeError(std::string(kDerTruncatedMessage));
-    length = 0;
-    for (std::size_t i = 0; i < count; ++i) length = length << 8 | bytes[at++];
+    if (count > 4) return fail(DerHeaderFault::LengthTooLong, lengthAt);
+    header.length = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (at >= bytes.size()) return fail(DerHeaderFault::Truncated, at);
+      header.length = header.length << 8 | bytes[at++];
+    }
   }
-  if (length > bytes.size() - at) return makeError(std::string(kDerTruncatedMessage));
-  return DerElement{tag, bytes.subspan(at, length), bytes.subspan(offset, at + length - offset)};
+  header.headerLength = at - offset;
+  return read;
+}
+
+Result<DerElement> readDerElement(ByteView bytes, std::size_t offset) {
+  const DerHeaderRead read = readDerHeader(bytes, offset);
+  if (read.problem)
+    return makeError(
+        std::string(read.problem->fault == DerHeaderFault::Truncated ? kDerTruncatedMessage : kDerLengthMessage));
+  const DerHeader& header = read.header;
+  const std::size_t at = offset + header.headerLength;
+  if (header.length > bytes.size() - at) return makeError(std::string(kDerTruncatedMessage));
+  const auto length = static_cast<std::size_t>(header.length);
+  return DerElement{bytes[offset], bytes.subspan(at, length), bytes.subspan(offset, at + length - offset)};
 }
 
 Result<std::vector<DerElement>> readDerChildren(ByteView content) {

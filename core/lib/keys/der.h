@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,33 @@ inline constexpr std::uint8_t kDerContext0 = 0xA0;  // explicit [0], as a certif
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
+
+// One element's identifier and length octets, read without looking at the value.
+struct DerHeader {
+  std::uint8_t tagClass = 0;  // the identifier's top two bits: 0 universal ... 3 private
+  bool constructed = false;
+  std::uint32_t tagNumber = 0;  // up to 2^31 - 1, from the high-tag-number form too
+  std::size_t headerLength = 0;
+  std::uint64_t length = 0;  // the value's length as stated, not yet checked against anything
+};
+
+// What stopped a header from being read, and the offset of the byte concerned:
+// the first byte missing for Truncated, else the byte that carries the fault.
+enum class DerHeaderFault { Truncated, Indefinite, LengthTooLong, TagTooLarge };
+struct DerHeaderProblem {
+  DerHeaderFault fault;
+  std::size_t offset;
+};
+
+struct DerHeaderRead {
+  DerHeader header;
+  std::optional<DerHeaderProblem> problem;  // set: `header` is not valid
+};
+
+// The header at `offset` in `bytes` (a container's range): the identifier (a tag number of 31
+// continues in base-128 bytes), then the length in the short form or the long form
+// with 1 to 4 bytes. Each caller words its own messages from the fault.
+DerHeaderRead readDerHeader(ByteView bytes, std::size_t offset);
 
 struct DerElement {
   std::uint8_t tag = 0;

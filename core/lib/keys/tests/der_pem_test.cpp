@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/lib/keys/base64url.h"
@@ -110,6 +111,46 @@ TEST(Base64Url, DecodesEitherAlphabetWithoutPaddingAndEncodesUnpadded) {
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty.value().empty());
   EXPECT_FALSE(decodeBase64Url("ab$c"));
+}
+
+}  // namespace
+}  // namespace brambix::keys
+
+namespace brambix::keys {
+namespace {
+
+TEST(DerHeader, ReadsHighTagNumbersAndNamesEachFaultWithItsOffset) {
+  struct Case {
+    Bytes bytes;
+    std::optional<DerHeaderFault> fault;
+    std::size_t at = 0;  // fault offset, or tag number when read
+  };
+  const Case cases[] = {
+      {{0x1F, 0x81, 0x00, 0x00}, std::nullopt, 128},
+      {{0xBF, 0x87, 0xFF, 0xFF, 0xFF, 0x7F, 0x00}, std::nullopt, 0x7FFFFFFF},
+      {{0x1F, 0x88, 0x80, 0x80, 0x80, 0x00, 0x00}, DerHeaderFault::TagTooLarge, 5},
+      {{0x1F, 0x81}, DerHeaderFault::Truncated, 2},
+      {{0x30}, DerHeaderFault::Truncated, 1},
+      {{0x30, 0x82, 0x01}, DerHeaderFault::Truncated, 3},
+      {{0x30, 0x80}, DerHeaderFault::Indefinite, 1},
+      {{0x30, 0x85, 0, 0, 0, 0, 1}, DerHeaderFault::LengthTooLong, 1},
+  };
+  for (const Case& c : cases) {
+    const DerHeaderRead read = readDerHeader(c.bytes, 0);
+    ASSERT_EQ(read.problem.has_value(), c.fault.has_value()) << c.at;
+    if (c.fault) {
+      EXPECT_EQ(read.problem->fault, *c.fault);
+      EXPECT_EQ(read.problem->offset, c.at);
+    } else {
+      EXPECT_EQ(read.header.tagNumber, c.at);
+    }
+  }
+  const DerHeaderRead longForm = readDerHeader(Bytes{0xA3, 0x84, 0xFF, 0xFF, 0xFF, 0xFF}, 0);
+  ASSERT_FALSE(longForm.problem);
+  EXPECT_EQ(longForm.header.tagClass, 2);
+  EXPECT_TRUE(longForm.header.constructed);
+  EXPECT_EQ(longForm.header.headerLength, 6u);
+  EXPECT_EQ(longForm.header.length, 0xFFFFFFFFu);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+import { Asn1Inspector } from './Asn1Inspector';
+
+export default Asn1Inspector;

@@ -1,0 +1,3 @@
+import { CertificateDecoder } from './CertificateDecoder';
+
+export default CertificateDecoder;
