@@ -56,7 +56,9 @@ std::string hex(std::string_view text) {
 // Runs `command` with `input` on standard input; answers its output lines, or
 // fails the test when it does not succeed.
 std::set<std::string> outputLines(const std::string& command, const std::string& input) {
-  const std::string path = ::testing::TempDir() + "curl_literal_input";
+  // One file per test: the tests run side by side.
+  const std::string path =
+      ::testing::TempDir() + "curl_literal_input_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::ofstream(path, std::ios::binary) << input;
   FILE* pipe = popen((command + " < " + path).c_str(), "r");
   std::set<std::string> lines;
