@@ -40,6 +40,7 @@ export { byteSourceFromFile, READ_FAILED, type ByteSource, type FileResult } fro
 export { patchFile, type ByteChange } from './files/patchFile';
 export { useFileDrop, type FileDrop } from './files/useFileDrop';
 export { useFileChooser, type FileChooserOptions } from './files/useFileChooser';
+export { useWholeFile, type WholeFile } from './files/useWholeFile';
 export { LocalFileCard, LocalFilePane, LOCAL_FILE_NOTE, READ_FAILED_CHOOSE_AGAIN } from './files/LocalFileCard';
 export { NoticeBanner, type NoticeTone } from './conventions/NoticeBanner';
 export { OptionsStrip } from './conventions/OptionsStrip';

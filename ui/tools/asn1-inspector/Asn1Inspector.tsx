@@ -11,18 +11,18 @@ import {
   ToolWorkspace,
   useDebouncedValue,
   useFileChooser,
+  useWholeFile,
 } from '../../widgets';
 import { ASN1_TASK, type Asn1Format, type Asn1Input } from './asn1InspectorCore';
 import { Asn1Tree } from './Asn1Tree';
-import { EMPTY_HINT, EMPTY_TITLE, EXAMPLE, FORMATS, PLACEHOLDER, STATUS } from './texts';
-import { useOpenedFile } from './useOpenedFile';
+import { EMPTY_HINT, EMPTY_TITLE, EXAMPLE, FILE_LIMIT, FILE_TOO_LARGE, FORMATS, PLACEHOLDER, STATUS } from './texts';
 import './asn1Inspector.css';
 
 export function Asn1Inspector() {
   const [text, setText] = useState('');
   const [format, setFormat] = useState<Asn1Format>('pem');
   const typed = useDebouncedValue(text);
-  const opened = useOpenedFile();
+  const opened = useWholeFile(FILE_LIMIT, FILE_TOO_LARGE);
   const inputId = useId();
   const chooser = useFileChooser({ onFiles: (files) => void opened.open(files[0]) });
 

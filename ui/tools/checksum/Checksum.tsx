@@ -10,10 +10,13 @@ import {
   ToolWorkspace,
   useDebouncedValue,
   useFileChooser,
+  useWholeFile,
 } from '../../widgets';
 import { CHECKSUM_TASK, PRESETS_INPUT, PRESETS_TASK, type ChecksumRequest } from './checksumCore';
 import {
   DEFAULT_PRESET,
+  FILE_LIMIT,
+  FILE_TOO_LARGE,
   FORMATS,
   LIMITS,
   LUHN_STATUS,
@@ -25,7 +28,6 @@ import {
   type Operation,
 } from './texts';
 import { ToolbarSelect } from './ToolbarSelect';
-import { useLoadedFile } from './useLoadedFile';
 import './checksum.css';
 
 const TEXT_ID = 'checksum-text';
@@ -36,7 +38,7 @@ export function Checksum() {
   const [operation, setOperation] = useState<Operation>('crc');
   const [format, setFormat] = useState<InputFormat>('text');
   const [presetName, setPresetName] = useState(DEFAULT_PRESET);
-  const loaded = useLoadedFile();
+  const loaded = useWholeFile(FILE_LIMIT, FILE_TOO_LARGE);
   const chooser = useFileChooser({ onFiles: (files) => files[0] && void loaded.open(files[0]) });
   const debounced = useDebouncedValue(text);
 
