@@ -15,15 +15,6 @@ const saveBlob = vi.fn<(data: Blob, name: string) => Promise<boolean>>();
 vi.mock('../../bridge/saveBlob', () => ({ saveBlob: (data: Blob, name: string) => saveBlob(data, name) }));
 const { Base64Converter } = await import('./Base64Converter');
 
-// jsdom's Blob has no arrayBuffer(); every browser's has.
-Blob.prototype.arrayBuffer ??= function (this: Blob) {
-  return new Promise<ArrayBuffer>((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(reader.result as ArrayBuffer);
-    reader.onerror = () => reject(reader.error);
-    reader.readAsArrayBuffer(this);
-  });
-};
 
 const PNG_START = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 

@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeAll, expect, it, vi } from 'vitest';
 import type { Core } from '../../lib/core/loadCore';
 import { loadNodeCore } from '../../lib/core/nodeTestCore';
@@ -36,8 +36,11 @@ it('writes the sample as each target with its options', async () => {
 
   type('Root name', 'user');
   fireEvent.click(screen.getByRole('tab', { name: 'Go' }));
-  expect((await screen.findByRole('textbox', { name: 'Go output' })).textContent).toBe(
-    'type User struct {\n\tID   int64    `json:"id"`\n\tName string   `json:"name"`\n\tTags []string `json:"tags"`\n}',
+  // The tab shows at once; the new root name reaches the output after the core's answer.
+  await waitFor(() =>
+    expect(screen.getByRole('textbox', { name: 'Go output' }).textContent).toBe(
+      'type User struct {\n\tID   int64    `json:"id"`\n\tName string   `json:"name"`\n\tTags []string `json:"tags"`\n}',
+    ),
   );
   expect(screen.getByRole('button', { name: 'Copy Go' })).toBeTruthy();
   expect(status()).toContain('1 type · Go');
