@@ -21,8 +21,8 @@ test('a JSON object pasted on the home page opens in the JSON Viewer with the te
   await pasteOnHome(page, `\n  ${JSON_TEXT}\n`);
   const banner = page.getByRole('status').filter({ hasText: 'Looks like JSON.' });
   await expect(banner).toBeVisible();
-  // JSON to Code is not built yet, so it is not proposed: the banner holds Open and Dismiss only.
-  await expect(banner.getByRole('button')).toHaveText(['Open JSON Viewer↵', '']);
+  // The first suggestion opens with Enter; JSON to Code is the second; then Dismiss.
+  await expect(banner.getByRole('button')).toHaveText(['Open JSON Viewer↵', 'JSON to Code', '']);
   await banner.getByRole('button', { name: 'Open JSON Viewer' }).click();
   await expect(banner).toHaveCount(0);
   const panel = page.getByRole('tabpanel', { name: 'JSON Viewer' });
