@@ -53,7 +53,8 @@ export async function focusedSaveDialog(host) {
     }
     const width = (id) => Number(xdotool('getwindowgeometry', id).match(/Geometry: (\d+)x/)?.[1] ?? 0);
     return ids.find((id) => id !== String(xid) && width(id) >= 300) ?? null;
-  }, 10_000);
+    // A first dialog can take a while on a busy machine (the chooser reads the folders).
+  }, 30_000);
   focusWindow(dialog);
   return dialog;
 }
