@@ -3,6 +3,7 @@ import { useId, useMemo, useRef, useState } from 'react';
 import { countedWord } from '../../lib/countedWord';
 import { loadCore } from '../../lib/core/loadCore';
 import { useCoreTask } from '../../lib/core/useCoreTask';
+import { locatedJson } from '../../lib/json/locatedJson';
 import { typegenCore } from '../../lib/typegen/typegenCore';
 import {
   ClearButton,
@@ -18,7 +19,7 @@ import {
 import { DRAFT_LABELS } from './drafts';
 import { JSON_SCHEMA_FAQ } from './faq';
 import type { Issue } from './issues';
-import { selectLocation, type ReadDocument } from './readDocument';
+import { readWithLocations, selectLocation, type ReadDocument } from './readDocument';
 import { READ_TASK } from './readTask';
 import { CRASHED, TIMED_OUT, useValidation, type ValidationInput } from './useValidation';
 import './jsonSchema.css';
@@ -85,10 +86,17 @@ export function JsonSchemaValidator() {
     if (area?.element && doc) selectLocation(area.element, doc, issue);
   };
 
+  // From the data as it stands now: the shown reading can still be of the text before the last keys.
   const generate = async () => {
-    if (!dataDoc?.ok) return;
+    const text = readInput(dataText);
+    if (!text) return;
     try {
-      const generated = typegenCore(await loadCore()).generateCode(JSON.stringify(dataDoc.value), 'json-schema');
+      const core = await loadCore();
+      const current = readWithLocations(text, locatedJson(core));
+      if (!current.ok) return;
+      const value = current.value;
+      current.release();
+      const generated = typegenCore(core).generateCode(JSON.stringify(value), 'json-schema');
       if (generated.ok) setSchemaText(generated.output);
     } catch (error) {
       console.error('Failed to generate a schema from the data', error);
