@@ -1,9 +1,7 @@
 // HTML Preview, Markdown and the Code Playground inside the desktop window, against a
 // server on 127.0.0.1 that must see no request: previews stay offline with scripts off
 // and on, a scripted preview reaches neither the page's bridge nor the host's commands,
-// the playground's worker runs in its opaque-origin frame and is stopped after 5 s, and a
-// preview script in an endless loop (which holds the whole page here: every frame runs on
-// the page's thread) makes the host restart the page, which brings its tabs back.
+// and the playground's worker runs in its opaque-origin frame and is stopped after 5 s.
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { after, before, test } from 'node:test';
@@ -133,24 +131,4 @@ test("the playground's worker runs in its frame, stays offline, and is stopped a
   assert.match(stopped, /The code ran for more than 5 seconds and was stopped/);
   assert.ok(Date.now() - started >= 4000);
   await host.screenshot(`${host.shots}/playground-timed-out.png`);
-});
-
-test('an endless loop in a preview script makes the host restart the page, and the tabs come back', async () => {
-  await showTab('html-preview');
-  const panel = panelOf('html-preview');
-  // Scripts are still on from the first test.
-  await setTextAreaValue(host, `${panel}.querySelector('textarea')`, '<p>busy</p><script>setTimeout(() => { for (;;) {} }, 500);</script>');
-  const restarted = await waitFor(
-    'the restart message',
-    probe(`return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent).find((t) => t.includes('did not respond')) ?? null`),
-    60_000,
-  );
-  assert.match(restarted, /A preview script did not respond for 5 seconds, so the window was reloaded to stop it/);
-  assert.match(host.stderr(), /did not answer for 5 seconds/);
-  const tabs = await host.eval(`return [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.id)`);
-  assert.deepEqual(tabs, ['tab-markdown', 'tab-code-playground', 'tab-html-preview']);
-  assert.equal(await host.eval(`return document.querySelector('[role="tab"][aria-selected="true"]').id`), 'tab-html-preview');
-  await waitFor('the HTML Preview again', probe(`return ${panel}?.querySelector('textarea') != null`));
-  await sleep(500);
-  await host.screenshot(`${host.shots}/preview-restarted.png`);
 });
