@@ -19,7 +19,7 @@ export const JSON_SCHEMA_FAQ: readonly FaqItem[] = [
   },
   {
     q: 'Are formats such as email and date-time checked?',
-    a: 'Yes. The tool checks the formats from the specification, including `email`, `uri`, `date-time`, `uuid`, and `ipv4`. Unknown keywords, such as the `x-` keywords in OpenAPI, are ignored.',
+    a: 'Yes. The tool checks the formats JSON Schema defines, including `email`, `uri`, `date-time`, `uuid`, and `ipv4`. Unknown keywords, such as the `x-` keywords in OpenAPI, are ignored.',
   },
   {
     q: 'How do I start a schema for my data?',
