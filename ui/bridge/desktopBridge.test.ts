@@ -90,6 +90,22 @@ describe('host events', () => {
     expect(links).toEqual(['brambixapp://tool/json-viewer', 'brambixapp://home', 'brambixapp://search?q=x']);
   });
 
+  it('skips the start-up links after the host restarted the page, and asks about the restart once', async () => {
+    const host = fakeHostChannel();
+    host.answer('page_restarted', { value: true });
+    host.answer('deep_link_start_urls', { value: ['brambixapp://tool/json-viewer'] });
+    const bridge = createDesktopBridge(host);
+    const links: string[] = [];
+    bridge.onDeepLink((link) => links.push(link));
+    expect(await bridge.pageRestarted()).toBe(true);
+    host.confirm();
+    await settle();
+    host.emit('deep-link://new-url', ['brambixapp://home']);
+    expect(links).toEqual(['brambixapp://home']);
+    expect(host.calls.filter((c) => c.command === 'page_restarted')).toHaveLength(1);
+    expect(host.calls.some((c) => c.command === 'deep_link_start_urls')).toBe(false);
+  });
+
   it('ignores a failed start-up read and logs a failed subscription', async () => {
     const log = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const host = fakeHostChannel();

@@ -22,6 +22,13 @@ export function createDesktopBridge(host: HostChannel, updateTimers?: UpdateTime
   const call = <T>(command: string, args?: Record<string, unknown>) => invokeOn<T>(host, command, args);
   const listenTo = (event: string) => (deliver: (payload: unknown) => void) => host.listen(event, deliver);
   const updates = createUpdateManager(host, updateTimers);
+  // The host answers "restarted" once per load, so the answer is asked for once and shared.
+  let restartAnswer: Promise<boolean> | null = null;
+  const pageRestarted = () =>
+    (restartAnswer ??= call<boolean>('page_restarted').then(
+      (restarted) => restarted === true,
+      () => false,
+    ));
 
   return {
     platform: platformName(host.platform),
@@ -55,12 +62,7 @@ export function createDesktopBridge(host: HostChannel, updateTimers?: UpdateTime
       call('watch_page_scripts', { watching }).catch((error: unknown) => console.error('Failed to set the page watch:', error));
     },
 
-    pageRestarted() {
-      return call<boolean>('page_restarted').then(
-        (restarted) => restarted === true,
-        () => false,
-      );
-    },
+    pageRestarted,
 
     onOpenCommandPalette(callback) {
       return subscribe(listenTo(HOST_EVENTS.openCommandPalette), () => callback(), (error) =>
@@ -73,11 +75,15 @@ export function createDesktopBridge(host: HostChannel, updateTimers?: UpdateTime
       const deliver = (link: string) => {
         if (!cancelled) callback(link);
       };
-      // Links the application was started with; a failed read is not worth a word.
-      call<unknown>('deep_link_start_urls').then(
-        (links) => eachLink(links, deliver),
-        () => undefined,
-      );
+      // Links the application was started with; a failed read is not worth a word. After the
+      // host restarted the page they are among the tabs that come back, and opening them again
+      // would also clear the message that says what happened.
+      pageRestarted()
+        .then((restarted) => (restarted ? null : call<unknown>('deep_link_start_urls')))
+        .then(
+          (links) => eachLink(links, deliver),
+          () => undefined,
+        );
       const stop = subscribe(listenTo(HOST_EVENTS.newDeepLinks), (payload) => eachLink(payload, deliver), (error) =>
         console.error('Failed to listen for links:', error),
       );

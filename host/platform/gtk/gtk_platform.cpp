@@ -348,7 +348,12 @@ gboolean GtkPlatform::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
 
 void GtkPlatform::onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
   auto* self = static_cast<GtkPlatform*>(data);
-  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+    // A reload asked for in the same turn as the termination can reach the ending process
+    // and be lost, leaving the window blank; it is asked for once the process has gone.
+    if (std::exchange(self->reloadAfterTermination_, false)) webkit_web_view_reload(view);
+    return;
+  }
   // The window outlives a closed window's page, so a crashed page would stay
   // blank until the process is restarted; reload it, but not in a crash loop.
   const gint64 now = g_get_monotonic_time();
@@ -479,8 +484,8 @@ gboolean GtkPlatform::onWatchTick(gpointer data) {
   self->watchTimer_ = 0;
   self->pingSentAt_ = 0;
   self->pageRestarted_ = true;
+  self->reloadAfterTermination_ = true;
   webkit_web_view_terminate_web_process(self->webView_);
-  webkit_web_view_reload(self->webView_);
   return G_SOURCE_REMOVE;
 }
 

@@ -100,6 +100,7 @@ class GtkPlatform final : public Platform {
   guint watchTimer_ = 0;
   gint64 pingSentAt_ = 0;
   bool pageRestarted_ = false;
+  bool reloadAfterTermination_ = false;
   int exitCode_ = 0;
   bool exitAccepted_ = false;
   bool acceleratedCompositing_ = false;
