@@ -98,6 +98,8 @@ try {
   console.log(`  JSON.parse of the text:        ${parses.map((t) => t.toFixed(0)).join(', ')} ms (median ${median(parses).toFixed(0)})`);
   console.log(`  file opened to table on screen: ${views.map((t) => t.toFixed(0)).join(', ')} ms (median ${median(views).toFixed(0)})`);
   console.log(`  ratio (medians): ${(median(views) / median(parses)).toFixed(2)}x`);
+  // On a busy machine the medians swing with other work; the best runs are the steadier figure.
+  console.log(`  ratio (best runs): ${(Math.min(...views) / Math.min(...parses)).toFixed(2)}x`);
 
   // 2. Scrolling and arrow keys: long tasks only.
   const tasks = await page.evaluate(async () => {
