@@ -145,7 +145,9 @@ class Row implements RequestRow {
     this.statusText = textOf(response.statusText);
     this.statusClass = statusClassOf(status, Boolean(response._error));
     this.error = response._error ? String(response._error) : '';
-    this.mimeType = textOf(content.mimeType).split(';')[0].trim();
+    const mime = textOf(content.mimeType);
+    const parameters = mime.indexOf(';');
+    this.mimeType = (parameters < 0 ? mime : mime.slice(0, parameters)).trim();
     this.type = resourceType ? (RESOURCE_TYPES[resourceType] ?? 'other') : typeFromMime(this.mimeType);
     this.transferSize = transferSizeOf(response);
     this.contentSize = numberOr(content.size, -1);
