@@ -8,10 +8,11 @@ import { createServer, preview } from 'vite';
 
 export const repositoryRoot = resolve(import.meta.dirname, '..');
 
-export function launchChromium() {
+/** `extraArgs`: more Chromium switches, e.g. `--js-flags=--expose-gc`. */
+export function launchChromium({ extraArgs = [] } = {}) {
   return chromium.launch({
     executablePath: process.env.BRAMBIX_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run', ...extraArgs],
   });
 }
 

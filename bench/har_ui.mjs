@@ -51,7 +51,8 @@ function makeHar(count) {
 }
 
 const servers = await serveInterface({ previewPort: port, devPort: port + 1 });
-const browser = await launchChromium();
+// gc() between the timed steps: each starts on a heap without the last run's archive.
+const browser = await launchChromium({ extraArgs: ['--js-flags=--expose-gc'] });
 try {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const panel = await openToolWatchingTasks(page, `http://127.0.0.1:${port}/`, 'Network', 'HAR Viewer');
@@ -68,6 +69,7 @@ try {
   const views = [];
   for (let run = 0; run < runs; run++) {
     const parse = await page.evaluate(() => {
+      gc();
       const started = performance.now();
       const archive = JSON.parse(window.__harText);
       return { ms: performance.now() - started, count: archive.log.entries.length };
@@ -77,6 +79,7 @@ try {
     const clear = panel.getByRole('button', { name: 'Clear', exact: true });
     if (await clear.count()) await clear.click();
     const view = await page.evaluate(async (count) => {
+      gc();
       const input = document.querySelector('input[type=file]');
       const transfer = new DataTransfer();
       transfer.items.add(new File([window.__harText], 'bench.har', { type: 'application/json' }));
@@ -98,6 +101,10 @@ try {
   console.log(`  JSON.parse of the text:        ${parses.map((t) => t.toFixed(0)).join(', ')} ms (median ${median(parses).toFixed(0)})`);
   console.log(`  file opened to table on screen: ${views.map((t) => t.toFixed(0)).join(', ')} ms (median ${median(views).toFixed(0)})`);
   console.log(`  ratio (medians): ${(median(views) / median(parses)).toFixed(2)}x`);
+  // On a busy machine the load swings between runs; each run's parse and view are
+  // taken back to back, so their ratio per run is the steadier figure.
+  const perRun = views.map((view, i) => view / parses[i]);
+  console.log(`  ratio per run: ${perRun.map((r) => r.toFixed(2)).join(', ')} (median ${median(perRun).toFixed(2)}x)`);
 
   // 2. Scrolling and arrow keys: long tasks only.
   const tasks = await page.evaluate(async () => {

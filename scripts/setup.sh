@@ -15,6 +15,8 @@ BRAMBIX_APT_PACKAGES=(
   libayatana-appindicator3-dev libkeybinder-3.0-dev xdg-utils libglib2.0-bin
   # digests and zlib for the command line; the host's update service (download, signature, unpacking)
   nettle-dev libcurl4-openssl-dev libsodium-dev libarchive-dev openssl zlib1g-dev
+  # cURL to Code's tests read the generated HTTPie commands with HTTPie itself (offline)
+  httpie
 )
 BRAMBIX_NODE_VERSION=20.20.2
 

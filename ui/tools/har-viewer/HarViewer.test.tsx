@@ -75,3 +75,19 @@ it('shows the parse error', async () => {
   expect((await screen.findByRole('alert')).textContent).toBe('The JSON is not a HAR file. The log.entries array is missing.');
   expect(screen.getByText('Invalid input')).toBeTruthy();
 });
+
+it('opens a chosen file with a byte order mark and non-ASCII text, and names the save after it', async () => {
+  render(<HarViewer />);
+  const har = JSON.stringify({ log: { entries: [{ request: { method: 'GET', url: 'https://e.com/caf\u00e9' }, response: { status: 200 } }] } });
+  const bytes = new Uint8Array([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(har)]);
+  const input = document.querySelector('input[type=file]') as HTMLInputElement;
+  fireEvent.change(input, { target: { files: [new File([bytes], 'Trace.har')] } });
+  expect(await screen.findByText('Showing 1 of 1 requests')).toBeTruthy();
+  expect(screen.getByText(/^Trace\.har · /)).toBeTruthy();
+  expect(screen.getByText('/caf%C3%A9')).toBeTruthy();
+  saveBlob.mockClear();
+  saveBlob.mockResolvedValue(true);
+  fireEvent.click(screen.getByRole('button', { name: 'Save sanitized HAR' }));
+  await vi.waitFor(() => expect(saveBlob).toHaveBeenCalled());
+  expect(saveBlob.mock.calls[0][1]).toBe('Trace.sanitized.har');
+});

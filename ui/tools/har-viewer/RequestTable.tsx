@@ -38,7 +38,8 @@ function waterfall(row: RequestRow, summary: HarSummary): { left: number; width:
 
 export function RequestTable({ rows, summary, sortKey, direction, onSort, selected, onSelect }: RequestTableProps) {
   const scroller = useRef<HTMLDivElement>(null);
-  const [scrollTop, setScrollTop] = useState(0);
+  // The first row in view, not the scroll offset: scrolling within a row renders nothing.
+  const [topRow, setTopRow] = useState(0);
   const [height, setHeight] = useState(600);
 
   useEffect(() => {
@@ -49,8 +50,8 @@ export function RequestTable({ rows, summary, sortKey, direction, onSort, select
     return () => observer.disconnect();
   }, []);
 
-  const first = Math.max(Math.floor(scrollTop / ROW_HEIGHT) - OVERSCAN, 0);
-  const last = Math.min(Math.ceil((scrollTop + height) / ROW_HEIGHT) + OVERSCAN, rows.length);
+  const first = Math.max(topRow - OVERSCAN, 0);
+  const last = Math.min(topRow + Math.ceil(height / ROW_HEIGHT) + 1 + OVERSCAN, rows.length);
   const shown = rows.slice(first, last);
 
   const keepInView = (position: number) => {
@@ -82,7 +83,7 @@ export function RequestTable({ rows, summary, sortKey, direction, onSort, select
       tabIndex={0}
       role="group"
       aria-label="Requests"
-      onScroll={(event) => setScrollTop(event.currentTarget.scrollTop)}
+      onScroll={(event) => setTopRow(Math.floor(event.currentTarget.scrollTop / ROW_HEIGHT))}
       onKeyDown={onKeyDown}
     >
       <table className="har-table">

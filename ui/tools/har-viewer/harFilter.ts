@@ -49,13 +49,17 @@ function compareBy(key: SortKey): (a: RequestRow, b: RequestRow) => number {
 export function sortRows(rows: readonly RequestRow[], key: SortKey, direction: SortDirection): RequestRow[] {
   const compare = compareBy(key);
   const sign = direction === 'asc' ? 1 : -1;
-  return [...rows].sort((a, b) => {
+  const order = (a: RequestRow, b: RequestRow) => {
     if (key === 'start' && (a.start === null) !== (b.start === null)) {
       // Rows without a start go last in ascending order (first in descending).
       return (a.start === null ? 1 : -1) * sign;
     }
     return sign * compare(a, b) || a.index - b.index;
-  });
+  };
+  // Archives are mostly written in start order: one pass finds that and skips the sort.
+  let sorted = true;
+  for (let i = 1; i < rows.length && sorted; i++) sorted = order(rows[i - 1], rows[i]) < 0;
+  return sorted ? rows.slice() : [...rows].sort(order);
 }
 
 /** The direction a column starts in when it is chosen: Size and Time largest first. */

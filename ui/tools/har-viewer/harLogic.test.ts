@@ -76,6 +76,12 @@ describe('filterRows and sortRows', () => {
     expect(sortRows(rows, 'start', 'desc').map((r) => r.index)).toEqual([3, 2, 1, 0]);
     expect(sortRows(rows, 'size', 'desc').map((r) => r.index)).toEqual([2, 0, 1, 3]);
     expect(sortRows([...rows, { ...rows[2], index: 9 }], 'status', 'asc').map((r) => r.index)).toEqual([1, 2, 9, 0, 3]);
+    // Input already in order is taken as it is; one pair out of order is sorted in full.
+    expect(sortRows([rows[0], rows[2], rows[1], rows[3]], 'start', 'asc').map((r) => r.index)).toEqual([0, 1, 2, 3]);
+    expect(sortRows([rows[3], rows[2], rows[0], rows[1]], 'start', 'desc').map((r) => r.index)).toEqual([3, 2, 1, 0]);
+    expect(sortRows(rows, 'url', 'asc').map((r) => r.host + r.path)).toEqual(
+      rows.map((r) => r.host + r.path).sort(new Intl.Collator().compare),
+    );
   });
 });
 

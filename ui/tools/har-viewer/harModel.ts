@@ -17,12 +17,12 @@ export const TYPE_LABELS: Record<RequestType, string> = {
 };
 
 export interface RequestRow {
-  index: number;
-  entry: Json;
+  readonly index: number;
+  readonly entry: Json;
   method: string;
   url: string;
-  host: string;
-  path: string;
+  readonly host: string;
+  readonly path: string;
   status: number;
   statusText: string;
   statusClass: StatusClass;
@@ -112,33 +112,60 @@ function transferSizeOf(response: Record<string, Json>): number {
   return body + Math.max(numberOr(response.headersSize, -1), 0);
 }
 
+// Host and path come from parsing the URL, which only the rows on screen and a
+// sort by URL need: an archive of 50,000 requests opens without 50,000 URL parses.
+class Row implements RequestRow {
+  method: string;
+  url: string;
+  status: number;
+  statusText: string;
+  statusClass: StatusClass;
+  error: string;
+  mimeType: string;
+  type: RequestType;
+  transferSize: number;
+  contentSize: number;
+  time: number;
+  start: number | null;
+  private parts: { host: string; path: string } | null = null;
+
+  constructor(
+    readonly index: number,
+    readonly entry: Json,
+  ) {
+    const request = entry.request as Record<string, Json>;
+    const response: Record<string, Json> = isObject(entry.response) ? entry.response : {};
+    const content: Record<string, Json> = isObject(response.content) ? response.content : {};
+    const status = numberOr(response.status, 0);
+    const resourceType = typeof entry._resourceType === 'string' ? entry._resourceType.toLowerCase() : '';
+    const started = typeof entry.startedDateTime === 'string' ? Date.parse(entry.startedDateTime) : NaN;
+    this.method = typeof request.method === 'string' && request.method ? request.method.toUpperCase() : 'GET';
+    this.url = textOf(request.url);
+    this.status = status;
+    this.statusText = textOf(response.statusText);
+    this.statusClass = statusClassOf(status, Boolean(response._error));
+    this.error = response._error ? String(response._error) : '';
+    const mime = textOf(content.mimeType);
+    const parameters = mime.indexOf(';');
+    this.mimeType = (parameters < 0 ? mime : mime.slice(0, parameters)).trim();
+    this.type = resourceType ? (RESOURCE_TYPES[resourceType] ?? 'other') : typeFromMime(this.mimeType);
+    this.transferSize = transferSizeOf(response);
+    this.contentSize = numberOr(content.size, -1);
+    this.time = Math.max(numberOr(entry.time, 0), 0);
+    this.start = Number.isFinite(started) ? started : null;
+  }
+
+  get host(): string {
+    return (this.parts ??= splitUrl(this.url)).host;
+  }
+
+  get path(): string {
+    return (this.parts ??= splitUrl(this.url)).path;
+  }
+}
+
 export function rowOf(entry: Record<string, Json>, index: number): RequestRow {
-  const request = entry.request as Record<string, Json>;
-  const response: Record<string, Json> = isObject(entry.response) ? entry.response : {};
-  const content: Record<string, Json> = isObject(response.content) ? response.content : {};
-  const url = textOf(request.url);
-  const status = numberOr(response.status, 0);
-  const error = response._error ? String(response._error) : '';
-  const mimeType = textOf(content.mimeType).split(';')[0].trim();
-  const resourceType = typeof entry._resourceType === 'string' ? entry._resourceType.toLowerCase() : '';
-  const started = typeof entry.startedDateTime === 'string' ? Date.parse(entry.startedDateTime) : NaN;
-  return {
-    index,
-    entry,
-    method: typeof request.method === 'string' && request.method ? request.method.toUpperCase() : 'GET',
-    url,
-    ...splitUrl(url),
-    status,
-    statusText: textOf(response.statusText),
-    statusClass: statusClassOf(status, Boolean(response._error)),
-    error,
-    mimeType,
-    type: resourceType ? (RESOURCE_TYPES[resourceType] ?? 'other') : typeFromMime(mimeType),
-    transferSize: transferSizeOf(response),
-    contentSize: numberOr(content.size, -1),
-    time: Math.max(numberOr(entry.time, 0), 0),
-    start: Number.isFinite(started) ? started : null,
-  };
+  return new Row(index, entry);
 }
 
 export function isError(row: RequestRow): boolean {

@@ -150,6 +150,47 @@ TEST(CurlLiteralRoundTrip, HttpieInBash) {
   }
 }
 
+// HTTPie itself reads the commands (offline: it prints the request instead of
+// sending it). Names and values that start with "-", "=" or "@" or hold
+// HTTPie's separators must arrive as written: no option, no local file read,
+// no header turned into data.
+TEST(CurlLiteralRoundTrip, HttpieReadsItemsBack) {
+  if (!have("http")) GTEST_SKIP() << "HTTPie is not installed";
+  Request plain;
+  plain.method = "PUT";
+  plain.url = "https://e.com/-x";
+  plain.headers = {{"-Dash", "-v"}, {"a=b", "=c"}, {"at@x", "@/etc/passwd"}, {"Q", "a==b:c;d"}, {"E=", ""}};
+  plain.body.kind = BodyKind::Raw;
+  plain.body.text = "-raw body";
+  Request form;
+  form.method = "M-SEARCH";
+  form.url = "https://e.com/";
+  form.body.kind = BodyKind::Multipart;
+  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+           {"-f", "@/etc/passwd"}, {"g=h", "=x"}, {"i;j:k", "v=w"}, {"l@m", "==n"}}) {
+    MultipartField field;
+    field.name = name;
+    field.value = value;
+    form.body.fields.push_back(field);
+  }
+  const std::string commands = "http() { command http --ignore-stdin --offline \"$@\"; }\nset -e\n" +
+                               writeCode(plain, Language::Httpie, false) + "\necho\n" +
+                               writeCode(form, Language::Httpie, false) + "\necho\n";
+  std::set<std::string> lines;
+  for (std::string line : outputLines("bash", commands)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.insert(line);
+  }
+  for (const std::string expected :
+       {"PUT /-x HTTP/1.1", "-Dash: -v", "a=b: =c", "at@x: @/etc/passwd", "Q: a==b:c;d", "E=: ", "-raw body",
+        "POST / HTTP/1.1", "Content-Disposition: form-data; name=\"-f\"", "@/etc/passwd",
+        "Content-Disposition: form-data; name=\"g=h\"", "=x", "Content-Disposition: form-data; name=\"i;j:k\"", "v=w",
+        "Content-Disposition: form-data; name=\"l@m\"", "==n"}) {
+    EXPECT_TRUE(lines.count(expected)) << "missing " << expected << "\n" << commands;
+  }
+  for (const auto& line : lines) EXPECT_FALSE(line.starts_with("root:")) << "a local file was read";
+}
+
 // Rust's and Go's writers put every text through one literal routine each; a
 // program made of those literals must print every value back.
 TEST(CurlLiteralRoundTrip, RustLiterals) {
