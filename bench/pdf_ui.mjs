@@ -74,10 +74,13 @@ try {
     await panel.getByRole('button', { name: 'Add files' }).click();
     await (await chooser).setFiles(files);
     await panel.getByText(`${files.length === 1 ? '1 file' : `${files.length} files`} · `).waitFor({ timeout: 120_000 });
+    // The button is found first: Playwright's role query over a thousand tiles runs on the
+    // page's main thread, and its task is not the view's. Then a plain click at its place.
+    const box = await panel.getByRole('button', { name: button }).boundingBox();
     await page.evaluate(() => (window.__longTasks = []));
     const download = page.waitForEvent('download', { timeout: 600_000 });
     const start = performance.now();
-    await panel.getByRole('button', { name: button }).click();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     const file = await download;
     const elapsed = performance.now() - start;
     const longest = await page.evaluate(() => Math.max(0, ...window.__longTasks));

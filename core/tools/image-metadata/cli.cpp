@@ -105,17 +105,63 @@ int name(Invocation& call) {
              : kExitFailure;
 }
 
+// Writes every byte of `data` to `descriptor`, through short writes and signals.
+bool writeAll(int descriptor, metadata::Bytes data) {
+  while (!data.empty()) {
+    const ssize_t written = ::write(descriptor, data.data(), data.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data = data.subspan(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// The clean copy goes straight from the mapped input to the output, piece by piece,
+// and is then read back and checked. Writing over the input itself would truncate
+// the file under its own mapping, so that case builds the copy in memory first.
 int strip(Invocation& call) {
   const auto path = call.option("-o");
   if (!path) return call.usage("strip needs -o OUT");
   auto input = inputBytes(call);
   if (!input) return call.failure(input.error());
-  auto cleaned = image_metadata::cleanImage(input.value().bytes(), optionsOf(call, true));
-  if (!cleaned) return call.failure(cleaned.error());
-  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  out.write(cleaned.value().bytes.data(), static_cast<std::streamsize>(cleaned.value().bytes.size()));
-  out.close();
-  if (!out) return call.failure(makeError("Cannot write " + *path + "."));
+  const metadata::Bytes bytes = input.value().bytes();
+  const Options options = optionsOf(call, true);
+  const Error cannotWrite = makeError("Cannot write " + *path + ".");
+
+  if (input.value().mapped && sameFile(call.positional("FILE"), *path)) {
+    auto cleaned = image_metadata::cleanImage(bytes, options);
+    if (!cleaned) return call.failure(cleaned.error());
+    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+    out.write(cleaned.value().bytes.data(), static_cast<std::streamsize>(cleaned.value().bytes.size()));
+    out.close();
+    return out ? kExitOk : call.failure(cannotWrite);
+  }
+
+  auto plan = image_metadata::planCleanImage(bytes, options);
+  if (!plan) return call.failure(plan.error());
+  const int descriptor = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor < 0) return call.failure(cannotWrite);
+  bool written = plan.value().pieces.forEach(bytes, [&](metadata::Bytes piece) { return writeAll(descriptor, piece); });
+  written = ::close(descriptor) == 0 && written;
+  if (!written) {
+    ::unlink(path->c_str());
+    return call.failure(cannotWrite);
+  }
+  input.value() = {};  // the input's pages are no longer needed while the output is read back
+  auto output = MappedFile::open(*path);
+  if (!output) return call.failure(output.error());
+  auto checked = image_metadata::checkCleanImage(output.value()->bytes(), plan.value().format, options);
+  if (!checked) {
+    ::unlink(path->c_str());
+    return call.failure(checked.error());
+  }
   return kExitOk;
 }
 

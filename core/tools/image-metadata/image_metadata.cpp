@@ -34,17 +34,23 @@ Inspection inspectionOf(Bytes bytes, std::string_view format, metadata::FindingC
 
 }  // namespace
 
+bool CleanPieces::forEach(Bytes input, const std::function<bool(Bytes piece)>& sink) const {
+  for (const Piece& piece : pieces_) {
+    if (!sink(piece.made.empty() ? input.subspan(piece.offset, piece.length) : metadata::asBytes(piece.made)))
+      return false;
+  }
+  return true;
+}
+
 std::string CleanPieces::assemble(Bytes input) const {
   std::size_t total = 0;
   for (const Piece& piece : pieces_) total += piece.made.empty() ? piece.length : piece.made.size();
   std::string out;
   out.reserve(total);
-  for (const Piece& piece : pieces_) {
-    if (piece.made.empty())
-      out += metadata::asChars(input.subspan(piece.offset, piece.length));
-    else
-      out += piece.made;
-  }
+  forEach(input, [&](Bytes piece) {
+    out += metadata::asChars(piece);
+    return true;
+  });
   return out;
 }
 
@@ -68,18 +74,29 @@ Result<Inspection> inspectImage(Bytes bytes, const Options& options) {
   return inspectionOf(bytes, format, std::move(walked.value().collector));
 }
 
-Result<CleanResult> cleanImage(Bytes bytes, const Options& options) {
+Result<CleanPlan> planCleanImage(Bytes bytes, const Options& options) {
   const std::string_view format = detectImageFormat(bytes);
   auto walked = walk(bytes, format, options);
   if (!walked) return walked.error();
-  std::string clean = walked.value().clean.assemble(bytes);
-  Inspection before = inspectionOf(bytes, format, std::move(walked.value().collector));
-  const Bytes cleanBytes = metadata::asBytes(clean);
-  if (detectImageFormat(cleanBytes) != format)
-    return makeError("Cleaning produced an invalid file. The original is unchanged.");
-  auto after = inspectImage(cleanBytes, options);
-  if (!after) return makeError("Cleaning produced an invalid file. The original is unchanged.");
-  CleanResult result{std::move(clean), std::move(before), std::move(after.value()), 0, 0};
+  return CleanPlan{std::string(format), inspectionOf(bytes, format, std::move(walked.value().collector)),
+                   std::move(walked.value().clean)};
+}
+
+Result<Inspection> checkCleanImage(Bytes clean, std::string_view format, const Options& options) {
+  const Error invalid = makeError("Cleaning produced an invalid file. The original is unchanged.");
+  if (detectImageFormat(clean) != format) return invalid;
+  auto after = inspectImage(clean, options);
+  if (!after) return invalid;
+  return after;
+}
+
+Result<CleanResult> cleanImage(Bytes bytes, const Options& options) {
+  auto plan = planCleanImage(bytes, options);
+  if (!plan) return plan.error();
+  std::string clean = plan.value().pieces.assemble(bytes);
+  auto after = checkCleanImage(metadata::asBytes(clean), plan.value().format, options);
+  if (!after) return after.error();
+  CleanResult result{std::move(clean), std::move(plan.value().before), std::move(after.value()), 0, 0};
   const auto beforeCount = result.before.findings.size(), afterCount = result.after.findings.size();
   result.removedCount = beforeCount > afterCount ? beforeCount - afterCount : 0;
   result.savedBytes = static_cast<std::int64_t>(bytes.size()) - static_cast<std::int64_t>(result.bytes.size());

@@ -41,6 +41,33 @@ struct Inspection {
   bool hasLocation = false;
 };
 
+// The clean copy as pieces: ranges of the input and bytes made here, so that an
+// inspection needs no copy and a large image can be written out piece by piece
+// without being built whole in memory.
+class CleanPieces {
+ public:
+  void keep(std::size_t offset, std::size_t length) { pieces_.push_back({offset, length, {}}); }
+  void insert(std::string bytes) { pieces_.push_back({0, 0, std::move(bytes)}); }
+  // Hands each piece to `sink` in order; false as soon as the sink answers false.
+  bool forEach(Bytes input, const std::function<bool(Bytes piece)>& sink) const;
+  std::string assemble(Bytes input) const;
+
+ private:
+  struct Piece {
+    std::size_t offset;
+    std::size_t length;
+    std::string made;
+  };
+  std::vector<Piece> pieces_;
+};
+
+// A clean copy worked out but not yet built.
+struct CleanPlan {
+  std::string format;
+  Inspection before;
+  CleanPieces pieces;
+};
+
 struct CleanResult {
   std::string bytes;
   Inspection before;
@@ -54,6 +81,12 @@ std::string_view detectImageFormat(Bytes bytes);
 
 Result<Inspection> inspectImage(Bytes bytes, const Options& options);
 Result<CleanResult> cleanImage(Bytes bytes, const Options& options);
+
+// cleanImage in two steps, for a caller that writes the pieces itself: the plan, and
+// then the check of the copy as built (its format kept, readable), which answers its
+// inspection or "Cleaning produced an invalid file. The original is unchanged."
+Result<CleanPlan> planCleanImage(Bytes bytes, const Options& options);
+Result<Inspection> checkCleanImage(Bytes clean, std::string_view format, const Options& options);
 
 // "Photo.JPG" as JPEG gives "Photo-clean.jpg"; a foreign extension is replaced.
 std::string cleanFileName(std::string_view name, std::string_view format);

@@ -166,7 +166,8 @@ export function ImageMetadataCleaner() {
   };
 
   const selectedImage = images.find((image) => image.id === selected) ?? null;
-  const analysedReady = !preserve || images.every((image) => analyses.has(image.id));
+  // While a changed option is being applied, the analyses on hand hold copies cleaned with the old one.
+  const analysedReady = !preserve || (!analysisRun.pending && images.every((image) => analyses.has(image.id)));
   const total = images.length;
 
   const toolbar = (

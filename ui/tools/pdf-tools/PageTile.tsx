@@ -8,13 +8,13 @@ export interface PageTileProps {
   thumbnail: string | undefined;
   rotation: number;
   selected: boolean;
-  disabled: boolean;
   dragging: boolean;
   onToggle: () => void;
   onMove: (to: number) => void;
   onRotate: (degrees: number) => void;
   onDelete: () => void;
-  onDragStart: () => void;
+  /** False when pages cannot be moved now. */
+  onDragStart: () => boolean;
   onDragEnd: () => void;
   onDropHere: () => void;
 }
@@ -28,12 +28,11 @@ const sameData = (a: PageTileProps, b: PageTileProps) =>
   a.thumbnail === b.thumbnail &&
   a.rotation === b.rotation &&
   a.selected === b.selected &&
-  a.disabled === b.disabled &&
   a.dragging === b.dragging;
 
-/** One page of the new document: its thumbnail, position and buttons. */
+/** One page of the new document: its thumbnail, position and buttons (disabled by the grid's fieldset). */
 export const PageTile = memo(function PageTile(props: PageTileProps) {
-  const { position, count, name, thumbnail, rotation, selected, disabled, dragging } = props;
+  const { position, count, name, thumbnail, rotation, selected, dragging } = props;
   const page = `Page ${position}`;
   const acceptDrop = (event: DragEvent<HTMLElement>) => {
     if (!event.dataTransfer.types.includes('application/x-brambix-page')) return;
@@ -46,11 +45,14 @@ export const PageTile = memo(function PageTile(props: PageTileProps) {
       aria-label={name}
       data-selected={selected || undefined}
       data-dragging={dragging || undefined}
-      draggable={!disabled}
+      draggable
       onDragStart={(event) => {
+        if (!props.onDragStart()) {
+          event.preventDefault();
+          return;
+        }
         event.dataTransfer.setData('application/x-brambix-page', String(position));
         event.dataTransfer.effectAllowed = 'move';
-        props.onDragStart();
       }}
       onDragEnd={props.onDragEnd}
       onDragOver={acceptDrop}
@@ -59,7 +61,7 @@ export const PageTile = memo(function PageTile(props: PageTileProps) {
         props.onDropHere();
       }}
     >
-      <button type="button" className="pdf-tile-thumb" aria-label={name} aria-pressed={selected} disabled={disabled} onClick={props.onToggle}>
+      <button type="button" className="pdf-tile-thumb" aria-label={name} aria-pressed={selected} onClick={props.onToggle}>
         {thumbnail ? (
           <img
             src={thumbnail}
@@ -74,17 +76,17 @@ export const PageTile = memo(function PageTile(props: PageTileProps) {
       </button>
       <div className="pdf-tile-bar">
         <span className="pdf-tile-number">{position}</span>
-        <TileButton label={`Move ${page} earlier`} icon={ArrowLeft} disabled={disabled || position === 1} onClick={() => props.onMove(position - 2)} />
-        <TileButton label={`Move ${page} later`} icon={ArrowRight} disabled={disabled || position === count} onClick={() => props.onMove(position)} />
-        <TileButton label={`Rotate ${page} left`} icon={RotateCcw} disabled={disabled} onClick={() => props.onRotate(-90)} />
-        <TileButton label={`Rotate ${page} right`} icon={RotateCw} disabled={disabled} onClick={() => props.onRotate(90)} />
-        <TileButton label={`Delete ${page}`} icon={Trash2} disabled={disabled} onClick={props.onDelete} />
+        <TileButton label={`Move ${page} earlier`} icon={ArrowLeft} disabled={position === 1} onClick={() => props.onMove(position - 2)} />
+        <TileButton label={`Move ${page} later`} icon={ArrowRight} disabled={position === count} onClick={() => props.onMove(position)} />
+        <TileButton label={`Rotate ${page} left`} icon={RotateCcw} onClick={() => props.onRotate(-90)} />
+        <TileButton label={`Rotate ${page} right`} icon={RotateCw} onClick={() => props.onRotate(90)} />
+        <TileButton label={`Delete ${page}`} icon={Trash2} onClick={props.onDelete} />
       </div>
     </li>
   );
 }, sameData);
 
-function TileButton({ label, icon: Icon, disabled, onClick }: { label: string; icon: typeof Trash2; disabled: boolean; onClick: () => void }) {
+function TileButton({ label, icon: Icon, disabled = false, onClick }: { label: string; icon: typeof Trash2; disabled?: boolean; onClick: () => void }) {
   return (
     <button type="button" className="pdf-icon-button" aria-label={label} title={label} disabled={disabled} onClick={onClick}>
       <Icon size={14} aria-hidden="true" />

@@ -33,6 +33,9 @@ export function PagesPane(props: PagesPaneProps) {
   // The state marks the dragged tile; the ref is what a drop reads, whatever render its tile kept.
   const [dragged, setDragged] = useState<number | null>(null);
   const draggedRef = useRef<number | null>(null);
+  // Tiles keep the handlers of their last render; they read whether dragging is allowed here.
+  const disabledRef = useRef(disabled);
+  disabledRef.current = disabled;
   const drag = (index: number | null) => {
     draggedRef.current = index;
     setDragged(index);
@@ -80,6 +83,9 @@ export function PagesPane(props: PagesPaneProps) {
             />
           </form>
           {props.rangeError && <FormMessage tone="error">{props.rangeError}</FormMessage>}
+          {/* One disabled fieldset turns off every tile's buttons while a save runs: a long
+              document's tiles are not drawn again when it starts and ends. */}
+          <fieldset className="pdf-grid-fields" disabled={disabled}>
           <ol className="pdf-grid" aria-label="Pages">
             {pages.map((page, index) => (
               <PageTile
@@ -90,13 +96,16 @@ export function PagesPane(props: PagesPaneProps) {
                 thumbnail={props.thumbnail(page)}
                 rotation={page.rotation}
                 selected={selected.has(page.id)}
-                disabled={disabled}
                 dragging={dragged === index}
                 onToggle={() => props.onToggle(page.id)}
                 onMove={(to) => props.onMove(index, to)}
                 onRotate={(degrees) => props.onRotate(new Set([page.id]), degrees)}
                 onDelete={() => props.onDelete(new Set([page.id]))}
-                onDragStart={() => drag(index)}
+                onDragStart={() => {
+                  if (disabledRef.current) return false;
+                  drag(index);
+                  return true;
+                }}
                 onDragEnd={() => drag(null)}
                 onDropHere={() => {
                   if (draggedRef.current !== null) props.onMove(draggedRef.current, index);
@@ -105,6 +114,7 @@ export function PagesPane(props: PagesPaneProps) {
               />
             ))}
           </ol>
+          </fieldset>
         </div>
       )}
     </EditorPane>

@@ -17,6 +17,16 @@ vi.mock('./pdfjsLoader', () => ({
   openForRendering: () => Promise.reject(new Error('no canvas under jsdom')),
   releaseDocument: () => {},
 }));
+// The build worker's stand-in: a build ends when the test says so.
+let finishBuild: (bytes: Uint8Array) => void = () => {};
+vi.mock('./buildJob', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('./buildJob')>()),
+  PdfBuilder: class {
+    build = () => new Promise<Uint8Array>((resolve) => (finishBuild = resolve));
+    stop() {}
+  },
+}));
+vi.mock('../../bridge/saveBlob', () => ({ saveBlob: () => Promise.resolve(true) }));
 beforeAll(() => {
   coreReady = loadNodeCore();
 });
@@ -91,4 +101,26 @@ it('selects pages by range with the core messages, and moves, rotates and delete
   fireEvent.click(screen.getByRole('button', { name: 'Delete' }));
   expect(await screen.findByText('Pages appear here')).toBeTruthy();
   expect(screen.getByText('Ready')).toBeTruthy();
+}, 30_000);
+
+it('turns every page button off while a save runs, and back on after it', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  const success = vi.spyOn(notifications, 'success');
+  render(<PdfTools />);
+  addFiles([await pdfFile('report.pdf', 2)]);
+  await screen.findByText('1 file · 2 pages · Actions use all pages');
+  const pageButtons = () => within(screen.getByRole('list', { name: 'Pages' })).getAllByRole('button');
+  expect(pageButtons().filter((button) => button.matches(':disabled')).map((button) => button.getAttribute('aria-label'))).toEqual([
+    'Move Page 1 earlier',
+    'Move Page 2 later',
+  ]);
+
+  fireEvent.click(screen.getByRole('button', { name: 'Save PDF' }));
+  await screen.findByText('Saving the PDF…');
+  expect(pageButtons().every((button) => button.matches(':disabled'))).toBe(true);
+
+  finishBuild(new Uint8Array([37, 80, 68, 70]));
+  await vi.waitFor(() => expect(success).toHaveBeenCalledWith('Saved report-edited.pdf.'));
+  await vi.waitFor(() => expect(screen.queryByText('Saving the PDF…')).toBeNull());
+  expect(pageButtons().filter((button) => button.matches(':disabled'))).toHaveLength(2);
 }, 30_000);
