@@ -99,7 +99,7 @@ TEST(PhpJsonRoundTrip, RepairedLengthsAreWrittenCorrectly) {
   EXPECT_EQ(writeSerialized(read.value().document), "s:6:\"h\xC3\xA9llo\";");
 }
 
-TEST(PhpJsonRoundTrip, DeepNestingNeitherCrashesReaderNorWriters) {
+TEST(PhpJsonRoundTrip, DeepNestingNeitherCrashesTheReadersNorTheWriter) {
   const std::size_t depth = 200000;
   std::string json(depth, '[');
   json += std::string(depth, ']');
@@ -110,7 +110,7 @@ TEST(PhpJsonRoundTrip, DeepNestingNeitherCrashesReaderNorWriters) {
   EXPECT_EQ(serialized.size(), (depth - 1) * std::string("a:1:{i:0;}").size() + std::string("a:0:{}").size());
   auto again = readSerialized(serialized);
   ASSERT_TRUE(again.ok());
-  EXPECT_EQ(writePhpJson(again.value().document).size(), writePhpJson(read.value()).size());
+  EXPECT_EQ(writeSerialized(again.value().document), serialized);
 }
 
 }  // namespace
