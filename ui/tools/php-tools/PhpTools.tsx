@@ -1,0 +1,104 @@
+import { ArrowLeftRight, Braces, X } from 'lucide-react';
+import { useId, useMemo, useState } from 'react';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import {
+  ChoiceTabs,
+  CodeTextarea,
+  CopyButton,
+  EditorPane,
+  EmptyState,
+  NoticeBanner,
+  OutputPreview,
+  ToolbarTextButton,
+  ToolFaq,
+  ToolWorkspace,
+  useDebouncedValue,
+} from '../../widgets';
+import { PHP_FAQ } from './faq';
+import { PHP_TASK, repairNotice, type PhpDirection, type PhpFormat, type PhpRequest } from './phpCore';
+import './phpTools.css';
+
+const FORMATS = [{ value: 'serialized' as const, label: 'Serialized' }];
+const DIRECTIONS = [
+  { value: 'to-json' as const, label: 'To JSON' },
+  { value: 'from-json' as const, label: 'From JSON' },
+];
+
+const SERIALIZED_PLACEHOLDER =
+  'Paste serialize() output (e.g., a:2:{s:4:"name";s:5:"Alice";s:4:"tags";a:1:{i:0;s:3:"php";}})';
+const JSON_PLACEHOLDER = 'Enter JSON (e.g., {"name": "Alice", "tags": ["php"]})';
+
+const grouped = new Intl.NumberFormat();
+
+export function PhpTools() {
+  const [format, setFormat] = useState<PhpFormat>('serialized');
+  const [direction, setDirection] = useState<PhpDirection>('to-json');
+  const [text, setText] = useState('');
+  const settled = useDebouncedValue(text);
+  const inputId = useId();
+  const toJson = direction === 'to-json';
+
+  const request = useMemo<PhpRequest | null>(
+    () => (settled.trim() === '' ? null : { format, direction, text: settled }),
+    [format, direction, settled],
+  );
+  const task = useCoreTask(request, PHP_TASK);
+  const result = request && task.value && !task.pending ? task.value : null;
+  const error = (request && task.failure) || (result && !result.ok ? result.message : null);
+  const output = result?.ok ? result.output : '';
+  const inputTitle = toJson ? 'Serialized' : 'JSON';
+  const outputTitle = toJson ? 'JSON' : 'Serialized';
+
+  const swap = () => {
+    setText(output);
+    setDirection(toJson ? 'from-json' : 'to-json');
+  };
+
+  const notice = error ? (
+    <NoticeBanner tone="error">{error}</NoticeBanner>
+  ) : result?.ok && result.repairs > 0 ? (
+    <NoticeBanner>{repairNotice(result.repairs)}</NoticeBanner>
+  ) : null;
+
+  const status = error ? (
+    <span className="php-tools-status-error">Invalid input</span>
+  ) : result?.ok ? (
+    `${grouped.format(settled.length)} → ${grouped.format(output.length)} characters`
+  ) : (
+    'Ready'
+  );
+
+  return (
+    <ToolWorkspace
+      id="php-tools"
+      toolbar={
+        <>
+          <ChoiceTabs label="Format" choices={FORMATS} value={format} onChange={setFormat} />
+          <ChoiceTabs label="Direction" choices={DIRECTIONS} value={direction} onChange={setDirection} />
+          <ToolbarTextButton icon={ArrowLeftRight} onClick={swap} disabled={!output}>
+            Swap
+          </ToolbarTextButton>
+        </>
+      }
+      wrapToolbar
+      notice={notice}
+      first={
+        <EditorPane
+          title={inputTitle}
+          labelFor={inputId}
+          scroll={false}
+          actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
+        >
+          <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={toJson ? SERIALIZED_PLACEHOLDER : JSON_PLACEHOLDER} />
+        </EditorPane>
+      }
+      second={
+        <EditorPane title={outputTitle} scroll={false} actions={<CopyButton value={output} label="Copy" accessibleName={`Copy ${outputTitle}`} />}>
+          {output ? <OutputPreview text={output} label={outputTitle} /> : <EmptyState icon={Braces} title={`${outputTitle} appears here`} />}
+        </EditorPane>
+      }
+      status={status}
+      help={<ToolFaq items={PHP_FAQ} />}
+    />
+  );
+}
