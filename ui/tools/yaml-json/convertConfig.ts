@@ -4,7 +4,7 @@
 // tool's worker with the same code; the caller hands in what is loaded.
 import type * as Toml from 'smol-toml';
 import type * as Toon from '@toon-format/toon';
-import { parseAllDocuments, stringify as yamlStringify } from 'yaml';
+import { isScalar, parseAllDocuments, stringify as yamlStringify, type Document } from 'yaml';
 import { FORMAT_LABEL, type EnvSeparator, type FormatId, type Indent, type ToonDelimiter } from './formats';
 
 export interface ConvertRequest {
@@ -94,6 +94,12 @@ function readJson(text: string): unknown[] {
 
 const YAML_POSITION = / at line \d+, column \d+:?$/;
 
+// A document with nothing in it: the parser gives it an empty plain scalar.
+function isEmptyDocument(document: Document): boolean {
+  const contents = document.contents;
+  return contents === null || (isScalar(contents) && contents.source === '' && contents.value === null);
+}
+
 function readYamlDocuments(text: string): unknown[] {
   const stream = parseAllDocuments(text, { version: '1.2', prettyErrors: true });
   if ('empty' in stream) {
@@ -107,7 +113,7 @@ function readYamlDocuments(text: string): unknown[] {
     if (error) fail(error.message.split('\n')[0].replace(YAML_POSITION, ''), error.linePos?.[0].line, error.linePos?.[0].col);
   }
   // Empty documents count only when the stream is that one document ("---" alone reads as null).
-  const kept = documents.length === 1 ? documents : documents.filter((document) => document.contents !== null);
+  const kept = documents.length === 1 ? documents : documents.filter((document) => !isEmptyDocument(document));
   return kept.map((document) => {
     try {
       return document.toJS({ maxAliasCount: MAX_ALIAS_EXPANSIONS });
