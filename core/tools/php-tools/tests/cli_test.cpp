@@ -22,5 +22,14 @@ TEST(PhpCommand, ConvertsSerializedDataWithTheRepairNotice) {
   EXPECT_EQ(failed.err, "Expected 0 or 1 at byte 2\n");
 }
 
+TEST(PhpCommand, SerializesJsonBack) {
+  const Outcome written = run({"php", "from-json"}, R"({"n": 1.0, "e": {"__enum": "S:H"}})");
+  EXPECT_EQ(written.status, kExitOk);
+  EXPECT_EQ(written.out, "a:2:{s:1:\"n\";d:1;s:1:\"e\";E:3:\"S:H\";}\n");
+  const Outcome failed = run({"php", "from-json"}, "[1,");
+  EXPECT_EQ(failed.status, kExitFailure);
+  EXPECT_EQ(failed.err, "Unexpected end of JSON\n");
+}
+
 }  // namespace
 }  // namespace brambix::cli
