@@ -7,6 +7,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OutputPreview,
   ToolbarTextButton,
@@ -89,7 +91,11 @@ export function PhpTools() {
           scroll={false}
           actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
         >
-          <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={toJson ? SERIALIZED_PLACEHOLDER : JSON_PLACEHOLDER} />
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={toJson ? SERIALIZED_PLACEHOLDER : JSON_PLACEHOLDER} />
+          )}
         </EditorPane>
       }
       second={

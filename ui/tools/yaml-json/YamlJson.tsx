@@ -8,6 +8,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OutputPreview,
   ToolbarTextButton,
@@ -186,7 +188,11 @@ export function YamlJson() {
           scroll={false}
           actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
         >
-          <CodeTextarea id={inputId} value={text} onChange={changeText} placeholder={PLACEHOLDERS[source]} />
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea id={inputId} value={text} onChange={changeText} placeholder={PLACEHOLDERS[source]} />
+          )}
         </EditorPane>
       }
       second={
