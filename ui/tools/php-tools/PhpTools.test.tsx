@@ -39,3 +39,14 @@ it('shows the reader message with its position for bad JSON', async () => {
   expect(await screen.findByText('Expected ":" at position 5')).toBeTruthy();
   expect(screen.getByText('Invalid input')).toBeTruthy();
 });
+
+it('reads a PHP array literal and writes JSON back as array() with the switch', async () => {
+  render(<PhpTools />);
+  fireEvent.click(screen.getByRole('tab', { name: 'Array' }));
+  fireEvent.change(screen.getByRole('textbox', { name: 'PHP array' }), { target: { value: "<?php return ['a' => 1, 'b' => [1, 2]];" } });
+  await waitFor(() => expect(text('JSON')).toBe('{\n  "a": 1,\n  "b": [\n    1,\n    2\n  ]\n}'), { timeout: 10_000 });
+  fireEvent.click(screen.getByRole('button', { name: 'Swap' }));
+  await waitFor(() => expect(text('PHP array')).toBe("[\n    'a' => 1,\n    'b' => [\n        1,\n        2,\n    ],\n]"));
+  fireEvent.click(screen.getByRole('switch', { name: 'Use array()' }));
+  await waitFor(() => expect(text('PHP array')).toBe("array(\n    'a' => 1,\n    'b' => array(\n        1,\n        2,\n    ),\n)"));
+}, 20_000);

@@ -10,6 +10,7 @@ import {
   isLongInput,
   LongInputPreview,
   NoticeBanner,
+  OptionSwitch,
   OutputPreview,
   ToolbarTextButton,
   ToolFaq,
@@ -20,7 +21,10 @@ import { PHP_FAQ } from './faq';
 import { PHP_TASK, repairNotice, type PhpDirection, type PhpFormat, type PhpRequest } from './phpCore';
 import './phpTools.css';
 
-const FORMATS = [{ value: 'serialized' as const, label: 'Serialized' }];
+const FORMATS = [
+  { value: 'serialized' as const, label: 'Serialized' },
+  { value: 'array' as const, label: 'Array' },
+];
 const DIRECTIONS = [
   { value: 'to-json' as const, label: 'To JSON' },
   { value: 'from-json' as const, label: 'From JSON' },
@@ -28,6 +32,7 @@ const DIRECTIONS = [
 
 const SERIALIZED_PLACEHOLDER =
   'Paste serialize() output (e.g., a:2:{s:4:"name";s:5:"Alice";s:4:"tags";a:1:{i:0;s:3:"php";}})';
+const ARRAY_PLACEHOLDER = "Paste a PHP array (e.g., ['name' => 'Alice', 'tags' => ['php']])";
 const JSON_PLACEHOLDER = 'Enter JSON (e.g., {"name": "Alice", "tags": ["php"]})';
 
 const grouped = new Intl.NumberFormat();
@@ -36,20 +41,23 @@ export function PhpTools() {
   const [format, setFormat] = useState<PhpFormat>('serialized');
   const [direction, setDirection] = useState<PhpDirection>('to-json');
   const [text, setText] = useState('');
+  const [longArray, setLongArray] = useState(false);
   const settled = useDebouncedValue(text);
   const inputId = useId();
   const toJson = direction === 'to-json';
 
   const request = useMemo<PhpRequest | null>(
-    () => (settled.trim() === '' ? null : { format, direction, text: settled }),
-    [format, direction, settled],
+    () => (settled.trim() === '' ? null : { format, direction, text: settled, longArray }),
+    [format, direction, settled, longArray],
   );
   const task = useCoreTask(request, PHP_TASK);
   const result = request && task.value && !task.pending ? task.value : null;
   const error = (request && task.failure) || (result && !result.ok ? result.message : null);
   const output = result?.ok ? result.output : '';
-  const inputTitle = toJson ? 'Serialized' : 'JSON';
-  const outputTitle = toJson ? 'JSON' : 'Serialized';
+  const phpTitle = format === 'array' ? 'PHP array' : 'Serialized';
+  const inputTitle = toJson ? phpTitle : 'JSON';
+  const outputTitle = toJson ? 'JSON' : phpTitle;
+  const placeholder = !toJson ? JSON_PLACEHOLDER : format === 'array' ? ARRAY_PLACEHOLDER : SERIALIZED_PLACEHOLDER;
 
   const swap = () => {
     setText(output);
@@ -77,6 +85,7 @@ export function PhpTools() {
         <>
           <ChoiceTabs label="Format" choices={FORMATS} value={format} onChange={setFormat} />
           <ChoiceTabs label="Direction" choices={DIRECTIONS} value={direction} onChange={setDirection} />
+          {format === 'array' && !toJson && <OptionSwitch label="Use array()" checked={longArray} onCheckedChange={setLongArray} />}
           <ToolbarTextButton icon={ArrowLeftRight} onClick={swap} disabled={!output}>
             Swap
           </ToolbarTextButton>
@@ -94,7 +103,7 @@ export function PhpTools() {
           {isLongInput(text) ? (
             <LongInputPreview id={inputId} text={text} />
           ) : (
-            <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={toJson ? SERIALIZED_PLACEHOLDER : JSON_PLACEHOLDER} />
+            <CodeTextarea id={inputId} value={text} onChange={setText} placeholder={placeholder} />
           )}
         </EditorPane>
       }

@@ -9,7 +9,10 @@ export const PHP_FAQ: readonly FaqItem[] = [
     q: 'How are PHP objects and enums shown in JSON?',
     a: 'An object gets a `__class` key with its class name. An enum becomes `{"__enum": "Suit:Hearts"}`. Private and protected properties keep PHP\'s `\\u0000` prefix, so the JSON serializes back to the same data.',
   },
-  // The array literal answer joins when the Array format does.
+  {
+    q: 'Which PHP array input can I paste?',
+    a: 'Short `[...]` and long `array(...)` syntax, a full config file with `<?php` and `return`, an assignment such as `$config = [...];`, and var_export() output. Comments are ignored. Constants, variables, and function calls are not evaluated.',
+  },
   {
     q: 'Why does the JSON keep keys in an unusual order?',
     a: 'PHP arrays keep the order you insert keys in, even integer keys. The tool keeps that order, and it keeps 64-bit integers exact.',

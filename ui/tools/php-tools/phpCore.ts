@@ -4,21 +4,35 @@ import { utf8 } from '../../lib/core/coreModule';
 import { defineFacade, inputError } from '../../lib/core/facade';
 import type { CoreTask } from '../../lib/core/useCoreTask';
 
-export type PhpFormat = 'serialized';
+export type PhpFormat = 'serialized' | 'array';
 export type PhpDirection = 'to-json' | 'from-json';
 
 export interface PhpRequest {
   format: PhpFormat;
   direction: PhpDirection;
   text: string;
+  /** Array from JSON: array(...) rather than [...]. */
+  longArray: boolean;
 }
 
 export type PhpConversion = { ok: true; output: string; repairs: number } | { ok: false; message: string };
 
-export const phpCore = defineFacade('PHP Tools', ['phpSerializedToJson', 'phpJsonToSerialized'], (core) => ({
+const BINDINGS = ['phpSerializedToJson', 'phpJsonToSerialized', 'phpArrayToJson', 'phpJsonToArray'];
+
+export const phpCore = defineFacade('PHP Tools', BINDINGS, (core) => ({
   convert(request: PhpRequest): PhpConversion {
     const toJson = request.direction === 'to-json';
-    const result = core.callHeld(toJson ? 'phpSerializedToJson' : 'phpJsonToSerialized', utf8(request.text));
+    const text = utf8(request.text);
+    if (request.format === 'array') {
+      const result = toJson ? core.callHeld('phpArrayToJson', text) : core.callHeld('phpJsonToArray', text, request.longArray ? 1 : 0);
+      if (!result.ok) return { ok: false, message: inputError(result.error).message };
+      try {
+        return { ok: true, output: new TextDecoder().decode(result.value.bytes), repairs: 0 };
+      } finally {
+        result.value.release();
+      }
+    }
+    const result = core.callHeld(toJson ? 'phpSerializedToJson' : 'phpJsonToSerialized', text);
     if (!result.ok) return { ok: false, message: inputError(result.error).message };
     try {
       const bytes = result.value.bytes;
