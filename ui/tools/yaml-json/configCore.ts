@@ -4,6 +4,7 @@
 import { utf8, type CoreResult } from '../../lib/core/coreModule';
 import { defineFacade, inputError } from '../../lib/core/facade';
 import type { CoreTask } from '../../lib/core/useCoreTask';
+import { locatedJson } from '../../lib/json/locatedJson';
 import { convertConfig, type ConfigCoreCalls, type Conversion, type ConvertRequest, type CoreAnswer, type Libraries } from './convertConfig';
 import { isFormatId, type FormatId } from './formats';
 
@@ -15,12 +16,20 @@ function answer(result: CoreResult<string>): CoreAnswer {
 
 export const configCore = defineFacade(
   'Config Converter',
-  ['configReadEnv', 'configReadProperties', 'configWriteEnv', 'configWriteProperties', 'configDetect'],
+  ['configReadEnv', 'configReadProperties', 'configWriteEnv', 'configWriteProperties', 'configDetect', ...locatedJson.bindings],
   (core): ConfigCoreCalls & { detect(text: string): FormatId | null } => ({
     readEnv: (text) => answer(core.callText('configReadEnv', text)),
     readProperties: (text) => answer(core.callText('configReadProperties', text)),
     writeEnv: (json, separator) => answer(core.callText('configWriteEnv', utf8(json), separator === '_' ? 1 : 2)),
     writeProperties: (json) => answer(core.callText('configWriteProperties', utf8(json))),
+    jsonErrorPosition(text) {
+      const read = locatedJson(core).read(text);
+      if (read.ok) {
+        locatedJson(core).release(read.handle);
+        return null;
+      }
+      return read.line ? { line: read.line, column: read.column ?? 1 } : null;
+    },
     detect(text) {
       const result = core.callText('configDetect', utf8(text));
       return result.ok && isFormatId(result.value) ? result.value : null;

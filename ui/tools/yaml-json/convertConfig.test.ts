@@ -100,6 +100,9 @@ describe('failures', () => {
     });
     expect(jsonReadFailure('[\n1,]', 'Unexpected token ] in JSON at position 4')).toMatchObject({ line: 2, column: 3 });
     expect(jsonReadFailure('{', "JSON Parse error: Expected '}'")).toEqual({ ok: false, message: "Invalid JSON. JSON Parse error: Expected '}'" });
+    // WebKit's messages carry no position: the core's strict reader places them.
+    expect(core.jsonErrorPosition('{\n  "a" 1}')).toEqual({ line: 2, column: 7 });
+    expect(core.jsonErrorPosition('{"a": 1}')).toBeNull();
     const real = messageOf('{"a" 1}', 'json', 'yaml');
     expect(real.message.startsWith('Invalid JSON. ')).toBe(true);
     expect(real.message).not.toMatch(/position/);

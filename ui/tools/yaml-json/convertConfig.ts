@@ -35,6 +35,8 @@ export interface ConfigCoreCalls {
   readProperties(text: string): CoreAnswer;
   writeEnv(json: string, separator: EnvSeparator): CoreAnswer;
   writeProperties(json: string): CoreAnswer;
+  /** Where the core's strict reader stops in text JSON.parse refused (WebKit's messages carry no position). */
+  jsonErrorPosition(text: string): { line: number; column: number } | null;
 }
 
 export interface Libraries {
@@ -84,11 +86,13 @@ export function jsonReadFailure(text: string, message: string): Failure {
   return { ok: false, message: `Invalid JSON. ${bare}` };
 }
 
-function readJson(text: string): unknown[] {
+function readJson(text: string, core: ConfigCoreCalls): unknown[] {
   try {
     return [JSON.parse(text)];
   } catch (error) {
-    throw new ConversionFailure(jsonReadFailure(text, error instanceof Error ? error.message : String(error)));
+    const failure = jsonReadFailure(text, error instanceof Error ? error.message : String(error));
+    if (failure.line === undefined) Object.assign(failure, core.jsonErrorPosition(text));
+    throw new ConversionFailure(failure);
   }
 }
 
@@ -182,7 +186,7 @@ function readDocuments(request: ConvertRequest, libraries: Libraries, core: Conf
   const { text, source, target } = request;
   switch (source) {
     case 'json':
-      return readJson(text);
+      return readJson(text, core);
     case 'yaml':
       return readYamlDocuments(text);
     case 'toml':
