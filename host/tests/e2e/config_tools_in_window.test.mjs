@@ -74,6 +74,15 @@ test('the Config Converter writes TOML and TOON with the token line in WebKit', 
   );
   assert.match(line, /^o200k tokens: TOON \d+, JSON \d+ minified, \d+ pretty\. TOON (saves|uses) [\d.]+% /);
   await host.screenshot(join(host.shots, 'config-converter-in-window.png'));
+
+  // WebKit's JSON.parse gives no position; the notice still has one.
+  await setTextAreaValue(host, inputOf('yaml-json'), '');
+  await waitFor('the emptied output', () => host.eval(`return ${panel('yaml-json')}.textContent.includes('TOON appears here')`), 10_000);
+  await choose('yaml-json', 'Source format', 'json');
+  await setTextAreaValue(host, inputOf('yaml-json'), '{\n  "a" 1}');
+  const notice = await waitFor('the JSON error', () => host.eval(`return ${panel('yaml-json')}.querySelector('[role="alert"]')?.textContent ?? null`), 10_000);
+  console.log(`WebKit's JSON error in the Config Converter: ${notice}`);
+  assert.match(notice, /^Line 2, column 7: Invalid JSON\. \S/);
 });
 
 test('PHP Tools turns serialized data into JSON and back in WebKit', async () => {
