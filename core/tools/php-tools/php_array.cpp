@@ -420,6 +420,11 @@ class Parser {
       out = doc_->add(PhpKind::Float, lowered == "inf" ? "INF" : "NAN");
       return std::nullopt;
     }
+    // The writer's one constant: it must read back, or Swap would refuse our own output.
+    if (name == "PHP_INT_MIN" && !isPunct("::")) {
+      out = doc_->add(PhpKind::Int, "-9223372036854775808");
+      return std::nullopt;
+    }
     if (isPunct("::")) {
       if (auto failure = advance()) return failure;
       if (token_.kind != Tok::Name) return expected("Expected a name after ::");

@@ -49,6 +49,7 @@ TEST(PhpArrayReader, ReadsLiteralsAsPhpDoes) {
            Case{"(object) 'x'", R"({"__class":"stdClass","scalar":"x"})"},
            Case{"\\App\\Point::__set_state(array('x' => 1))", R"({"__class":"App\\Point","x":1})"},
            Case{"[\\Suit::Hearts]", R"([{"__enum":"Suit:Hearts"}])"},
+           Case{"[PHP_INT_MIN]", "[-9223372036854775808]"},
        }) {
     EXPECT_EQ(compact(arrayToJson(c.php)), c.json) << c.php;
   }
@@ -124,6 +125,7 @@ TEST(PhpArrayWriter, ReadsBackAsTheSameValues) {
            R"(a:2:{s:4:"name";s:5:"Alice";s:4:"tags";a:1:{i:0;s:3:"php";}})",
            R"(O:8:"stdClass":1:{s:1:"a";i:1;})",
            R"(a:3:{i:5;s:1:"a";i:-1;d:0.5;s:1:"k";E:6:"S:Case";})",
+           "i:-9223372036854775808;",
        }) {
     auto read = readSerialized(serialized);
     ASSERT_TRUE(read.ok());
