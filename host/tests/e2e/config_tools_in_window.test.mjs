@@ -17,10 +17,9 @@ const host = useHostSession({
 });
 
 const panel = (id) => `document.getElementById('panel-${id}')`;
+/** The text of the read-only output named `label` (inputs are named by their pane's label instead). */
 const valueOf = (id, label) =>
-  host.eval(`
-    const pane = [...${panel(id)}.querySelectorAll('textarea')].find((t) => t.getAttribute('aria-label') === ${JSON.stringify(label)} || t.labels?.[0]?.textContent === ${JSON.stringify(label)});
-    return pane ? pane.value : null;`);
+  host.eval(`return ${panel(id)}.querySelector('textarea[readonly][aria-label=${JSON.stringify(label)}]')?.value ?? null;`);
 const inputOf = (id) => `${panel(id)}.querySelector('textarea:not([readonly])')`;
 const clickButton = (id, name) =>
   host.eval(`

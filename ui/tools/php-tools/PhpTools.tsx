@@ -42,17 +42,23 @@ export function PhpTools() {
   const [direction, setDirection] = useState<PhpDirection>('to-json');
   const [text, setText] = useState('');
   const [longArray, setLongArray] = useState(false);
-  const settled = useDebouncedValue(text);
+  // The text and the direction settle together, so after Swap the old text is never read
+  // the new way (it would flash an error for a moment).
+  const current = useMemo(() => ({ text, direction }), [text, direction]);
+  const settledPair = useDebouncedValue(current);
+  const settled = settledPair.text;
   const inputId = useId();
   const toJson = direction === 'to-json';
 
   const request = useMemo<PhpRequest | null>(
-    () => (settled.trim() === '' ? null : { format, direction, text: settled, longArray }),
-    [format, direction, settled, longArray],
+    () => (settled.trim() === '' ? null : { format, direction: settledPair.direction, text: settled, longArray }),
+    [settledPair, format, settled, longArray],
   );
   const task = useCoreTask(request, PHP_TASK);
-  const result = request && task.value && !task.pending ? task.value : null;
-  const error = (request && task.failure) || (result && !result.ok ? result.message : null);
+  // A result counts only while its direction is the current one.
+  const sameDirection = settledPair.direction === direction;
+  const result = request && sameDirection && task.value && !task.pending ? task.value : null;
+  const error = (request && sameDirection && task.failure) || (result && !result.ok ? result.message : null);
   const output = result?.ok ? result.output : '';
   const phpTitle = format === 'array' ? 'PHP array' : 'Serialized';
   const inputTitle = toJson ? phpTitle : 'JSON';

@@ -45,9 +45,13 @@ export function YamlJson() {
   const [indent, setIndent] = useState<Indent>(2);
   const [separator, setSeparator] = useState<EnvSeparator>('__');
   const [delimiter, setDelimiter] = useState<ToonDelimiter>(',');
-  const settled = useDebouncedValue(text);
-  const inputId = useId();
   const { source, target } = formats;
+  // The text and the formats settle together: a result counts only while the triple it
+  // was made from is the current one (after Swap the old text is never read the new way).
+  const current = useMemo(() => ({ text, source, target }), [text, source, target]);
+  const settledTriple = useDebouncedValue(current);
+  const settled = settledTriple.text;
+  const inputId = useId();
   const sourceLabel = FORMAT_LABEL[source];
   const targetLabel = FORMAT_LABEL[target];
 
@@ -56,14 +60,16 @@ export function YamlJson() {
 
   const input = useMemo<ConvertInput | null>(() => {
     if (settled.trim() === '' || library.missing) return null;
-    const request: ConvertRequest = { text: settled, source, target, indent, separator, delimiter };
+    const { source: from, target: to } = settledTriple;
+    const request: ConvertRequest = { text: settled, source: from, target: to, indent, separator, delimiter };
     return { request, libraries: library.libraries };
-  }, [settled, source, target, indent, separator, delimiter, library.missing, library.libraries]);
+  }, [settledTriple, settled, indent, separator, delimiter, library.missing, library.libraries]);
   const task = useCoreTask(input, CONVERT_TASK);
-  // A result counts only for the current input, formats and options.
-  const result = input && task.value && !task.pending ? task.value : null;
+  // A result counts only for the current formats (and the input and options it was asked for).
+  const sameFormats = settledTriple.source === source && settledTriple.target === target;
+  const result = input && sameFormats && task.value && !task.pending ? task.value : null;
   const error =
-    library.error ?? ((input && task.failure) || (result && !result.ok ? yamlErrorText(result) : null));
+    library.error ?? ((input && sameFormats && task.failure) || (result && !result.ok ? yamlErrorText(result) : null));
   const output = result?.ok ? result.output : '';
   const tokenCounts = useTokenCounts(result?.ok ? result.tokenTexts : null);
 
