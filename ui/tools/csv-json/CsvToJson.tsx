@@ -9,6 +9,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   notifications,
   OptionSwitch,
@@ -128,12 +130,16 @@ export function CsvToJson() {
                 </>
               )}
             </div>
-            <CodeTextarea
-              id={inputId}
-              value={text}
-              onChange={setText}
-              placeholder={toJson ? CSV_PLACEHOLDER : JSON_PLACEHOLDER}
-            />
+            {isLongInput(text) ? (
+              <LongInputPreview id={inputId} text={text} />
+            ) : (
+              <CodeTextarea
+                id={inputId}
+                value={text}
+                onChange={setText}
+                placeholder={toJson ? CSV_PLACEHOLDER : JSON_PLACEHOLDER}
+              />
+            )}
           </div>
         </EditorPane>
       }

@@ -22,5 +22,26 @@ TEST(PhpCommand, ConvertsSerializedDataWithTheRepairNotice) {
   EXPECT_EQ(failed.err, "Expected 0 or 1 at byte 2\n");
 }
 
+TEST(PhpCommand, SerializesJsonBack) {
+  const Outcome written = run({"php", "from-json"}, R"({"n": 1.0, "e": {"__enum": "S:H"}})");
+  EXPECT_EQ(written.status, kExitOk);
+  EXPECT_EQ(written.out, "a:2:{s:1:\"n\";d:1;s:1:\"e\";E:3:\"S:H\";}\n");
+  const Outcome failed = run({"php", "from-json"}, "[1,");
+  EXPECT_EQ(failed.status, kExitFailure);
+  EXPECT_EQ(failed.err, "Unexpected end of JSON\n");
+}
+
+TEST(PhpCommand, ReadsAndWritesArrayLiterals) {
+  const Outcome read = run({"php", "to-json", "--format", "array"}, "<?php return ['a' => [1, 2]];");
+  EXPECT_EQ(read.status, kExitOk);
+  EXPECT_EQ(read.out, "{\n  \"a\": [\n    1,\n    2\n  ]\n}\n");
+  const Outcome written = run({"php", "from-json", "--format", "array", "--long-array"}, R"({"a": [true]})");
+  EXPECT_EQ(written.status, kExitOk);
+  EXPECT_EQ(written.out, "array(\n    'a' => array(\n        true,\n    ),\n)\n");
+  const Outcome failed = run({"php", "to-json", "--format", "array"}, "$x = FOO;");
+  EXPECT_EQ(failed.status, kExitFailure);
+  EXPECT_EQ(failed.err, "Unsupported name \"FOO\" at position 5\n");
+}
+
 }  // namespace
 }  // namespace brambix::cli

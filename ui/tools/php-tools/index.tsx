@@ -1,0 +1,3 @@
+import { PhpTools } from './PhpTools';
+
+export default PhpTools;

@@ -1,0 +1,217 @@
+import { ArrowLeftRight, FileCode2, X } from 'lucide-react';
+import { useId, useMemo, useState } from 'react';
+import { loadCore } from '../../lib/core/loadCore';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import { yamlErrorText } from '../../lib/yaml/readYaml';
+import {
+  CodeTextarea,
+  CopyButton,
+  EditorPane,
+  EmptyState,
+  isLongInput,
+  LongInputPreview,
+  NoticeBanner,
+  OutputPreview,
+  ToolbarTextButton,
+  ToolFaq,
+  ToolWorkspace,
+  useDebouncedValue,
+} from '../../widgets';
+import { configCore, CONVERT_TASK, type ConvertInput } from './configCore';
+import type { ConvertRequest } from './convertConfig';
+import { CONFIG_FAQ } from './faq';
+import {
+  FORMAT_LABEL,
+  FORMATS,
+  formatsAfterDetection,
+  isFormatId,
+  pickFormats,
+  PLACEHOLDERS,
+  TOON_DELIMITERS,
+  type EnvSeparator,
+  type FormatId,
+  type Indent,
+  type ToonDelimiter,
+} from './formats';
+import { librariesFor, LOADING_STATUS, useLibraries } from './libraries';
+import { TOKEN_TOOLTIP, tokenLineText, useTokenCounts } from './tokenLine';
+import './yamlJson.css';
+
+const nonBlankCount = (text: string) => text.replace(/\s/g, '').length;
+
+export function YamlJson() {
+  const [formats, setFormats] = useState<{ source: FormatId; target: FormatId }>({ source: 'yaml', target: 'json' });
+  const [text, setText] = useState('');
+  const [indent, setIndent] = useState<Indent>(2);
+  const [separator, setSeparator] = useState<EnvSeparator>('__');
+  const [delimiter, setDelimiter] = useState<ToonDelimiter>(',');
+  const { source, target } = formats;
+  // The text and the formats settle together: a result counts only while the triple it
+  // was made from is the current one (after Swap the old text is never read the new way).
+  const current = useMemo(() => ({ text, source, target }), [text, source, target]);
+  const settledTriple = useDebouncedValue(current);
+  const settled = settledTriple.text;
+  const inputId = useId();
+  const sourceLabel = FORMAT_LABEL[source];
+  const targetLabel = FORMAT_LABEL[target];
+
+  const needed = useMemo(() => librariesFor(source, target), [source, target]);
+  const library = useLibraries(needed, settled);
+
+  const input = useMemo<ConvertInput | null>(() => {
+    if (settled.trim() === '' || library.missing) return null;
+    const { source: from, target: to } = settledTriple;
+    const request: ConvertRequest = { text: settled, source: from, target: to, indent, separator, delimiter };
+    return { request, libraries: library.libraries };
+  }, [settledTriple, settled, indent, separator, delimiter, library.missing, library.libraries]);
+  const task = useCoreTask(input, CONVERT_TASK);
+  // A result counts only for the current formats (and the input and options it was asked for).
+  const sameFormats = settledTriple.source === source && settledTriple.target === target;
+  const result = input && sameFormats && task.value && !task.pending ? task.value : null;
+  const error =
+    library.error ?? ((input && sameFormats && task.failure) || (result && !result.ok ? yamlErrorText(result) : null));
+  const output = result?.ok ? result.output : '';
+  const tokenCounts = useTokenCounts(result?.ok ? result.tokenTexts : null);
+
+  const changeText = (next: string) => {
+    const wasEmpty = text.trim() === '';
+    setText(next);
+    if (!wasEmpty || nonBlankCount(next) < 2) return;
+    // Pasted (or handed over) into an empty input: guess the source format.
+    void loadCore().then(
+      (core) => {
+        const detected = configCore(core).detect(next);
+        if (detected) setFormats((current) => formatsAfterDetection(detected, current.target));
+      },
+      (failure: unknown) => console.error('Failed to load the core to detect the format:', failure),
+    );
+  };
+
+  const swap = () => {
+    setText(output);
+    setFormats({ source: target, target: source });
+  };
+
+  const picker = (side: 'source' | 'target', caption: string, label: string) => (
+    <label className="yaml-json-picker">
+      <span>{caption}</span>
+      <select
+        className="toolbar-field-select"
+        aria-label={label}
+        value={formats[side]}
+        onChange={(event) => isFormatId(event.target.value) && setFormats(pickFormats(formats, side, event.target.value as FormatId))}
+      >
+        {FORMATS.map((format) => (
+          <option key={format.id} value={format.id}>
+            {format.label}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+
+  const toolbar = (
+    <>
+      {picker('source', 'From', 'Source format')}
+      {picker('target', 'To', 'Target format')}
+      {(target === 'json' || target === 'yaml' || target === 'toon') && (
+        <label className="yaml-json-picker">
+          <span>Indent</span>
+          <select className="toolbar-field-select" aria-label="Indentation" value={indent} onChange={(event) => setIndent(Number(event.target.value) as Indent)}>
+            <option value={2}>2 spaces</option>
+            <option value={4}>4 spaces</option>
+          </select>
+        </label>
+      )}
+      {target === 'env' && (
+        <label className="yaml-json-picker">
+          <span>Nested keys</span>
+          <select
+            className="toolbar-field-select"
+            aria-label="Nested keys"
+            value={separator}
+            onChange={(event) => setSeparator(event.target.value as EnvSeparator)}
+          >
+            <option value="__">A__B</option>
+            <option value="_">A_B</option>
+          </select>
+        </label>
+      )}
+      {target === 'toon' && (
+        <label className="yaml-json-picker">
+          <span>Delimiter</span>
+          <select
+            className="toolbar-field-select"
+            aria-label="TOON delimiter"
+            value={delimiter}
+            onChange={(event) => setDelimiter(event.target.value as ToonDelimiter)}
+          >
+            {TOON_DELIMITERS.map((choice) => (
+              <option key={choice.label} value={choice.value}>
+                {choice.label}
+              </option>
+            ))}
+          </select>
+        </label>
+      )}
+      <ToolbarTextButton icon={ArrowLeftRight} onClick={swap} disabled={!output}>
+        Swap
+      </ToolbarTextButton>
+    </>
+  );
+
+  let status: React.ReactNode = 'Ready';
+  if (error) status = <span className="yaml-json-status-error">Invalid input</span>;
+  else if (library.missing && text.trim() !== '') status = LOADING_STATUS[library.missing];
+  else if (result?.ok) {
+    const lines = output.split('\n').length;
+    const parts = [`${lines} ${lines === 1 ? 'line' : 'lines'}`];
+    if ((target === 'json' || target === 'toon') && result.documents > 1)
+      parts.push(`${result.documents} documents converted to a ${target === 'json' ? 'JSON' : 'TOON'} array`);
+    status = (
+      <>
+        {parts.join(' · ')}
+        {tokenCounts && (
+          <>
+            {' · '}
+            <span title={TOKEN_TOOLTIP}>{tokenLineText(tokenCounts)}</span>
+          </>
+        )}
+      </>
+    );
+  }
+
+  return (
+    <ToolWorkspace
+      id="yaml-json"
+      toolbar={toolbar}
+      wrapToolbar
+      notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
+      first={
+        <EditorPane
+          title={`${sourceLabel} input`}
+          labelFor={inputId}
+          scroll={false}
+          actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
+        >
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea id={inputId} value={text} onChange={changeText} placeholder={PLACEHOLDERS[source]} />
+          )}
+        </EditorPane>
+      }
+      second={
+        <EditorPane title={`${targetLabel} output`} scroll={false} actions={<CopyButton value={output} label={`Copy ${targetLabel}`} />}>
+          {output ? (
+            <OutputPreview text={output} label={`${targetLabel} output`} />
+          ) : (
+            <EmptyState icon={FileCode2} title={`${targetLabel} appears here`} hint={`Type or paste ${sourceLabel} on the left.`} />
+          )}
+        </EditorPane>
+      }
+      status={status}
+      help={<ToolFaq items={CONFIG_FAQ} />}
+    />
+  );
+}

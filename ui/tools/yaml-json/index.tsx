@@ -1,0 +1,3 @@
+import { YamlJson } from './YamlJson';
+
+export default YamlJson;
