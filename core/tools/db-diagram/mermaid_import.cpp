@@ -105,6 +105,9 @@ Text snakeCase(View text) {
   return out;
 }
 
+// A piece of the text that is empty past its end (substr would throw).
+View piece(View text, std::size_t at, std::size_t count) { return at > text.size() ? View() : text.substr(at, count); }
+
 bool startsWithWord(View line, View word) {
   if (line.size() < word.size() || line.substr(0, word.size()) != word) return false;
   return line.size() == word.size() || !isAsciiWord(line[word.size()]);
@@ -143,7 +146,7 @@ std::optional<Name> readName(View text, std::size_t at) {
     const auto close = text.find(u']', next);
     if (close != View::npos) at = close + 1;
   }
-  if (text.substr(at, 3) == u":::") {
+  if (piece(text, at, 3) == u":::") {
     at += 3;
     while (at < text.size() && (isAsciiWord(text[at]) || text[at] == u'-')) ++at;
   }
@@ -219,11 +222,11 @@ std::optional<ReadRelationship> readRelationship(View line) {
   std::size_t at = skipSpaces(line, left->end);
   bool symbols = false;
   for (const auto& [mark, card] : kLeftMarks) {
-    if (line.substr(at, 2) != mark) continue;
-    const auto dash = line.substr(at + 2, 2);
+    if (piece(line, at, 2) != mark) continue;
+    const auto dash = piece(line, at + 2, 2);
     if (dash != u"--" && dash != u"..") break;
     for (const auto& [rightMark, rightCard] : kRightMarks) {
-      if (line.substr(at + 4, 2) == rightMark) {
+      if (piece(line, at + 4, 2) == rightMark) {
         rel.leftCard = card;
         rel.rightCard = rightCard;
         at += 6;
@@ -286,6 +289,7 @@ std::optional<Attribute> readAttribute(View line) {
       attribute.hasComment = true;
       return attribute;
     }
+    if (at + 2 > line.size()) return std::nullopt;
     const auto key = lowerText(line.substr(at, 2));
     const bool ends = at + 2 == line.size() || isSpace(line[at + 2]) || line[at + 2] == u',';
     if (!ends) return std::nullopt;
