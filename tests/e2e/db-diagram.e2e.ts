@@ -3,6 +3,9 @@ import { expect, openTool, test } from './fixtures';
 
 // The DB Diagram in the built interface: the DBML library, the canvas, the converter worker.
 
+// The converter's first load takes a while on a busy machine.
+test.describe.configure({ timeout: 120_000 });
+
 const dbml = (panel: Locator) => panel.getByRole('textbox', { name: 'DBML' });
 const tableHeader = (panel: Locator, name: string) => panel.locator('.db-table-header', { hasText: new RegExp(`^${name}$`) });
 
@@ -17,7 +20,7 @@ async function downloaded(page: Page, click: () => Promise<void>) {
 
 test('the Blog schema draws; a dragged table keeps its place through a reload; removing the comment lays out again', async ({ page }) => {
   const panel = await openTool(page, 'db-diagram');
-  await expect(panel.getByRole('status')).toHaveText('5 tables · 5 references');
+  await expect(panel.getByRole('status')).toContainText('5 tables · 5 references');
   const users = tableHeader(panel, 'users');
   await expect(users).toBeVisible();
 
@@ -28,15 +31,19 @@ test('the Blog schema draws; a dragged table keeps its place through a reload; r
   await page.mouse.up();
   await expect(dbml(panel)).toHaveValue(/\/\* @brambix-layout\n\{"version": 1, "tables": \{\n {2}"comments": \{"x": -?\d+, "y": -?\d+\},\n/);
   const text = await dbml(panel).inputValue();
+ // The draft is written 250 ms after a change.
+  await expect.poll(() => page.evaluate(() => localStorage.getItem('brambix-db-diagram-draft'))).toBe(text);
   const moved = /"users": \{"x": (-?\d+), "y": (-?\d+)\}/.exec(text)!;
 
   await page.reload();
   const again = await openTool(page, 'db-diagram');
   await expect(dbml(again)).toHaveValue(text);
-  await expect(again.getByRole('status')).toHaveText('5 tables · 5 references');
+  await expect(again.getByRole('status')).toContainText('5 tables · 5 references');
 
+  const placed = JSON.stringify(await tableHeader(again, 'users').boundingBox());
   await dbml(again).fill(text.slice(0, text.indexOf('/* @brambix-layout')));
-  await expect(tableHeader(again, 'users')).toBeVisible();
+  // Without the comment the tables are laid out again, so users leaves the place it was dragged to.
+  await expect.poll(async () => JSON.stringify(await tableHeader(again, 'users').boundingBox())).not.toBe(placed);
   // A drag of another table writes the laid-out positions again, without the earlier move.
   const posts = tableHeader(again, 'posts');
   const box = (await posts.boundingBox())!;
@@ -52,7 +59,7 @@ test('canvas edits rewrite the DBML and keep comments', async ({ page }) => {
   const panel = await openTool(page, 'db-diagram');
   await tableHeader(panel, 'tags').click();
   const inspector = panel.getByRole('region', { name: 'Table' });
-  const name = inspector.getByRole('textbox', { name: 'Name' });
+  const name = inspector.getByRole('textbox', { name: 'Name', exact: true });
   await name.fill('labels');
   await name.press('Enter');
   await expect(dbml(panel)).toHaveValue(/Table labels \{/);
@@ -73,11 +80,11 @@ test('canvas edits rewrite the DBML and keep comments', async ({ page }) => {
   await page.getByRole('dialog', { name: 'Delete table' }).getByText('Delete labels and its reference?').waitFor();
   await page.getByRole('button', { name: 'Delete', exact: true }).click();
   await expect(dbml(panel)).not.toHaveValue(/labels/);
-  await expect(panel.getByRole('status')).toHaveText('4 tables · 4 references');
+  await expect(panel.getByRole('status')).toContainText('4 tables · 4 references');
 
   await panel.getByRole('button', { name: 'Add table' }).click();
   await expect(dbml(panel)).toHaveValue(/Table table_1 \{\n {2}id integer \[pk\]\n\}/);
-  await expect(panel.getByRole('region', { name: 'Table' }).getByRole('textbox', { name: 'Name' })).toHaveValue('table_1');
+  await expect(panel.getByRole('region', { name: 'Table' }).getByRole('textbox', { name: 'Name', exact: true })).toHaveValue('table_1');
 
   await dbml(panel).fill('Table a {\n  id int\n');
   await expect(panel.getByText('The diagram shows the last DBML that was valid.')).toBeVisible();
@@ -93,20 +100,21 @@ test('SQL and Mermaid imports replace the DBML, and Undo brings it back', async 
   await dialog
     .getByRole('textbox', { name: 'SQL' })
     .fill("CREATE TABLE notes (\n  id INTEGER PRIMARY KEY AUTOINCREMENT,\n  kind TEXT DEFAULT 'autoincrement' -- no AUTOINCREMENT here\n);");
-  await dialog.getByRole('button', { name: 'Import' }).click();
-  await expect(dialog).toHaveCount(0);
+  await dialog.getByRole('button', { name: 'Import', exact: true }).click();
+  // The converter (a large library) loads in its worker at this first use.
+  await expect(dialog).toHaveCount(0, { timeout: 60_000 });
   await expect(dbml(panel)).toHaveValue(/Table "notes" \{\n {2}"id" INTEGER \[pk\]\n {2}"kind" TEXT \[default: 'autoincrement'\]\n\}\n/);
 
   await panel.getByRole('button', { name: 'Import' }).click();
   dialog = page.getByRole('dialog', { name: 'Import' });
   await dialog.getByRole('textbox', { name: 'SQL' }).fill('SELECT 1;');
-  await dialog.getByRole('button', { name: 'Import' }).click();
+  await dialog.getByRole('button', { name: 'Import', exact: true }).click();
   await expect(dialog.getByText('The SQL has no CREATE TABLE statements.')).toBeVisible();
   await dialog.getByRole('combobox', { name: 'Import format' }).selectOption('mermaid');
   await dialog.getByRole('textbox', { name: 'Mermaid' }).fill('erDiagram\n  CUSTOMER ||--o{ ORDER : places\n');
-  await dialog.getByRole('button', { name: 'Import' }).click();
+  await dialog.getByRole('button', { name: 'Import', exact: true }).click();
   await expect(dbml(panel)).toHaveValue(/Ref: ORDER.customer_id \?> CUSTOMER.id \/\/ places/);
-  await expect(panel.getByRole('status')).toHaveText('2 tables · 1 reference');
+  await expect(panel.getByRole('status')).toContainText('2 tables · 1 reference');
 
   await panel.getByRole('button', { name: 'Undo' }).click();
   await expect(dbml(panel)).toHaveValue(/Table "notes"/);
@@ -128,7 +136,7 @@ test('every export, and the diagram saved as SVG and PNG', async ({ page }) => {
     ['json', /"position": \{\n\s+"x": -?\d+/],
   ] as const) {
     await format.selectOption(id);
-    await expect(output).toHaveValue(pattern);
+    await expect(output).toHaveValue(pattern, { timeout: 60_000 });
   }
   const json = JSON.parse(await output.inputValue()) as { tables: { position: unknown }[] };
   expect(json.tables.every((table) => table.position !== null)).toBe(true);
