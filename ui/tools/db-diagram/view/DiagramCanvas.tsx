@@ -116,6 +116,18 @@ export function DiagramCanvas(props: DiagramCanvasProps) {
     void flow.fitView(FIT);
   }, [measured, flow]);
 
+  // The pane can still change size as the workspace settles: fit again until the user pans or zooms.
+  const touched = useRef(false);
+  useEffect(() => {
+    const element = wrapper.current;
+    if (!element || typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(() => {
+      if (fitted.current && !touched.current) void flow.fitView(FIT);
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [flow]);
+
   useEffect(() => {
     if (!focus) return;
     const table = model.tables.find((candidate) => candidate.id === focus);
@@ -164,6 +176,9 @@ export function DiagramCanvas(props: DiagramCanvasProps) {
         }}
         onEdgeClick={(_, edge) => onSelect({ kind: 'ref', index: Number(edge.id.slice('ref-'.length)) })}
         onPaneClick={() => onSelect(null)}
+        onMoveStart={(event) => {
+          if (event) touched.current = true;
+        }}
         onConnect={connect}
         connectionMode={ConnectionMode.Loose}
         deleteKeyCode={null}
