@@ -19,8 +19,8 @@ const converterChunks = new Set();
 for (const name of readdirSync(assets).filter((file) => file.endsWith('.js') || file.endsWith('.css'))) {
   const bytes = readFileSync(join(assets, name));
   sizes.set(name, brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length);
-  // The converter's SQL parsers are built on antlr4; nothing else in the interface uses it.
-  if (bytes.includes('ANTLR') || bytes.includes('antlr4')) converterChunks.add(name);
+  // The converter's SQL parsers are built on ANTLR, with a grammar per dialect.
+  if (bytes.includes('ANTLR') && bytes.includes('mssql')) converterChunks.add(name);
 }
 
 const previewPort = Number(process.env.BRAMBIX_BENCH_PORT ?? 4411);
@@ -53,8 +53,8 @@ try {
       const model = await import('/tools/db-diagram/model/schemaModel.ts');
       const layout = await import('/tools/db-diagram/model/layoutComment.ts');
       const geometry = await import('/tools/db-diagram/model/geometry.ts');
-      const { Compiler, MemoryProjectLayout, DEFAULT_ENTRY } = await import('@dbml/parse');
-      const dagre = await import('@dagrejs/dagre');
+      const { Compiler, MemoryProjectLayout, DEFAULT_ENTRY } = await import('/@id/@dbml/parse');
+      const dagre = await import('/@id/@dagrejs/dagre');
       const best = (work) => {
         let fastest = Infinity;
         for (let i = 0; i < runs; i++) {

@@ -1,4 +1,4 @@
-import { lazy, Suspense, useCallback, useEffect, useId, useMemo, useState } from 'react';
+import { lazy, Suspense, useCallback, useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import { toPng } from '../../lib/diagram/toPng';
 import { readStored, writeStored } from '../../lib/storage';
@@ -16,12 +16,15 @@ import {
 } from '../../widgets';
 import { toSvg } from './convert/writers';
 import { applyEdit, REF_CHANGED, type Edit } from './model/edits';
-import { layoutTables, placeMissing } from './model/geometry';
+import { layoutTables } from './model/geometry';
 import { splitLayout, withLayout, type Point } from './model/layoutComment';
-import { EMPTY_MODEL, parseSchema, type SchemaError, type SchemaModel, type SchemaRef } from './model/schemaModel';
+import { readText, type Reading } from './model/reading';
+import { OFF_PAGE_LENGTH, readOffPage } from './model/readOffPage';
+import { EMPTY_MODEL, type SchemaModel, type SchemaRef } from './model/schemaModel';
 import { DB_DIAGRAM_FAQ } from './faq';
 import { INITIAL_TEXT, isTemplateText, TEMPLATES } from './templates';
 import type { Selection } from './view/DiagramCanvas';
+import type { PaneActions } from './view/DiagramPane';
 import { THEMES } from './view/themes';
 import { ToolDialog } from './view/ToolDialog';
 import './dbDiagram.css';
@@ -45,20 +48,6 @@ const counted = (n: number, word: string) => `${n.toLocaleString()} ${word}${n =
 const dbmlName = (name: string) => (/\.[^./]*$/.test(name) ? name.replace(/\.[^./]*$/, '.dbml') : `${name}.dbml`);
 const sameRef = (a: SchemaRef, b: SchemaRef) =>
   JSON.stringify([a.from, a.to, a.partial]) === JSON.stringify([b.from, b.to, b.partial]);
-
-interface Reading {
-  schemaText: string;
-  positions: Map<string, Point>;
-  warning: string | null;
-  model: SchemaModel | null;
-  errors: SchemaError[];
-}
-
-function read(text: string): Reading {
-  const split = splitLayout(text);
-  const result = parseSchema(split.schemaText);
-  return { ...split, model: result.model ?? null, errors: result.errors ?? [] };
-}
 
 export function DbDiagram() {
   const appDark = useDarkAppearance();
@@ -87,16 +76,30 @@ export function DbDiagram() {
     return () => clearTimeout(timer);
   }, [text]);
 
-  const reading = useMemo(() => read(parsedText), [parsedText]);
+  // Small texts are read on the page at once; large ones in the worker, the last reading staying meanwhile.
+  const small = parsedText.length < OFF_PAGE_LENGTH;
+  const pageReading = useMemo(() => (small ? readText(parsedText) : null), [parsedText, small]);
+  const [workerReading, setWorkerReading] = useState<Reading>(() => readText(text));
+  useEffect(() => {
+    if (small) return;
+    let current = true;
+    void readOffPage(parsedText).then((result) => {
+      if (current && result) setWorkerReading(result);
+    });
+    return () => {
+      current = false;
+    };
+  }, [parsedText, small]);
+  const reading = pageReading ?? workerReading;
   // A text with errors keeps the last valid model on screen.
   const [good, setGood] = useState<{ model: SchemaModel; positions: Map<string, Point> }>(() => ({
     model: reading.model ?? EMPTY_MODEL,
-    positions: reading.model ? placeMissing(reading.model, reading.positions) : new Map(),
+    positions: reading.placed,
   }));
   const [goodFor, setGoodFor] = useState(reading);
   if (goodFor !== reading) {
     setGoodFor(reading);
-    if (reading.model) setGood({ model: reading.model, positions: placeMissing(reading.model, reading.positions) });
+    if (reading.model) setGood({ model: reading.model, positions: reading.placed });
   }
   const { model, positions } = good;
   const stale = reading.errors.length > 0;
@@ -117,28 +120,31 @@ export function DbDiagram() {
     setGeneration((n) => n + 1);
   };
 
-  const runEdit = useCallback(
-    (edit: Edit) => {
-      const result = applyEdit(text, edit, positions);
-      if (result.error !== undefined) {
-        setEditError(result.error);
-        return null;
-      }
-      setEditError(null);
-      setTextNow(result.text);
-      return result;
-    },
-    [text, positions],
-  );
+  // The canvas's callbacks read the latest text through a ref, so typing does not redraw the canvas.
+  const latest = useRef({ text, positions });
+  useLayoutEffect(() => {
+    latest.current = { text, positions };
+  });
 
-  const move = useCallback(
-    (id: string, point: Point) => {
-      const next = new Map(positions);
-      next.set(id, point);
-      setTextNow(withLayout(splitLayout(text).schemaText, next));
-    },
-    [text, positions],
-  );
+  const runEdit = useCallback((edit: Edit) => {
+    const result = applyEdit(latest.current.text, edit, latest.current.positions);
+    if (result.error !== undefined) {
+      setEditError(result.error);
+      return null;
+    }
+    setEditError(null);
+    setText(result.text);
+    setParsedText(result.text);
+    return result;
+  }, []);
+
+  const move = useCallback((id: string, point: Point) => {
+    const next = new Map(latest.current.positions);
+    next.set(id, point);
+    const moved = withLayout(splitLayout(latest.current.text).schemaText, next);
+    setText(moved);
+    setParsedText(moved);
+  }, []);
 
   const autoLayout = () => {
     if (stale) {
@@ -243,6 +249,30 @@ export function DbDiagram() {
     if (runEdit({ kind: 'delete-ref', index })) setSelection(null);
   };
 
+  // Stable for the memoised pane: each call reaches the latest handler.
+  const handlers = useRef<PaneActions | null>(null);
+  useLayoutEffect(() => {
+    handlers.current = {
+      onAddTable: addTable,
+      onAutoLayout: autoLayout,
+      onDeleteTable: deleteTable,
+      onDeleteRef: deleteRef,
+      onSaveSvg: () => void saveSvg(),
+      onSavePng: () => void savePng(),
+    };
+  });
+  const paneActions = useMemo<PaneActions>(
+    () => ({
+      onAddTable: () => handlers.current?.onAddTable(),
+      onAutoLayout: () => handlers.current?.onAutoLayout(),
+      onDeleteTable: (id) => handlers.current?.onDeleteTable(id),
+      onDeleteRef: (ref) => handlers.current?.onDeleteRef(ref),
+      onSaveSvg: () => handlers.current?.onSaveSvg(),
+      onSavePng: () => handlers.current?.onSavePng(),
+    }),
+    [],
+  );
+
   return (
     <>
     <ToolWorkspace
@@ -320,12 +350,7 @@ export function DbDiagram() {
             onSelect={setSelection}
             onMove={move}
             onEdit={runEdit}
-            onAddTable={addTable}
-            onAutoLayout={autoLayout}
-            onDeleteTable={deleteTable}
-            onDeleteRef={deleteRef}
-            onSaveSvg={() => void saveSvg()}
-            onSavePng={() => void savePng()}
+            actions={paneActions}
           />
         </Suspense>
       }

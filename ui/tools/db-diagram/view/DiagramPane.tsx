@@ -1,4 +1,5 @@
 import { ReactFlowProvider } from '@xyflow/react';
+import { memo } from 'react';
 import '@xyflow/react/dist/style.css';
 import { EditorPane, EmptyState, ToolbarTextButton } from '../../../widgets';
 import type { Edit, EditResult } from '../model/edits';
@@ -18,6 +19,10 @@ export interface DiagramPaneProps {
   onSelect: (selection: Selection) => void;
   onMove: (id: string, point: Point) => void;
   onEdit: (edit: Edit) => EditResult | null;
+  actions: PaneActions;
+}
+
+export interface PaneActions {
   onAddTable: () => void;
   onAutoLayout: () => void;
   onDeleteTable: (id: string) => void;
@@ -26,8 +31,10 @@ export interface DiagramPaneProps {
   onSavePng: () => void;
 }
 
-export function DiagramPane(props: DiagramPaneProps) {
+// Memoised: typing in the text changes none of its props until the text is read again.
+export const DiagramPane = memo(function DiagramPane(props: DiagramPaneProps) {
   const { model, selection, onSelect, onEdit } = props;
+  const actions = props.actions;
   const empty = model.tables.length === 0;
 
   const table = selection && selection.kind !== 'ref' ? model.tables.find((candidate) => candidate.id === selection.table) : undefined;
@@ -51,14 +58,14 @@ export function DiagramPane(props: DiagramPaneProps) {
     <EditorPane title="Diagram" scroll={false}
       actions={
         <>
-          <ToolbarTextButton onClick={props.onAddTable}>Add table</ToolbarTextButton>
-          <ToolbarTextButton disabled={empty} onClick={props.onAutoLayout}>
+          <ToolbarTextButton onClick={actions.onAddTable}>Add table</ToolbarTextButton>
+          <ToolbarTextButton disabled={empty} onClick={actions.onAutoLayout}>
             Auto-layout
           </ToolbarTextButton>
-          <ToolbarTextButton disabled={empty} onClick={props.onSaveSvg}>
+          <ToolbarTextButton disabled={empty} onClick={actions.onSaveSvg}>
             Save SVG
           </ToolbarTextButton>
-          <ToolbarTextButton disabled={empty} onClick={props.onSavePng}>
+          <ToolbarTextButton disabled={empty} onClick={actions.onSavePng}>
             Save PNG
           </ToolbarTextButton>
         </>
@@ -88,7 +95,7 @@ export function DiagramPane(props: DiagramPaneProps) {
               onRename={renameTable}
               onColor={(color) => onEdit({ kind: 'set-color', table: table.id, color })}
               onAddColumn={(name, type) => onEdit({ kind: 'add-column', table: table.id, name, type })}
-              onDelete={() => props.onDeleteTable(table.id)}
+              onDelete={() => actions.onDeleteTable(table.id)}
               onClose={close}
             />
           )}
@@ -107,9 +114,9 @@ export function DiagramPane(props: DiagramPaneProps) {
               onClose={close}
             />
           )}
-          {reference && <RefInspector reference={reference} onDelete={() => props.onDeleteRef(reference)} onClose={close} />}
+          {reference && <RefInspector reference={reference} onDelete={() => actions.onDeleteRef(reference)} onClose={close} />}
         </div>
       )}
     </EditorPane>
   );
-}
+});
