@@ -108,18 +108,27 @@ try {
   console.log(`  converter chunks (loaded in the worker): ${[...converterChunks].map((name) => `${name} ${kb(sizes.get(name))}`).join(', ')}`);
 
   const area = panel.getByRole('textbox', { name: 'DBML' });
-  await area.fill(text);
+  // Put in as a paste would (fill() of 48,000 characters times out on a busy machine).
+  await area.evaluate((element, value) => {
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(element, value);
+    element.dispatchEvent(new Event('input', { bubbles: true }));
+  }, text);
   await panel.getByRole('status').filter({ hasText: '300 tables · 400 references' }).waitFor({ timeout: 120_000 });
   await view.waitForTimeout(1000);
+  await area.focus();
   await area.evaluate((element) => element.setSelectionRange(element.value.indexOf('  name varchar'), element.value.indexOf('  name varchar')));
   await view.evaluate(() => (window.__longTasks = []));
   for (const key of '  // typed here') {
     await view.keyboard.type(key);
     await view.waitForTimeout(100);
   }
-  await view.waitForTimeout(600);
-  const tasks = await view.evaluate(() => window.__longTasks);
-  console.log(`Typing 15 keys into it, a key every 100 ms: longest task ${Math.round(Math.max(0, ...tasks))} ms, ${tasks.length} tasks over 50 ms`);
+  const tasks = await view.evaluate(() => window.__longTasks.splice(0));
+  const typed = (await area.inputValue()).includes('  // typed here');
+  console.log(`Typing 15 keys into it, a key every 100 ms (typed: ${typed}): longest task ${Math.round(Math.max(0, ...tasks))} ms, ${tasks.length} tasks over 50 ms`);
+  // The worker's reading of the typed text then redraws the canvas once.
+  await view.waitForTimeout(5000);
+  const redraw = await view.evaluate(() => window.__longTasks);
+  console.log(`Then the redraw of 300 tables from the worker's reading: longest task ${Math.round(Math.max(0, ...redraw))} ms`);
 
   console.log('All chunks (brotli), largest first:');
   for (const [name, size] of [...sizes].sort((a, b) => b[1] - a[1])) console.log(`  ${name.padEnd(48)} ${kb(size)}`);
