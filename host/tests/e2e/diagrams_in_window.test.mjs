@@ -1,14 +1,14 @@
 // The Mermaid Renderer and the DB Diagram inside the desktop window (WebKit):
 // Mermaid renders at the strict level even when a directive asks for less, a
-// script in a label and a click line run nothing, and Save SVG goes through the
-// host's dialog; the DB Diagram opens, takes a canvas edit, and its diagram is
-// saved through the dialog. (Save PNG gives no dialog in WebKitGTK yet: left out.)
+// script in a label and a click line run nothing, and Save SVG and Save PNG go
+// through the host's dialog; the DB Diagram opens, takes a canvas edit, and its
+// diagram is saved through the dialog.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { waitFor } from './hostProcess.mjs';
+import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
 import { dismissWhatsNew, setTextAreaValue } from './pageInput.mjs';
 import { saveThroughDialog } from './xInput.mjs';
@@ -18,7 +18,7 @@ const host = useHostSession({ args: ['brambixapp://tool/mermaid-renderer'], env:
 const clickButton = (panel, label) =>
   host.eval(`[...${panel}.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(label)}).click(); return true;`);
 
-test('Mermaid stays strict in WebKit and saves its SVG through the dialog', async () => {
+test('Mermaid stays strict in WebKit and saves SVG and PNG through the dialog', async () => {
   const panel = `document.getElementById('panel-mermaid-renderer')`;
   const image = `${panel}.querySelector('img[alt^="Rendered"]')`;
   await waitFor('the Mermaid Renderer from the start-up link', () => host.eval(`return ${panel}?.querySelector('textarea') != null`), 20_000);
@@ -48,6 +48,13 @@ test('Mermaid stays strict in WebKit and saves its SVG through the dialog', asyn
   const svgFile = join(host.home, 'flow.svg');
   await saveThroughDialog(host, svgFile, 'mermaid-save-svg-dialog.png');
   await waitFor('the saved SVG', () => existsSync(svgFile) && readFileSync(svgFile, 'utf8').includes('<svg'), 10_000);
+
+  // A second dialog right after the first does not come up while the first is still closing.
+  await sleep(2_000);
+  await clickButton(panel, 'Save PNG');
+  const pngFile = join(host.home, 'flow.png');
+  await saveThroughDialog(host, pngFile, 'mermaid-save-png-dialog.png');
+  await waitFor('the saved PNG', () => existsSync(pngFile) && readFileSync(pngFile).subarray(1, 4).toString() === 'PNG', 10_000);
 });
 
 test('the DB Diagram opens, takes a canvas edit and saves its diagram through the dialog', async () => {
