@@ -40,6 +40,8 @@ export default tseslint.config(
       // Dependencies are parsed as TypeScript too, so that cycles through them are seen.
       'import-x/extensions': ['.ts', '.tsx', '.js', '.mjs'],
       'import-x/parsers': { '@typescript-eslint/parser': ['.ts', '.tsx'] },
+      // The DBML converter's 21 MB bundle overflows the parser's stack; it imports nothing of ours.
+      'import-x/ignore': ['node_modules/@dbml/core/'],
       'import-x/resolver-next': [
         createNodeResolver({ extensions: ['.ts', '.tsx', '.js', '.mjs', '.json', '.css'] }),
       ],

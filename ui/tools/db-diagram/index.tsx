@@ -1,0 +1,3 @@
+import { DbDiagram } from './DbDiagram';
+
+export default DbDiagram;
