@@ -350,9 +350,17 @@ Result<MimeMessage> walkMessage(std::string_view bytes) {
       bool open = false;  // a delimiter was seen and the part after it is being read
       const std::string_view whole = bytes.substr(0, entity.end);
       for (std::size_t at = bodyBegin; at < entity.end;) {
-        const Line line = lineAt(whole, at);
+        // Jump from one occurrence of the delimiter to the next rather than line by
+        // line: attachments are most of a large message and hold none.
+        const std::size_t found = whole.find(delimiter, at);
+        if (found == std::string_view::npos) break;
+        if (found != bodyBegin && whole[found - 1] != '\n') {
+          at = found + 1;
+          continue;
+        }
+        const Line line = lineAt(whole, found);
         const std::string_view content = whole.substr(line.begin, line.end - line.begin);
-        if (content.starts_with(delimiter)) {
+        {
           std::string_view rest = content.substr(delimiter.size());
           const bool closing = rest.starts_with("--");
           if (closing) rest.remove_prefix(2);
