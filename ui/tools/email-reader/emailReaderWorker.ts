@@ -1,0 +1,15 @@
+// The Email Reader's worker: every message is read here, with its own core
+// instance, so that a hostile file can only stop this worker.
+import type { Core } from '../../lib/core/loadCore';
+import { serveCoreTasks, Transferred } from '../../lib/core/serveCoreTasks';
+import { readMessage } from './readMessage';
+
+serveCoreTasks({
+  read(core: Core, bytes: Uint8Array) {
+    const result = readMessage(core, bytes);
+    return new Transferred(
+      result,
+      result.ok ? result.message.attachments.map((attachment) => attachment.bytes.buffer as ArrayBuffer) : [],
+    );
+  },
+});
