@@ -1,3 +1,4 @@
+import { MULTIPART_EML } from '../../ui/lib/mail/mailFixture';
 import { expect, openTool, test } from './fixtures';
 
 // The Email Header Analyzer in the built interface: pasted headers give the hops,
@@ -39,4 +40,23 @@ test('pasted headers show the hops, the results and the status', async ({ page }
   await panel.getByRole('textbox').fill('nothing: here\nat all');
   await expect(page.getByText(/^No email headers found\./)).toBeVisible();
   await expect(page.getByText('Invalid input')).toBeVisible();
+});
+
+test('an opened message file gives its headers through the mail worker', async ({ page }) => {
+  const panel = await openTool(page, 'email-headers');
+  await panel.locator('input[type=file]').setInputFiles({
+    name: 'report.eml',
+    mimeType: 'message/rfc822',
+    buffer: Buffer.from(MULTIPART_EML),
+  });
+  await expect(panel.getByRole('textbox')).toHaveValue(/^From: René Example <rene@example\.com>\nTo: /);
+  await expect(panel.getByText('The headers have no Received lines.')).toBeVisible();
+  await expect(panel.getByText('Quarterly € report', { exact: true })).toBeVisible();
+
+  await panel.locator('input[type=file]').setInputFiles({
+    name: 'notes.txt',
+    mimeType: 'text/plain',
+    buffer: Buffer.from('plain words, no headers'),
+  });
+  await expect(page.getByText(/^This does not look like an email\./)).toBeVisible();
 });

@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { MULTIPART_EML, PDF_TEXT } from '../../ui/tools/email-reader/mailFixture';
+import { MULTIPART_EML, PDF_TEXT } from '../../ui/lib/mail/mailFixture';
 import { expect, openTool, test } from './fixtures';
 
 // The Email Reader in the built interface: a multipart .eml read in the worker,

@@ -1,6 +1,6 @@
 // Header helpers shared by the Email Reader and the Email Header Analyzer:
 // header lines, encoded words (RFC 2047), address lists, dates, remote content.
-import { bytesOfLatin1, decodeText } from './text';
+import { decodeText } from './text';
 
 export interface HeaderLine {
   name: string;
@@ -233,4 +233,3 @@ export function hasRemoteContent(html: string): boolean {
   return REMOTE_ATTRIBUTE.test(html) || REMOTE_SRCSET.test(html) || REMOTE_CSS.test(html);
 }
 
-export { bytesOfLatin1 };

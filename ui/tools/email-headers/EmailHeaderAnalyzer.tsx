@@ -1,5 +1,8 @@
-import { MailSearch, X } from 'lucide-react';
-import { useId, useMemo, useState } from 'react';
+import { FolderOpen, MailSearch, X } from 'lucide-react';
+import { useEffect, useId, useMemo, useState } from 'react';
+import { CORE_TIMED_OUT } from '../../lib/core/failure';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import { MAX_BYTES, READ_TASK, TIMED_OUT, TOO_LARGE, UNREADABLE, type ReadInput } from '../../lib/mail';
 import {
   CodeTextarea,
   CopyButton,
@@ -9,8 +12,10 @@ import {
   ResultList,
   ToolbarTextButton,
   ToolFaq,
+  notifications,
   ToolWorkspace,
   useDebouncedValue,
+  useFileChooser,
 } from '../../widgets';
 import {
   analyzeHeaders,
@@ -196,8 +201,50 @@ function statusOf(outcome: Outcome) {
   );
 }
 
+const NO_TRANSPORT_HEADERS =
+  'This message has no transport headers. Outlook keeps them only for messages that arrived over the internet.';
+
+/** An opened message file, read in the mail worker; its headers replace the input. */
+function useOpenedMessage(onHeaders: (text: string) => void) {
+  const [opened, setOpened] = useState<ReadInput | null>(null);
+  const { value, pending, failure } = useCoreTask(opened, READ_TASK);
+  useEffect(() => {
+    if (!opened || pending) return;
+    if (failure) {
+      notifications.error(failure === CORE_TIMED_OUT ? TIMED_OUT : UNREADABLE);
+    } else if (value && !value.ok) {
+      notifications.error(value.error);
+    } else if (value?.ok) {
+      const { headers } = value.message;
+      if (headers.length === 0) notifications.error(NO_TRANSPORT_HEADERS);
+      else onHeaders(headers.map((header) => `${header.name}: ${header.value}`).join('\n'));
+    } else {
+      return;
+    }
+    setOpened(null);
+  }, [opened, value, pending, failure, onHeaders]);
+
+  return async (file: File | undefined) => {
+    if (!file) return;
+    if (file.size > MAX_BYTES) {
+      notifications.error(TOO_LARGE);
+      return;
+    }
+    try {
+      setOpened({ bytes: new Uint8Array(await file.arrayBuffer()) });
+    } catch {
+      notifications.error('Could not read the file. Choose it again.');
+    }
+  };
+}
+
 export function EmailHeaderAnalyzer() {
   const [text, setText] = useState('');
+  const open = useOpenedMessage(setText);
+  const chooser = useFileChooser({
+    accept: '.eml,.msg,.txt,message/rfc822,application/vnd.ms-outlook',
+    onFiles: (files) => void open(files[0]),
+  });
   const settled = useDebouncedValue(text, 150);
   const outcome = useMemo(() => analyze(settled), [settled]);
   const inputId = useId();
@@ -207,7 +254,16 @@ export function EmailHeaderAnalyzer() {
     <ToolWorkspace
       id="email-headers"
       notice={outcome && !outcome.ok ? <NoticeBanner tone="error">{outcome.message}</NoticeBanner> : null}
-      toolbar={analysis ? <CopyButton value={() => report(analysis)} label="Copy report" /> : undefined}
+      toolbar={
+        <>
+          <ToolbarTextButton icon={FolderOpen} onClick={chooser.open}>
+            Open file
+          </ToolbarTextButton>
+          {chooser.input}
+          {analysis && <CopyButton value={() => report(analysis)} label="Copy report" />}
+        </>
+      }
+      onFileDrop={(files) => void open(files[0])}
       first={
         <EditorPane
           title="Headers"

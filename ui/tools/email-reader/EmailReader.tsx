@@ -4,7 +4,6 @@ import { saveBlob } from '../../bridge/saveBlob';
 import { formatByteSize } from '../../lib/byteSize';
 import { CORE_TIMED_OUT, CORE_UNAVAILABLE } from '../../lib/core/failure';
 import { useCoreTask } from '../../lib/core/useCoreTask';
-import { formatAddress, hasRemoteContent, type MailAddress } from '../../lib/mail';
 import { buildPreviewDocument, PreviewFrame } from '../../lib/preview';
 import {
   ChoiceTabs,
@@ -22,8 +21,19 @@ import {
   useFileChooser,
 } from '../../widgets';
 import { EMAIL_READER_FAQ } from './faq';
-import { MAX_BYTES, TIMED_OUT, TOO_LARGE, UNREADABLE, type Attachment, type Message } from './readMessage';
-import { READ_TASK, type ReadInput } from './readTask';
+import {
+  formatAddress,
+  hasRemoteContent,
+  MAX_BYTES,
+  READ_TASK,
+  TIMED_OUT,
+  TOO_LARGE,
+  UNREADABLE,
+  type Attachment,
+  type MailAddress,
+  type Message,
+  type ReadInput,
+} from '../../lib/mail';
 import './emailReader.css';
 
 type BodyTab = 'preview' | 'text' | 'headers';

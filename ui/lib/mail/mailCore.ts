@@ -1,5 +1,5 @@
 // The Email Reader's typed calls into the core (core/tools/email-reader/bindings.cpp).
-import { defineFacade, inputError } from '../../lib/core/facade';
+import { defineFacade, inputError } from '../core/facade';
 
 export interface WalkedPart {
   role: 'text' | 'html' | 'message' | 'attachment';

@@ -1,7 +1,7 @@
 // The Email Reader's worker: every message is read here, with its own core
 // instance, so that a hostile file can only stop this worker.
-import type { Core } from '../../lib/core/loadCore';
-import { serveCoreTasks, Transferred } from '../../lib/core/serveCoreTasks';
+import type { Core } from '../core/loadCore';
+import { serveCoreTasks, Transferred } from '../core/serveCoreTasks';
 import { readMessage } from './readMessage';
 
 serveCoreTasks({

@@ -1,7 +1,7 @@
 // How the view reads a message: always in the worker, with the 30-second limit.
 // After the worker stopped on a message, that message is answered with an error
 // rather than read again on the page, where it could freeze or crash the window.
-import type { CoreTask } from '../../lib/core/useCoreTask';
+import type { CoreTask } from '../core/useCoreTask';
 import { readMessage, type ReadResult } from './readMessage';
 
 export interface ReadInput {
@@ -12,7 +12,7 @@ export const READ_TASK: CoreTask<ReadInput, ReadResult> = {
   // Only where workers cannot run at all.
   page: (core, input) => readMessage(core, input.bytes),
   worker: {
-    start: () => new Worker(new URL('./emailReaderWorker.ts', import.meta.url), { type: 'module' }),
+    start: () => new Worker(new URL('./mailWorker.ts', import.meta.url), { type: 'module' }),
     request: (input) => ({ name: 'read', args: [input.bytes.slice()] }),
   },
   offPage: () => true,

@@ -1,19 +1,19 @@
-// Reads a message file into what the Email Reader shows. The MIME walk and the
+// Reads a message file into what the Email Reader shows (and the Email Header
+// Analyzer takes headers from). The MIME walk and the
 // transfer decodings are the core's; charsets, encoded words, names and inline
 // images need the engine and are finished here. Never throws.
-import { dataUrlPrefix } from '../../lib/base64';
-import { CoreFailure } from '../../lib/core/failure';
-import type { Core } from '../../lib/core/loadCore';
+import { dataUrlPrefix } from '../base64';
+import { CoreFailure } from '../core/failure';
+import type { Core } from '../core/loadCore';
 import {
-  bytesOfLatin1,
   decodeEncodedWords,
-  decodeText,
   parseAddressList,
   parseMailDate,
   type HeaderLine,
   type MailAddress,
-} from '../../lib/mail';
-import { emailReaderCore } from './emailReaderCore';
+} from './headers';
+import { bytesOfLatin1, decodeText } from './text';
+import { emailReaderCore } from './mailCore';
 
 export const MAX_BYTES = 104_857_600;
 export const EMPTY = 'The file is empty.';

@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import type { Core } from '../core/loadCore';
+import { loadNodeCore } from '../core/nodeTestCore';
 import { MULTIPART_EML, PDF_TEXT } from './mailFixture';
 import { EMPTY, MSG_UNSUPPORTED, readMessage, TOO_LARGE } from './readMessage';
 
