@@ -5,7 +5,8 @@ import { serveCoreTasks, Transferred } from '../core/serveCoreTasks';
 import { readMessage } from './readMessage';
 
 serveCoreTasks({
-  read(core: Core, bytes: Uint8Array) {
+  read(core: Core, source: Uint8Array | Blob) {
+    const bytes = source instanceof Blob ? new Uint8Array(new FileReaderSync().readAsArrayBuffer(source)) : source;
     const result = readMessage(core, bytes);
     return new Transferred(
       result,

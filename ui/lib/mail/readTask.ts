@@ -6,6 +6,8 @@ import { readMessage, type ReadResult } from './readMessage';
 
 export interface ReadInput {
   bytes: Uint8Array;
+  /** The opened file: the worker reads it itself, so 100 MB is not copied on the page's thread. */
+  file?: Blob;
 }
 
 export const READ_TASK: CoreTask<ReadInput, ReadResult> = {
@@ -13,7 +15,7 @@ export const READ_TASK: CoreTask<ReadInput, ReadResult> = {
   page: (core, input) => readMessage(core, input.bytes),
   worker: {
     start: () => new Worker(new URL('./mailWorker.ts', import.meta.url), { type: 'module' }),
-    request: (input) => ({ name: 'read', args: [input.bytes.slice()] }),
+    request: (input) => ({ name: 'read', args: [input.file ?? input.bytes.slice()] }),
   },
   offPage: () => true,
   timeoutMs: 30_000,

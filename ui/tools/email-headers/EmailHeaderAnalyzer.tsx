@@ -231,7 +231,7 @@ function useOpenedMessage(onHeaders: (text: string) => void) {
       return;
     }
     try {
-      setOpened({ bytes: new Uint8Array(await file.arrayBuffer()) });
+      setOpened({ bytes: new Uint8Array(await file.arrayBuffer()), file });
     } catch {
       notifications.error('Could not read the file. Choose it again.');
     }

@@ -123,7 +123,7 @@ function MessageSummary({ message, file }: { message: Message; file: { name: str
 
 export function EmailReader() {
   const [text, setText] = useState('');
-  const [file, setFile] = useState<{ name: string; bytes: Uint8Array } | null>(null);
+  const [file, setFile] = useState<{ name: string; bytes: Uint8Array; blob: Blob } | null>(null);
   const [fileError, setFileError] = useState<string | null>(null);
   const [tab, setTab] = useState<BodyTab>('preview');
   const dark = useDarkAppearance();
@@ -131,7 +131,7 @@ export function EmailReader() {
   const settled = useDebouncedValue(text, 250);
 
   const input = useMemo<ReadInput | null>(() => {
-    if (file) return { bytes: file.bytes };
+    if (file) return { bytes: file.bytes, file: file.blob };
     return settled.trim() ? { bytes: new TextEncoder().encode(settled) } : null;
   }, [file, settled]);
   const { value: result, pending, failure } = useCoreTask(input, READ_TASK);
@@ -144,7 +144,7 @@ export function EmailReader() {
       return;
     }
     try {
-      setFile({ name: chosen.name, bytes: new Uint8Array(await chosen.arrayBuffer()) });
+      setFile({ name: chosen.name, bytes: new Uint8Array(await chosen.arrayBuffer()), blob: chosen });
       setFileError(null);
     } catch {
       notifications.error('Could not read the file. Choose it again.');
