@@ -54,5 +54,6 @@ dbus-run-session -- node --test --test-reporter=spec --test-concurrency=1 --test
   host/tests/e2e/compression_in_window.test.mjs host/tests/e2e/image_converter_in_window.test.mjs \
   host/tests/e2e/xml_inspector_in_window.test.mjs host/tests/e2e/previews_in_window.test.mjs \
   host/tests/e2e/certificates_in_window.test.mjs host/tests/e2e/preview_restart_in_window.test.mjs \
+  host/tests/e2e/email_reader_in_window.test.mjs \
   2>"$work/session.log" ||
   { status=$?; echo "--- session log" >&2; tail -n 40 "$work/session.log" >&2; exit "$status"; }
