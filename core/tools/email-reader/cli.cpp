@@ -65,7 +65,8 @@ int parts(Invocation& call) {
     field(out, "type", part.contentType);
     field(out, "disposition", part.disposition);
     field(out, "name", part.fileName.value);
-    if (part.fileName.extended) field(out, "nameCharset", part.fileName.charset.empty() ? "utf-8" : part.fileName.charset);
+    if (part.fileName.extended)
+      field(out, "nameCharset", part.fileName.charset.empty() ? "utf-8" : part.fileName.charset);
     field(out, "encoding", part.encoding);
     field(out, "charset", part.charset);
     // The decoded size is what the part really holds: decode it and let it go.
@@ -98,8 +99,8 @@ int part(Invocation& call) {
   if (!message) return call.failure(message.error());
   const auto& found = message.value().parts;
   if (wanted == 0 || wanted > found.size())
-    return call.failure(makeError("The message has no part " + number + "; it has " + std::to_string(found.size()) +
-                                  "."));
+    return call.failure(
+        makeError("The message has no part " + number + "; it has " + std::to_string(found.size()) + "."));
   return call.write(email_reader::decodePart(input.value(), found[wanted - 1])) ? kExitOk : kExitFailure;
 }
 
@@ -114,7 +115,11 @@ const RegisterTool registration({
          {},
          {inputFile()},
          &parts},
-        {"part", "Writes part N's decoded bytes (N as numbered by 'parts').", {}, {required("FILE"), required("N")}, &part},
+        {"part",
+         "Writes part N's decoded bytes (N as numbered by 'parts').",
+         {},
+         {required("FILE"), required("N")},
+         &part},
     },
 });
 

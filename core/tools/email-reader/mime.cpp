@@ -310,8 +310,8 @@ Result<MimeMessage> walkMessage(std::string_view bytes) {
     (void)bodyBegin;
     message.headers = parseHeaderLines(bytes.substr(start, headEnd - start));
   }
-  static constexpr std::string_view kMailHeaders[] = {"From", "To", "Subject", "Date", "Message-ID",
-                                                      "MIME-Version", "Content-Type", "Received"};
+  static constexpr std::string_view kMailHeaders[] = {"From",       "To",           "Subject",      "Date",
+                                                      "Message-ID", "MIME-Version", "Content-Type", "Received"};
   if (std::none_of(std::begin(kMailHeaders), std::end(kMailHeaders),
                    [&](std::string_view name) { return findHeader(message.headers, name) != nullptr; }))
     return makeError(std::string(kNotEmailMessage));
@@ -409,7 +409,8 @@ Result<MimeMessage> walkMessage(std::string_view bytes) {
     }
     part.bodyBegin = bodyBegin;
     part.bodyEnd = std::max(bodyBegin, entity.end);
-    const bool textual = part.contentType.empty() || part.contentType == "text/plain" || part.contentType == "text/html";
+    const bool textual =
+        part.contentType.empty() || part.contentType == "text/plain" || part.contentType == "text/html";
     if (part.disposition != "attachment" && !part.hasFileName && textual) {
       part.role = part.contentType == "text/html" ? Role::Html : Role::Text;
     } else if (part.contentType == "message/rfc822") {

@@ -42,9 +42,9 @@ std::vector<HeaderLine> parseHeaderLines(std::string_view text);
 const HeaderLine* findHeader(const std::vector<HeaderLine>& headers, std::string_view name);
 
 struct Parameter {
-  std::string name;     // lower-cased, without "*" or a continuation number
-  std::string value;    // bytes: percent-decoded when extended, quotes removed otherwise
-  std::string charset;  // of an extended value ("" for UTF-8 or a plain value)
+  std::string name;       // lower-cased, without "*" or a continuation number
+  std::string value;      // bytes: percent-decoded when extended, quotes removed otherwise
+  std::string charset;    // of an extended value ("" for UTF-8 or a plain value)
   bool extended = false;  // from "name*" (RFC 2231): decode `value` with `charset`,
                           // else the interface decodes encoded words in it
 };

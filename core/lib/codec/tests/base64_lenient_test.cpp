@@ -23,10 +23,10 @@ TEST(Base64Lenient, SkipsWhatIsNotDataAndSuppliesPadding) {
       {"aGVsbG8", "hello"},
       {"aGVs\r\nbG8=\r\n", "hello"},
       {"a G!V*s b\x80G8", "hello"},
-      {"aGV=sbG8", "hello"},          // "=" in the middle is skipped, not an end
-      {"-_-_", "\xFB\xFF\xBF"},       // URL-safe letters
+      {"aGV=sbG8", "hello"},     // "=" in the middle is skipped, not an end
+      {"-_-_", "\xFB\xFF\xBF"},  // URL-safe letters
       {"+/+/", "\xFB\xFF\xBF"},
-      {"aGVsbG8hA", "hello!"},        // one character left over carries no byte
+      {"aGVsbG8hA", "hello!"},  // one character left over carries no byte
       {"", ""},
       {"====", ""},
   };

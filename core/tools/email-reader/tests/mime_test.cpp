@@ -174,7 +174,8 @@ TEST(MailWalk, ReadsTheTreeOfAMultipartMessage) {
 
 TEST(MailWalk, JoinsTheLinesOfNestedPartsWithCrLf) {
   const std::string source =
-      "Content-Type: multipart/mixed; boundary=b\n\n--b\n\nfirst\nsecond\n--b\nContent-Type: text/html\n\n<p>\n</p>\n--b--\n";
+      "Content-Type: multipart/mixed; boundary=b\n\n--b\n\nfirst\nsecond\n--b\nContent-Type: "
+      "text/html\n\n<p>\n</p>\n--b--\n";
   auto read = walkMessage(source);
   ASSERT_TRUE(read);
   const auto decoded = decodedParts(source, read.value());
@@ -206,7 +207,8 @@ TEST(MailWalk, StopsAtTheCapsWithoutRecursing) {
 
   // Nesting 5000 deep: no stack overflow, and the part at the cap is left whole.
   std::string deep = "Subject: deep\n";
-  for (int i = 0; i < 5000; ++i) deep += "Content-Type: multipart/mixed; boundary=b" + std::to_string(i) + "\n\n--b" + std::to_string(i) + "\n";
+  for (int i = 0; i < 5000; ++i)
+    deep += "Content-Type: multipart/mixed; boundary=b" + std::to_string(i) + "\n\n--b" + std::to_string(i) + "\n";
   deep += "\nleaf\n";
   auto nested = walkMessage(deep);
   ASSERT_TRUE(nested);
