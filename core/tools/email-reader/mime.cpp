@@ -360,7 +360,8 @@ Result<MimeMessage> walkMessage(std::string_view bytes) {
         }
         const Line line = lineAt(whole, found);
         const std::string_view content = whole.substr(line.begin, line.end - line.begin);
-        {
+        // A boundary that ends in CR meets the line's own break and is no delimiter.
+        if (content.starts_with(delimiter)) {
           std::string_view rest = content.substr(delimiter.size());
           const bool closing = rest.starts_with("--");
           if (closing) rest.remove_prefix(2);

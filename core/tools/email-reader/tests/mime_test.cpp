@@ -188,6 +188,14 @@ TEST(MailWalk, JoinsTheLinesOfNestedPartsWithCrLf) {
   EXPECT_EQ(decodePart(single, plain.value().parts[0]), "line\nline\n");
 }
 
+TEST(MailWalk, ABoundaryEndingInCarriageReturnFindsNoDelimiter) {
+  // The boundary's CR is the line break's own, so the "delimiter" is cut short by it.
+  const std::string source = "Content-Type: multipart/mixed; boundary=\"b\r\"\r\n\r\n--b\r\n\r\nx\r\n--b\r--\r\n";
+  auto read = walkMessage(source);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read.value().parts.empty());
+}
+
 TEST(MailWalk, FailsWithTheReadersMessages) {
   EXPECT_EQ(walkMessage("").error().message, kEmptyMessage);
   EXPECT_EQ(walkMessage("just some text\nwith lines\n").error().message, kNotEmailMessage);
