@@ -279,6 +279,50 @@ Result<std::vector<std::uint8_t>> decodeWhole(Text text) {
 
 }  // namespace
 
+std::size_t decodeBase64LenientInto(std::string_view text, std::uint8_t* out) {
+  const auto* at = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto* const end = at + text.size();
+  std::uint8_t* const start = out;
+  std::uint32_t bits = 0;
+  int held = 0;
+  while (at < end) {
+    // Whole groups of four while none is half done: mail wraps Base64 in lines of
+    // 76, so most of the text goes this way and only line breaks take the slow one.
+    if (held == 0) {
+      while (end - at >= 4) {
+        const std::uint32_t group = kGroup0[at[0]] | kGroup1[at[1]] | kGroup2[at[2]] | kGroup3[at[3]];
+        if (group & kNotData) break;
+        putGroup(out, group);
+        out += 3;
+        at += 4;
+      }
+      if (at == end) break;
+    }
+    const int sextet = sextetOf(*at++);
+    if (sextet < 0) continue;
+    bits = (bits << 6) | static_cast<std::uint32_t>(sextet);
+    if (++held == 4) {
+      putGroup(out, bits);
+      out += 3;
+      bits = 0;
+      held = 0;
+    }
+  }
+  if (held == 2) {
+    *out++ = static_cast<std::uint8_t>(bits >> 4);
+  } else if (held == 3) {
+    *out++ = static_cast<std::uint8_t>(bits >> 10);
+    *out++ = static_cast<std::uint8_t>(bits >> 2);
+  }
+  return static_cast<std::size_t>(out - start);
+}
+
+std::vector<std::uint8_t> decodeBase64Lenient(std::string_view text) {
+  std::vector<std::uint8_t> bytes(maxLenientDecodedLength(text.size()));
+  bytes.resize(decodeBase64LenientInto(text, bytes.data()));
+  return bytes;
+}
+
 Result<std::vector<std::uint8_t>> decodeBase64(std::string_view utf8) { return decodeWhole(utf8); }
 Result<std::vector<std::uint8_t>> decodeBase64(std::u16string_view text) { return decodeWhole(text); }
 

@@ -77,4 +77,14 @@ class Base64Decoder {
 Result<std::vector<std::uint8_t>> decodeBase64(std::string_view utf8);
 Result<std::vector<std::uint8_t>> decodeBase64(std::u16string_view text);
 
+// The lenient reading that mail bodies and encoded words need: every character
+// outside both alphabets (line breaks, "=", stray bytes) is skipped, "-" and "_"
+// read as "+" and "/", and a missing padding is supplied. A single character left
+// over at the end carries no whole byte and is dropped. Never fails.
+// `out` needs room for maxLenientDecodedLength(text.size()) bytes; answers the
+// number written.
+constexpr std::size_t maxLenientDecodedLength(std::size_t units) { return units / 4 * 3 + 3; }
+std::size_t decodeBase64LenientInto(std::string_view text, std::uint8_t* out);
+std::vector<std::uint8_t> decodeBase64Lenient(std::string_view text);
+
 }  // namespace brambix::codec

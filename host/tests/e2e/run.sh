@@ -56,6 +56,6 @@ dbus-run-session -- node --test --test-reporter=spec --test-concurrency=1 --test
   host/tests/e2e/certificates_in_window.test.mjs host/tests/e2e/preview_restart_in_window.test.mjs \
   host/tests/e2e/curl_har_in_window.test.mjs host/tests/e2e/metadata_in_window.test.mjs \
   host/tests/e2e/pdf_in_window.test.mjs host/tests/e2e/config_tools_in_window.test.mjs \
-  host/tests/e2e/diagrams_in_window.test.mjs \
+  host/tests/e2e/diagrams_in_window.test.mjs host/tests/e2e/email_reader_in_window.test.mjs \
   2>"$work/session.log" ||
   { status=$?; echo "--- session log" >&2; tail -n 40 "$work/session.log" >&2; exit "$status"; }

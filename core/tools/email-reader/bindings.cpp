@@ -1,0 +1,114 @@
+// The Email Reader's MIME walk as the interface calls it. One call answers with
+// one block of bytes, so that the worker copies it out of the module's memory at
+// once: a 32-bit little-endian length, that many bytes of JSON, then every part's
+// decoded bytes one after the other (each part's "offset" and "size" place it).
+// Header names and values are the file's bytes, one character per byte, for the
+// interface to decode with the declared charsets.
+//
+//   mailWalk(bytes, length)                   -> the block above, or the reader's error
+//   mailSafeFileName(name, len, fallback, len) -> the safe name
+#include <emscripten/bind.h>
+
+#include "core/tools/email-reader/file_name.h"
+#include "core/tools/email-reader/mime.h"
+#include "core/wasm/boundary.h"
+#include "core/wasm/reply_writer.h"
+
+namespace brambix::wasm {
+namespace {
+
+using email_reader::MimePart;
+using email_reader::Role;
+
+// Bytes as text with one character per byte, in UTF-8 for the reply.
+std::string perByte(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char c : bytes) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+const char* roleName(Role role) {
+  switch (role) {
+    case Role::Text: return "text";
+    case Role::Html: return "html";
+    case Role::Message: return "message";
+    case Role::Attachment: return "attachment";
+  }
+  return "attachment";
+}
+
+Pointer mailWalk(Pointer data, std::uint32_t length) {
+  const auto input = bytesArgument(data, length);
+  const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
+  auto walked = email_reader::walkMessage(bytes);
+  if (!walked) return errorResult(walked.error());
+  const auto& message = walked.value();
+
+  std::string body;
+  ReplyWriter reply;
+  reply.beginObject().key("headers").beginArray();
+  for (const auto& header : message.headers)
+    reply.beginArray().string(perByte(header.name)).string(perByte(header.value)).endArray();
+  reply.endArray().key("parts").beginArray();
+  for (const MimePart& part : message.parts) {
+    const std::string decoded = email_reader::decodePart(bytes, part);
+    reply.beginObject()
+        .key("role")
+        .string(roleName(part.role))
+        .key("type")
+        .string(perByte(part.contentType))
+        .key("disposition")
+        .string(perByte(part.disposition))
+        .key("charset")
+        .string(perByte(part.charset))
+        .key("contentId")
+        .string(perByte(part.contentId))
+        .key("name")
+        .string(perByte(part.fileName.value))
+        .key("nameCharset")
+        .string(perByte(part.fileName.charset))
+        .key("nameExtended")
+        .number(part.fileName.extended ? 1 : 0)
+        .key("subject")
+        .string(perByte(part.embeddedSubject))
+        .key("offset")
+        .number(body.size())
+        .key("size")
+        .number(decoded.size())
+        .endObject();
+    body += decoded;
+  }
+  reply.endArray().key("warnings").beginArray();
+  for (const auto& warning : message.warnings) reply.string(warning);
+  reply.endArray().endObject();
+
+  const std::string& json = reply.text();
+  std::string out;
+  out.reserve(4 + json.size() + body.size());
+  const auto size = static_cast<std::uint32_t>(json.size());
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((size >> shift) & 0xFF);
+  out += json;
+  out += body;
+  return bytesResult(std::move(out));
+}
+
+Pointer mailSafeFileName(Pointer name, std::uint32_t nameLength, Pointer fallback, std::uint32_t fallbackLength) {
+  return textResult(email_reader::safeFileName(textArgument(name, nameLength), textArgument(fallback, fallbackLength)));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(mail) {
+  emscripten::function("mailWalk", &mailWalk);
+  emscripten::function("mailSafeFileName", &mailSafeFileName);
+}
+
+}  // namespace brambix::wasm

@@ -1,0 +1,69 @@
+// The Email Reader inside the desktop window: pasted message source is read by the
+// mail worker in WebKit, the inline image goes into the preview document, and an
+// attachment is saved through the host's real save dialog under its RFC 2231 name.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { waitFor } from './hostProcess.mjs';
+import { useHostSession } from './hostSession.mjs';
+import { dismissWhatsNew, savedToast, setTextAreaValue } from './pageInput.mjs';
+import { saveThroughDialog } from './xInput.mjs';
+
+const host = useHostSession({
+  args: ['brambixapp://tool/email-reader'],
+  env: { LC_ALL: 'C.UTF-8', LANGUAGE: '' },
+});
+
+const PNG = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==';
+const PDF = '%PDF-1.4 window test';
+const MESSAGE = [
+  'From: Ann <ann@example.com>',
+  'Subject: =?UTF-8?B?V2luZG93IOKCrA==?=',
+  'Content-Type: multipart/mixed; boundary="outer"',
+  '',
+  '--outer',
+  'Content-Type: multipart/related; boundary="rel"',
+  '',
+  '--rel',
+  'Content-Type: text/html; charset=utf-8',
+  '',
+  '<p>Hello <img alt="logo" src="cid:logo@example"></p>',
+  '--rel',
+  'Content-Type: image/png',
+  'Content-ID: <logo@example>',
+  'Content-Transfer-Encoding: base64',
+  '',
+  PNG,
+  '--rel--',
+  '--outer',
+  'Content-Type: application/pdf',
+  "Content-Disposition: attachment; filename*=utf-8''r%C3%A9sum%C3%A9.pdf",
+  'Content-Transfer-Encoding: base64',
+  '',
+  Buffer.from(PDF).toString('base64'),
+  '--outer--',
+  '',
+].join('\r\n');
+
+const panel = `document.getElementById('panel-email-reader')`;
+
+test('pasted source is read in the worker, previewed and its attachment saved through the dialog', async () => {
+  await waitFor('the Email Reader from the start-up link', () => host.eval(`return ${panel}?.querySelector('textarea') != null`), 20_000);
+  await dismissWhatsNew(host);
+  await setTextAreaValue(host, `${panel}.querySelector('textarea')`, MESSAGE);
+  await waitFor('the subject', () => host.eval(`return ${panel}.querySelector('h2')?.textContent === 'Window €'`), 20_000);
+  const frame = await host.eval(
+    `const f = ${panel}.querySelector('iframe'); return { sandbox: f.getAttribute('sandbox'), referrer: f.getAttribute('referrerpolicy'), inline: f.srcdoc.includes('src="data:image/png;base64,iVBORw0KGgo') }`,
+  );
+  assert.deepEqual(frame, { sandbox: '', referrer: 'no-referrer', inline: true });
+  assert.match(await host.eval(`return ${panel}.textContent`), /Email message \(\.eml\) · 1 attachment/);
+  await host.screenshot(join(host.shots, 'email-reader.png'));
+
+  await host.eval(`[...${panel}.querySelectorAll('button')].find((b) => b.getAttribute('aria-label') === 'Save résumé.pdf').click(); return true;`);
+  const target = join(host.home, 'saved.pdf');
+  await saveThroughDialog(host, target, 'email-reader-save-dialog.png');
+  assert.match(await savedToast(host), /Saved résumé\.pdf\./);
+  assert.equal(readFileSync(target, 'utf8'), PDF);
+});

@@ -1,0 +1,27 @@
+// The mail helpers shared by the Email Reader and the Email Header Analyzer.
+export {
+  decodeEncodedWords,
+  formatAddress,
+  hasRemoteContent,
+  parseAddressList,
+  parseHeaderLines,
+  parseMailDate,
+  removeComments,
+  type HeaderLine,
+  type MailAddress,
+} from './headers';
+export { bytesOfLatin1, decodeText, latin1 } from './text';
+export { emailReaderCore, type Walked, type WalkedPart } from './mailCore';
+export {
+  EMPTY,
+  MAX_BYTES,
+  MSG_UNSUPPORTED,
+  readMessage,
+  TIMED_OUT,
+  TOO_LARGE,
+  UNREADABLE,
+  type Attachment,
+  type Message,
+  type ReadResult,
+} from './readMessage';
+export { READ_TASK, type ReadInput } from './readTask';

@@ -1,0 +1,42 @@
+// The Email Reader's typed calls into the core (core/tools/email-reader/bindings.cpp).
+import { defineFacade, inputError } from '../core/facade';
+
+export interface WalkedPart {
+  role: 'text' | 'html' | 'message' | 'attachment';
+  type: string;
+  disposition: string;
+  charset: string;
+  contentId: string;
+  name: string;
+  nameCharset: string;
+  nameExtended: number;
+  subject: string;
+  offset: number;
+  size: number;
+}
+
+export interface Walked {
+  /** Names and values as the file's bytes, one character per byte. */
+  headers: [string, string][];
+  parts: WalkedPart[];
+  warnings: string[];
+  /** Every part's decoded bytes, placed by its offset and size. */
+  body: Uint8Array;
+}
+
+export type Walk = { ok: true; value: Walked } | { ok: false; message: string };
+
+export const emailReaderCore = defineFacade('Email Reader', ['mailWalk', 'mailSafeFileName'], (core) => ({
+  walk(bytes: Uint8Array): Walk {
+    const result = core.call('mailWalk', bytes);
+    if (!result.ok) return { ok: false, message: inputError(result.error).message };
+    const block = result.value as Uint8Array;
+    const length = new DataView(block.buffer, block.byteOffset, 4).getUint32(0, true);
+    const reply = JSON.parse(new TextDecoder().decode(block.subarray(4, 4 + length))) as Omit<Walked, 'body'>;
+    return { ok: true, value: { ...reply, body: block.subarray(4 + length) } };
+  },
+  safeFileName(name: string, fallback: string): string {
+    const result = core.callText('mailSafeFileName', name, fallback);
+    return result.ok ? result.value : fallback;
+  },
+}));

@@ -1,0 +1,3 @@
+import { EmailHeaderAnalyzer } from './EmailHeaderAnalyzer';
+
+export default EmailHeaderAnalyzer;

@@ -1,0 +1,3 @@
+import { EmailReader } from './EmailReader';
+
+export default EmailReader;
