@@ -6,7 +6,7 @@
 //   node bench/mermaid_window.mjs    (EDGES=20,100,200 by default; BRAMBIX_DESKTOP: the host)
 import { measureInWindow } from './window_watch.mjs';
 
-const image = `document.querySelector('#mermaid-renderer .mermaid-preview img')`;
+const image = `document.querySelector('#panel-mermaid-renderer .mermaid-preview img')`;
 const results = {};
 for (const edges of (process.env.EDGES ?? '20,100,200').split(',').map(Number)) {
   // The same shape as bench/mermaid_ui.mjs: 120 nodes, links spread over them.
@@ -22,7 +22,7 @@ for (const edges of (process.env.EDGES ?? '20,100,200').split(',').map(Number)) 
      await new Promise((resolve) => { const wait = () => (${image} || Date.now() > end ? resolve() : setTimeout(wait, 50)); wait(); });
      window.__before = ${image}?.src ?? null;
      return true;`,
-    `document.querySelector('#mermaid-renderer textarea')`,
+    `document.querySelector('#panel-mermaid-renderer textarea')`,
     text,
     `${image} !== null && ${image}.src !== window.__before`,
   );
