@@ -56,6 +56,7 @@ export {
   type SegmentedProps,
 } from './segmented/Segmented';
 export { FormMessage, type FormMessageTone } from './formControls/FormMessage';
+export { CommitField } from './formControls/CommitField';
 export { AddZoneLine } from './timeZones/AddZoneLine';
 export { ZoneSuggestions } from './timeZones/ZoneSuggestions';
 export { ZoneRowActions, ZONE_LABEL_WIDTH } from './timeZones/ZoneRowActions';

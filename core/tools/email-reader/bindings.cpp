@@ -9,6 +9,7 @@
 //   mailSafeFileName(name, len, fallback, len) -> the safe name
 #include <emscripten/bind.h>
 
+#include "core/lib/metadata/byte_text.h"
 #include "core/tools/email-reader/file_name.h"
 #include "core/tools/email-reader/mime.h"
 #include "core/wasm/boundary.h"
@@ -20,30 +21,9 @@ namespace {
 using email_reader::MimePart;
 using email_reader::Role;
 
-// Bytes as text with one character per byte, in UTF-8 for the reply.
-std::string perByte(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (unsigned char c : bytes) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-const char* roleName(Role role) {
-  switch (role) {
-    case Role::Text: return "text";
-    case Role::Html: return "html";
-    case Role::Message: return "message";
-    case Role::Attachment: return "attachment";
-  }
-  return "attachment";
-}
+// Bytes as text with one character per byte, in UTF-8 for the reply (the charset is
+// the interface's business).
+std::string perByte(std::string_view bytes) { return metadata::latin1ToUtf8(metadata::asBytes(bytes)); }
 
 Pointer mailWalk(Pointer data, std::uint32_t length) {
   const auto input = bytesArgument(data, length);

@@ -6,7 +6,7 @@
 
 #include "cli/registry.h"
 #include "core/lib/js/json_quote_utf8.h"
-#include "core/lib/text/utf8_strict.h"
+#include "core/lib/metadata/byte_text.h"
 #include "core/tools/email-reader/mime.h"
 
 namespace brambix::cli {
@@ -18,30 +18,7 @@ using email_reader::Role;
 
 // Header bytes shown as text: UTF-8 when they are valid UTF-8, else one
 // character per byte (the charset is the interface's business).
-std::string shown(std::string_view bytes) {
-  if (text::isUtf8Strict({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
-    return std::string(bytes);
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-const char* roleName(Role role) {
-  switch (role) {
-    case Role::Text: return "text";
-    case Role::Html: return "html";
-    case Role::Message: return "message";
-    case Role::Attachment: return "attachment";
-  }
-  return "attachment";
-}
+std::string shown(std::string_view bytes) { return metadata::utf8OrLatin1(metadata::asBytes(bytes)); }
 
 void field(std::string& out, std::string_view name, std::string_view value) {
   out += ", \"";

@@ -429,4 +429,14 @@ Result<MimeMessage> walkMessage(std::string_view bytes) {
   return message;
 }
 
+const char* roleName(Role role) {
+  switch (role) {
+    case Role::Text: return "text";
+    case Role::Html: return "html";
+    case Role::Message: return "message";
+    case Role::Attachment: return "attachment";
+  }
+  return "attachment";
+}
+
 }  // namespace brambix::email_reader

@@ -64,6 +64,9 @@ std::string decodeQuotedPrintable(std::string_view text, bool crlf = false);
 
 enum class Role { Text, Html, Message, Attachment };
 
+// The role's name in the reader's replies and the command line's JSON.
+const char* roleName(Role role);
+
 struct MimePart {
   int depth = 0;
   std::string contentType;  // lower-cased, "" when the part gave none

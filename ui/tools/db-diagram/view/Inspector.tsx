@@ -1,31 +1,9 @@
 import { X } from 'lucide-react';
-import { useState, type KeyboardEvent, type ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
+import { CommitField } from '../../../widgets';
 import { endpointText, type Flag } from '../model/edits';
 import type { SchemaColumn, SchemaRef, SchemaTable } from '../model/schemaModel';
 import { SWATCHES } from './themes';
-
-// A field applied on Enter or on leaving it; Escape restores the shown value.
-function CommitField({ label, value, onCommit }: { label: string; value: string; onCommit: (value: string) => void }) {
-  const [draft, setDraft] = useState(value);
-  const [shown, setShown] = useState(value);
-  if (shown !== value) {
-    setShown(value);
-    setDraft(value);
-  }
-  const commit = () => {
-    if (draft !== value) onCommit(draft);
-  };
-  const keyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === 'Enter') commit();
-    if (event.key === 'Escape') setDraft(value);
-  };
-  return (
-    <label className="db-field">
-      <span>{label}</span>
-      <input className="toolbar-field" value={draft} onChange={(event) => setDraft(event.target.value)} onBlur={commit} onKeyDown={keyDown} />
-    </label>
-  );
-}
 
 function Frame({ title, onClose, children }: { title: string; onClose: () => void; children: ReactNode }) {
   return (
@@ -54,7 +32,7 @@ export function TableInspector(props: {
   const [type, setType] = useState('varchar');
   return (
     <Frame title="Table" onClose={props.onClose}>
-      <CommitField label="Name" value={table.name} onCommit={props.onRename} />
+      <CommitField className="db-field" label="Name" value={table.name} onCommit={props.onRename} />
       <div className="db-field">
         <span>Header color</span>
         <div className="db-swatches">
@@ -124,8 +102,8 @@ export function ColumnInspector(props: {
         </p>
       ) : (
         <>
-          <CommitField label="Name" value={column.name} onCommit={props.onRename} />
-          <CommitField label="Type" value={column.type} onCommit={props.onType} />
+          <CommitField className="db-field" label="Name" value={column.name} onCommit={props.onRename} />
+          <CommitField className="db-field" label="Type" value={column.type} onCommit={props.onType} />
           {flags.map(([flag, label, on]) => (
             <label key={flag} className="db-check">
               <input type="checkbox" checked={on} onChange={(event) => props.onFlag(flag, event.target.checked)} />

@@ -1,31 +1,7 @@
 import { X } from 'lucide-react';
-import { useState, type KeyboardEvent } from 'react';
+import { CommitField } from '../../../widgets';
 import type { FlowEdge, FlowNode, Head, LineStyle, ShapeId } from '../mermaidRendererCore';
 import { HEADS, LINES, OFFERED_SHAPES, SHAPE_LABELS } from './shapeChoices';
-
-// A text field whose value is applied on commit (Enter or leaving the field), so
-// that typing a label does not rewrite the text on every key.
-function CommitField({ label, value, onCommit }: { label: string; value: string; onCommit: (value: string) => void }) {
-  const [draft, setDraft] = useState(value);
-  const [shown, setShown] = useState(value);
-  if (shown !== value) {
-    setShown(value);
-    setDraft(value);
-  }
-  const commit = () => {
-    if (draft !== value) onCommit(draft);
-  };
-  const keyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === 'Enter') commit();
-    if (event.key === 'Escape') setDraft(value);
-  };
-  return (
-    <label className="flow-field">
-      <span>{label}</span>
-      <input className="toolbar-field" value={draft} onChange={(event) => setDraft(event.target.value)} onBlur={commit} onKeyDown={keyDown} />
-    </label>
-  );
-}
 
 function Choice<T extends string>({ label, value, choices, onChange }: {
   label: string;
@@ -76,7 +52,7 @@ export function NodeInspector({ node, onChange, onAddLinked, onDelete, onClose }
 }) {
   return (
     <Frame title={`Node ${node.id}`} onClose={onClose}>
-      <CommitField label="Label" value={node.label} onCommit={(label) => onChange({ label })} />
+      <CommitField className="flow-field" label="Label" value={node.label} onCommit={(label) => onChange({ label })} />
       <Choice label="Shape" value={node.shape} choices={SHAPE_CHOICES(node.shape)} onChange={(shape) => onChange({ shape })} />
       <div className="flow-inspector-actions">
         <button type="button" onClick={onAddLinked}>
@@ -98,7 +74,7 @@ export function EdgeInspector({ edge, onChange, onDelete, onClose }: {
 }) {
   return (
     <Frame title={`${edge.from} to ${edge.to}`} onClose={onClose}>
-      <CommitField label="Label" value={edge.label} onCommit={(label) => onChange({ label })} />
+      <CommitField className="flow-field" label="Label" value={edge.label} onCommit={(label) => onChange({ label })} />
       <Choice label="Line" value={edge.line} choices={LINES} onChange={(line) => onChange({ line })} />
       <Choice label="Head" value={edge.head} choices={HEADS} onChange={(head) => onChange({ head })} />
       <label className="flow-check">
