@@ -51,7 +51,9 @@ bool isLetterOrDigit(char32_t c) {
   return json::isNonAsciiLetter(c) || json::isNonAsciiDigit(c);
 }
 
-bool isAsciiWord(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+bool isAsciiWord(char16_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 bool isSpace(char16_t c) { return js::isJsWhitespace(c); }
 
@@ -154,10 +156,10 @@ std::optional<Name> readName(View text, std::size_t at) {
   return result;
 }
 
-constexpr std::array<std::pair<std::u16string_view, Card>, 4> kLeftMarks{{
-    {u"||", Card::One}, {u"|o", Card::ZeroOrOne}, {u"}|", Card::Many}, {u"}o", Card::ZeroOrMany}}};
-constexpr std::array<std::pair<std::u16string_view, Card>, 4> kRightMarks{{
-    {u"||", Card::One}, {u"o|", Card::ZeroOrOne}, {u"|{", Card::Many}, {u"o{", Card::ZeroOrMany}}};
+constexpr std::array<std::pair<std::u16string_view, Card>, 4> kLeftMarks{
+    {{u"||", Card::One}, {u"|o", Card::ZeroOrOne}, {u"}|", Card::Many}, {u"}o", Card::ZeroOrMany}}};
+constexpr std::array<std::pair<std::u16string_view, Card>, 4> kRightMarks{
+    {{u"||", Card::One}, {u"o|", Card::ZeroOrOne}, {u"|{", Card::Many}, {u"o{", Card::ZeroOrMany}}};
 constexpr std::array<std::pair<std::u16string_view, Card>, 12> kCardWords{{
     {u"only one", Card::One},
     {u"1", Card::One},
@@ -293,10 +295,14 @@ std::optional<Attribute> readAttribute(View line) {
     const auto key = lowerText(line.substr(at, 2));
     const bool ends = at + 2 == line.size() || isSpace(line[at + 2]) || line[at + 2] == u',';
     if (!ends) return std::nullopt;
-    if (key == u"pk") attribute.pk = true;
-    else if (key == u"fk") attribute.fk = true;
-    else if (key == u"uk") attribute.uk = true;
-    else return std::nullopt;
+    if (key == u"pk")
+      attribute.pk = true;
+    else if (key == u"fk")
+      attribute.fk = true;
+    else if (key == u"uk")
+      attribute.uk = true;
+    else
+      return std::nullopt;
     at += 2;
   }
 }
@@ -325,7 +331,8 @@ bool plainType(View type) {
     while (at < type.size() && type[at] >= '0' && type[at] <= '9') ++at;
     return at > start;
   };
-  if (type.empty() || !((type[0] >= 'a' && type[0] <= 'z') || (type[0] >= 'A' && type[0] <= 'Z') || type[0] == '_')) return false;
+  if (type.empty() || !((type[0] >= 'a' && type[0] <= 'z') || (type[0] >= 'A' && type[0] <= 'Z') || type[0] == '_'))
+    return false;
   while (at < type.size() && isAsciiWord(type[at])) ++at;
   if (at < type.size() && type[at] == u'(') {
     ++at;
@@ -496,7 +503,8 @@ Text Importer::build() {
     }
     for (const auto index : marked) {
       const Text name = compared(child.attributes[index].name);
-      if (std::any_of(forms.begin(), forms.end(), [&](const Text& form) { return !form.empty() && name.find(form) != Text::npos; })) {
+      if (std::any_of(forms.begin(), forms.end(),
+                      [&](const Text& form) { return !form.empty() && name.find(form) != Text::npos; })) {
         link.column = index;
         break;
       }
@@ -620,8 +628,10 @@ MermaidImport importMermaid(std::u16string_view text) {
   }
   {
     const Text rest(js::trimJs(View(statements[0].text).substr(9)));
-    if (rest.empty()) statements.erase(statements.begin());
-    else statements[0].text = rest;
+    if (rest.empty())
+      statements.erase(statements.begin());
+    else
+      statements[0].text = rest;
   }
 
   Importer importer;
@@ -629,13 +639,16 @@ MermaidImport importMermaid(std::u16string_view text) {
   std::optional<std::size_t> block;
   bool inDescription = false;
   const auto badAttribute = [&](int line) {
-    errors.push_back(lineError("Write each attribute as: type name, then PK, FK, UK, and a \"comment\" if you need them.", line));
+    errors.push_back(
+        lineError("Write each attribute as: type name, then PK, FK, UK, and a \"comment\" if you need them.", line));
   };
   const auto attributeLine = [&](View content, int line) {
     content = js::trimJs(content);
     if (content.empty()) return;
-    if (auto attribute = readAttribute(content)) importer.entities[*block].attributes.push_back(*attribute);
-    else badAttribute(line);
+    if (auto attribute = readAttribute(content))
+      importer.entities[*block].attributes.push_back(*attribute);
+    else
+      badAttribute(line);
   };
 
   for (const auto& [line, number] : statements) {
@@ -654,7 +667,8 @@ MermaidImport importMermaid(std::u16string_view text) {
       continue;
     }
     if (std::any_of(kIgnored.begin(), kIgnored.end(), [&](View word) { return startsWithWord(view, word); })) {
-      if (startsWithWord(view, u"accDescr") && view.find(u'{') != View::npos && view.find(u'}') == View::npos) inDescription = true;
+      if (startsWithWord(view, u"accDescr") && view.find(u'{') != View::npos && view.find(u'}') == View::npos)
+        inDescription = true;
       continue;
     }
     if (auto rel = readRelationship(view)) {

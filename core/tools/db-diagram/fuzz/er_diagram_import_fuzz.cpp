@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t lines = 1;
   for (const char16_t c : text) lines += c == u'\n';
   for (const auto& error : imported.errors) {
-    if (error.position && (error.position->line < 1 || static_cast<std::size_t>(error.position->line) > lines)) std::abort();
+    if (error.position && (error.position->line < 1 || static_cast<std::size_t>(error.position->line) > lines))
+      std::abort();
   }
   return 0;
 }

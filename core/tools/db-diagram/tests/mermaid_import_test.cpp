@@ -14,7 +14,8 @@ std::string imported(std::string_view text) {
   const auto result = importMermaid(text::utf8ToUtf16(text));
   if (result.errors.empty()) return text::utf16ToUtf8(result.text);
   std::string out;
-  for (const auto& e : result.errors) out += std::to_string(e.position ? e.position->line : 0) + ": " + e.message + "\n";
+  for (const auto& e : result.errors)
+    out += std::to_string(e.position ? e.position->line : 0) + ": " + e.message + "\n";
   return out;
 }
 
@@ -65,15 +66,20 @@ TEST(ImportMermaid, ChoosesForeignKeysInTwoPasses) {
     const char* ref;
   };
   for (const Case& c : {
-           Case{"label names the column", "erDiagram\nA ||--|{ B : owner\nB {\n int owner\n int a_id\n}\n", "Ref: B.owner > A.id // owner"},
-           Case{"parent plus key", "erDiagram\nUSERS ||--|{ POST : \"\"\nUSERS {\n int uid PK\n}\nPOST {\n int user_uid\n}\n",
+           Case{"label names the column", "erDiagram\nA ||--|{ B : owner\nB {\n int owner\n int a_id\n}\n",
+                "Ref: B.owner > A.id // owner"},
+           Case{"parent plus key",
+                "erDiagram\nUSERS ||--|{ POST : \"\"\nUSERS {\n int uid PK\n}\nPOST {\n int user_uid\n}\n",
                 "Ref: POST.user_uid > USERS.uid\n"},
-           Case{"parent without es plus id", "erDiagram\nBOXES ||--|{ ITEM : in\nITEM {\n int box_id\n}\n", "Ref: ITEM.box_id > BOXES.id // in"},
-           Case{"FK whose name holds the parent", "erDiagram\nTEAM ||--|{ P : x\nP {\n int lead\n int teamRef FK\n}\n", "Ref: P.teamRef > TEAM.id // x"},
+           Case{"parent without es plus id", "erDiagram\nBOXES ||--|{ ITEM : in\nITEM {\n int box_id\n}\n",
+                "Ref: ITEM.box_id > BOXES.id // in"},
+           Case{"FK whose name holds the parent", "erDiagram\nTEAM ||--|{ P : x\nP {\n int lead\n int teamRef FK\n}\n",
+                "Ref: P.teamRef > TEAM.id // x"},
            Case{"the only FK", "erDiagram\nTEAM ||--|{ P : x\nP {\n int lead FK\n}\n", "Ref: P.lead > TEAM.id // x"},
            Case{"one to one, the zero side is the child", "erDiagram\nA ||--o| B : y\n", "Ref: B.a_id ?- A.id // y"},
            Case{"many to many links the keys", "erDiagram\nA }|--|{ B : z\n", "Ref: A.id <> B.id // z"},
-           Case{"word form", "erDiagram\nPerson only one to zero or more Car : drives\n", "Ref: Car.person_id ?> Person.id // drives"},
+           Case{"word form", "erDiagram\nPerson only one to zero or more Car : drives\n",
+                "Ref: Car.person_id ?> Person.id // drives"},
            Case{"word form, optionally", "erDiagram\nA one or more optionally to 1 B : q\n", "Ref: A.b_id > B.id // q"},
            Case{"snake case of a camel name", "erDiagram\nCustomerAccount ||--|{ O : k\n", "customer_account_id"},
        }) {
@@ -90,7 +96,8 @@ TEST(ImportMermaid, CollectsEveryErrorWithItsLine) {
   EXPECT_EQ(imported("  %% nothing\n\n"), "0: Paste a Mermaid erDiagram to import.\n");
   EXPECT_EQ(imported("\nflowchart LR\n"), "2: Start the text with erDiagram.\n");
   EXPECT_EQ(imported("erDiagramX\n"), "1: Start the text with erDiagram.\n");
-  EXPECT_EQ(imported("erDiagram\n  title Shop\n  direction LR\n  accDescr {\n  anything\n  }\n"), "0: The erDiagram has no entities.\n");
+  EXPECT_EQ(imported("erDiagram\n  title Shop\n  direction LR\n  accDescr {\n  anything\n  }\n"),
+            "0: The erDiagram has no entities.\n");
 }
 
 TEST(ImportMermaid, VerbPrintsTheDbmlOrEveryError) {
