@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { waitFor } from './hostProcess.mjs';
+import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
 import { dismissWhatsNew, savedToast, setTextAreaValue } from './pageInput.mjs';
 import { saveThroughDialog } from './xInput.mjs';
@@ -59,6 +59,8 @@ test('pasted source is read in the worker, previewed and its attachment saved th
   );
   assert.deepEqual(frame, { sandbox: '', referrer: 'no-referrer', inline: true });
   assert.match(await host.eval(`return ${panel}.textContent`), /Email message \(\.eml\) · 1 attachment/);
+  // The frame paints its document a moment after it is set; the shot is for people to look at.
+  await sleep(1000);
   await host.screenshot(join(host.shots, 'email-reader.png'));
 
   await host.eval(`[...${panel}.querySelectorAll('button')].find((b) => b.getAttribute('aria-label') === 'Save résumé.pdf').click(); return true;`);
