@@ -1,10 +1,11 @@
-import { Braces, Download, X } from 'lucide-react';
+import { Braces, Download } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { countedWord } from '../../lib/countedWord';
 import {
   ChoiceTabs,
+  ClearButton,
   CodeTextarea,
   CopyButton,
   EditorPane,
@@ -112,7 +113,7 @@ export function CsvToJson() {
           title={toJson ? 'CSV input' : 'JSON input'}
           labelFor={inputId}
           scroll={false}
-          actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
+          actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
           <div className="csv-json-input">
             <div className="csv-json-options">

@@ -1,18 +1,19 @@
-import { FolderOpen, MailSearch, X } from 'lucide-react';
+import { FolderOpen, MailSearch } from 'lucide-react';
 import { useEffect, useId, useMemo, useState } from 'react';
 import { CORE_TIMED_OUT } from '../../lib/core/failure';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { MAX_BYTES, READ_TASK, TIMED_OUT, TOO_LARGE, UNREADABLE, type ReadInput } from '../../lib/mail';
 import {
+  ClearButton,
   CodeTextarea,
   CopyButton,
   EditorPane,
   EmptyState,
   NoticeBanner,
+  notifications,
   ResultList,
   ToolbarTextButton,
   ToolFaq,
-  notifications,
   ToolWorkspace,
   useDebouncedValue,
   useFileChooser,
@@ -269,7 +270,7 @@ export function EmailHeaderAnalyzer() {
           title="Headers"
           labelFor={inputId}
           scroll={false}
-          actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
+          actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
           <CodeTextarea
             id={inputId}

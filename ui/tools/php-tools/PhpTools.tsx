@@ -1,8 +1,9 @@
-import { ArrowLeftRight, Braces, X } from 'lucide-react';
+import { ArrowLeftRight, Braces } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   ChoiceTabs,
+  ClearButton,
   CodeTextarea,
   CopyButton,
   EditorPane,
@@ -104,7 +105,7 @@ export function PhpTools() {
           title={inputTitle}
           labelFor={inputId}
           scroll={false}
-          actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
+          actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
           {isLongInput(text) ? (
             <LongInputPreview id={inputId} text={text} />

@@ -1,9 +1,10 @@
-import { ArrowLeftRight, FileCode2, X } from 'lucide-react';
+import { ArrowLeftRight, FileCode2 } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
 import { loadCore } from '../../lib/core/loadCore';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { yamlErrorText } from '../../lib/yaml/readYaml';
 import {
+  ClearButton,
   CodeTextarea,
   CopyButton,
   EditorPane,
@@ -192,7 +193,7 @@ export function YamlJson() {
           title={`${sourceLabel} input`}
           labelFor={inputId}
           scroll={false}
-          actions={text && <ToolbarTextButton icon={X} onClick={() => setText('')}>Clear</ToolbarTextButton>}
+          actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
           {isLongInput(text) ? (
             <LongInputPreview id={inputId} text={text} />
