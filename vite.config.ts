@@ -12,6 +12,8 @@ const pages = Object.fromEntries([
     .map((name) => [`dev/${name.slice(0, -5)}`, fromRoot(`./ui/dev/${name}`)]),
 ]);
 
+const wasmDir = process.env.BRAMBIX_WASM_DIR ?? fromRoot('./build/wasm');
+
 export default defineConfig({
   root: fromRoot('./ui'),
   base: '/',
@@ -19,12 +21,12 @@ export default defineConfig({
   // Vite's and vitest's caches beside the installed packages, not inside ui/.
   cacheDir: fromRoot('./node_modules/.vite'),
   resolve: {
-    alias: {
+    alias: [
       // The core's WebAssembly ES module, built by emcmake into build/wasm.
-      'brambix-core-wasm': process.env.BRAMBIX_WASM_DIR
-        ? `${process.env.BRAMBIX_WASM_DIR}/brambix-core.mjs`
-        : fromRoot('./build/wasm/brambix-core.mjs'),
-    },
+      { find: /^brambix-core-wasm$/, replacement: `${wasmDir}/brambix-core.mjs` },
+      // Its binary (imported with ?url), for the page to compile once and hand to each worker it starts.
+      { find: /^brambix-core-binary(\?.*)?$/, replacement: `${wasmDir}/brambix-core.wasm$1` },
+    ],
   },
   esbuild: { jsx: 'automatic' },
   worker: { format: 'es' },

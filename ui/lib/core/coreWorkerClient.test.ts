@@ -1,6 +1,10 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CoreWorker, type CoreWorkerRequest } from './coreWorkerClient';
 
+// The page's compiled module, when a test has one.
+const compiled = vi.hoisted(() => ({ module: null as object | null }));
+vi.mock('./compiledCore', () => ({ compiledCoreNow: () => compiled.module }));
+
 // A stand-in worker that records what it was sent and answers only when told to.
 class FakeWorker {
   static started: FakeWorker[] = [];
@@ -23,6 +27,7 @@ describe('CoreWorker', () => {
     FakeWorker.started = [];
     vi.useRealTimers();
     vi.restoreAllMocks();
+    compiled.module = null;
   });
 
   it('matches answers to calls and keeps one worker for them', async () => {
@@ -60,5 +65,23 @@ describe('CoreWorker', () => {
     FakeWorker.started[0].onerror?.({ message: 'Aborted(OOM)' } as ErrorEvent);
     expect(await pending).toMatchObject({ ok: false, error: { failure: 'crashed' } });
     expect(FakeWorker.started[0].terminated).toBe(true);
+  });
+
+  it('hands each new core worker the compiled module before its first call, and other workers nothing', async () => {
+    vi.useFakeTimers();
+    compiled.module = { compiled: true };
+    const client = newClient();
+    void client.call('slow', [], { timeoutMs: 10 });
+    vi.advanceTimersByTime(10);
+    void client.call('libTrimJs', [' b ']);
+    expect(FakeWorker.started).toHaveLength(2);
+    for (const worker of FakeWorker.started) {
+      expect(worker.sent[0]).toEqual({ compiledCore: compiled.module });
+      expect(worker.sent).toHaveLength(2);
+    }
+
+    const plain = new CoreWorker(() => new FakeWorker() as unknown as Worker, false);
+    void plain.call('work', [1]);
+    expect(FakeWorker.started[2].sent).toEqual([{ name: 'work', args: [1], id: 1 }]);
   });
 });

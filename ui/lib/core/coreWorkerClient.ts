@@ -5,7 +5,8 @@
 import { KillableWorker, type StopReason } from '../worker/killableWorker';
 import type { CoreResult } from './coreModule';
 import { CORE_CANCELLED, CORE_CRASHED, CORE_TIMED_OUT } from './failure';
-import type { CoreWorkerRequest } from './serveCoreTasks';
+import { compiledCoreNow } from './compiledCore';
+import type { CompiledCoreMessage, CoreWorkerRequest } from './serveCoreTasks';
 
 export type { CoreWorkerReply, CoreWorkerRequest } from './serveCoreTasks';
 
@@ -24,8 +25,12 @@ const STOPPED: Record<StopReason, CoreResult<never>> = {
 export class CoreWorker {
   private readonly worker: KillableWorker<Omit<CoreWorkerRequest, 'id'>, CoreResult<unknown>>;
 
-  constructor(startWorker: () => Worker = defaultWorker) {
-    this.worker = new KillableWorker(startWorker, (message) => console.error('Failed to run the core worker', message));
+  /** `runsCore`: the worker serves core tasks (serveCoreTasks) and takes the page's compiled module. */
+  constructor(startWorker: () => Worker = defaultWorker, runsCore = true) {
+    this.worker = new KillableWorker(
+      () => (runsCore ? handCompiledCore(startWorker()) : startWorker()),
+      (message) => console.error('Failed to run the core worker', message),
+    );
   }
 
   async call<T = string | Uint8Array>(name: string, args: unknown[], options: CoreWorkerCallOptions = {}): Promise<CoreResult<T>> {
@@ -41,6 +46,20 @@ export class CoreWorker {
   terminate(): void {
     this.worker.terminate();
   }
+}
+
+/** Gives a new worker the page's compiled module, when there is one, before any request. */
+function handCompiledCore(worker: Worker): Worker {
+  const compiled = compiledCoreNow();
+  if (compiled) {
+    try {
+      worker.postMessage({ compiledCore: compiled } satisfies CompiledCoreMessage);
+    } catch (error) {
+      // An engine that cannot pass a module to a worker: the worker loads its own.
+      console.error('Failed to hand the compiled core to a worker', error);
+    }
+  }
+  return worker;
 }
 
 function defaultWorker(): Worker {

@@ -5,6 +5,7 @@
 // get a module of its own by name without the others loading it.
 import { callBinding, callHeldBinding, callNumberBinding } from './boundary';
 import type { CoreArgument, CoreModule, CoreResult, HeldBytes } from './coreModule';
+import { compileCore, compiledCoreNow, instantiateFrom } from './compiledCore';
 import { CORE_CRASHED } from './failure';
 
 export const DEFAULT_MODULE = 'brambix-core';
@@ -118,6 +119,14 @@ const MODULES: Record<string, () => Promise<ModuleFactory>> = {
   'brambix-core': async () => (await import('brambix-core-wasm')).default,
 };
 
+// The page compiles the default module once (and hands it to its workers); a
+// worker uses what it was handed, else loads the module itself.
+async function instantiate(moduleName: string, factory: ModuleFactory): Promise<CoreModule> {
+  if (moduleName !== DEFAULT_MODULE) return factory();
+  const compiled = typeof window === 'undefined' ? compiledCoreNow() : await compileCore();
+  return compiled ? instantiateFrom(compiled, factory) : factory();
+}
+
 const loaders = new Map<string, () => Promise<Core>>();
 
 /** The named module's instance (loaded on first use), shared by everything in this page or worker. */
@@ -126,7 +135,7 @@ export function loadCore(moduleName: string = DEFAULT_MODULE): Promise<Core> {
   if (!loader) {
     const factory = MODULES[moduleName];
     if (!factory) return Promise.reject(new Error(`Failed to find the core module ${moduleName}`));
-    loader = createCoreLoader(async () => (await factory())(), moduleName);
+    loader = createCoreLoader(async () => instantiate(moduleName, await factory()), moduleName);
     loaders.set(moduleName, loader);
   }
   return loader();

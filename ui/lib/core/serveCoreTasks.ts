@@ -4,12 +4,18 @@
 // entry (coreWorker.ts) runs single bindings.
 import type { CoreResult } from './coreModule';
 import { CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from './failure';
+import { receiveCompiledCore } from './compiledCore';
 import { loadCore, type Core } from './loadCore';
 
 export interface CoreWorkerRequest {
   id: number;
   name: string;
   args: unknown[];
+}
+
+/** Sent first to a worker the page starts: the module the page compiled. */
+export interface CompiledCoreMessage {
+  compiledCore: WebAssembly.Module;
 }
 
 export interface CoreWorkerReply {
@@ -63,7 +69,11 @@ export function runCoreTask(
 }
 
 export function serveCoreTasks(handlers: Record<string, CoreTaskHandler>, options: ServeOptions = {}): void {
-  self.onmessage = async (event: MessageEvent<CoreWorkerRequest>) => {
+  self.onmessage = async (event: MessageEvent<CoreWorkerRequest | CompiledCoreMessage>) => {
+    if ('compiledCore' in event.data) {
+      receiveCompiledCore(event.data.compiledCore);
+      return;
+    }
     const { id } = event.data;
     let core: Core;
     try {

@@ -32,7 +32,7 @@ export function usePageOrWorker<I, V>(input: I, task: PageOrWorkerTask<I, V>): P
 
   useEffect(() => {
     if (!offPage) return;
-    worker.current ??= new CoreWorker(task.startWorker);
+    worker.current ??= new CoreWorker(task.startWorker, false);
     const current = worker.current;
     let live = true;
     current.call<V>(task.method, task.args(input), { timeoutMs: task.timeoutMs }).then((result) => {
