@@ -69,3 +69,30 @@ test('pasted source is read in the worker, previewed and its attachment saved th
   assert.match(await savedToast(host), /Saved résumé\.pdf\./);
   assert.equal(readFileSync(target, 'utf8'), PDF);
 });
+
+const HEADERS = [
+  'Received: from relay.example (relay.example [192.0.2.8]) by mx.example with ESMTPS; Tue, 1 Oct 2024 10:00:07 +0000',
+  'Received: from mail.a.example (mail.a.example [192.0.2.7]) by relay.example with ESMTP; Tue, 1 Oct 2024 10:00:02 +0000',
+  'Authentication-Results: mx.example; spf=pass smtp.mailfrom=a.example; dkim=pass header.d=a.example; dmarc=pass',
+  'From: Ann <ann@a.example>',
+  'Subject: Report',
+  'Date: Tue, 1 Oct 2024 10:00:00 +0000',
+].join('\n');
+
+test('headers pasted into the Header Analyzer give the hops and the results', async () => {
+  const analyzer = `document.getElementById('panel-email-headers')`;
+  await host.eval(`
+    const category = [...document.querySelectorAll('nav[aria-label="Tools"] button')].find((b) => b.textContent.trim() === 'Network');
+    if (category?.getAttribute('aria-expanded') === 'false') category.click();
+    return true;`);
+  await waitFor('the Header Analyzer in the sidebar', () =>
+    host.eval(`const b = [...document.querySelectorAll('nav[aria-label="Tools"] button')].find((b) => b.textContent.trim() === 'Email Header Analyzer'); b?.click(); return b != null;`), 10_000);
+  await waitFor('the Header Analyzer', () => host.eval(`return ${analyzer}?.querySelector('textarea') != null`), 20_000);
+  await setTextAreaValue(host, `${analyzer}.querySelector('textarea')`, HEADERS);
+  await waitFor('the delivery path', () =>
+    host.eval(`return ${analyzer}.querySelectorAll('section[aria-label="Delivery path"] tbody tr').length === 2`), 10_000);
+  const text = await host.eval(`return ${analyzer}.textContent`);
+  assert.match(text, /Checked by mx\.example/);
+  assert.match(text, /2 hops · 7 s in transit/);
+  await host.screenshot(join(host.shots, 'email-headers.png'));
+});
