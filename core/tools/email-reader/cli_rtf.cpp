@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/lib/text/utf16.h"
 #include "core/tools/email-reader/code_page.h"
@@ -35,28 +37,65 @@ std::string iconvName(std::string_view label) {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// Bytes of a code page as UTF-8; a byte the code page does not map, or a
-// character cut off at the end, becomes U+FFFD.
-void appendDecoded(std::string& out, const std::string& bytes, int codePage) {
-  iconv_t converter = iconv_open("UTF-8", iconvName(email_reader::codePageLabel(codePage)).c_str());
-  if (converter == reinterpret_cast<iconv_t>(-1)) converter = iconv_open("UTF-8", "CP1252");
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t inLeft = bytes.size();
-  char buffer[4096];
-  while (inLeft > 0) {
-    char* outAt = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t done = iconv(converter, &in, &inLeft, &outAt, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outAt - buffer));
-    if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-    // EILSEQ or EINVAL: one byte read as U+FFFD, then on from the next.
-    out += kReplacement;
-    ++in;
-    --inLeft;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+// Decoders by code page, each opened once: a body may switch code pages at
+// every run.
+class Decoders {
+ public:
+  Decoders() = default;
+  Decoders(const Decoders&) = delete;
+  Decoders& operator=(const Decoders&) = delete;
+  ~Decoders() {
+    for (const auto& [codePage, converter] : open_)
+      if (converter != kNone) iconv_close(converter);
   }
-  iconv_close(converter);
-}
+
+  // Bytes of a code page as UTF-8; a byte the code page does not map, or a
+  // character cut off at the end, becomes U+FFFD.
+  void append(std::string& out, const std::string& bytes, int codePage) {
+    const std::string_view label = email_reader::codePageLabel(codePage);
+    iconv_t converter = find(codePage, label);
+    // The engine's windows-1252 gives the five bytes Windows leaves unmapped as C1 controls.
+    const bool western = iconvName(label) == "CP1252";
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char buffer[4096];
+    while (inLeft > 0) {
+      std::size_t done = static_cast<std::size_t>(-1);
+      errno = EILSEQ;
+      if (converter != kNone) {
+        char* outAt = buffer;
+        std::size_t outLeft = sizeof buffer;
+        done = iconv(converter, &in, &inLeft, &outAt, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outAt - buffer));
+      }
+      if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+      // EILSEQ or EINVAL: one byte read on its own, then on from the next.
+      const auto byte = static_cast<unsigned char>(*in);
+      if (converter == kNone ||
+          (western && (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)))
+        text::appendUtf8(out, byte);
+      else
+        out += kReplacement;
+      ++in;
+      --inLeft;
+      if (converter != kNone) iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+
+ private:
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+
+  iconv_t find(int codePage, std::string_view label) {
+    for (const auto& [known, converter] : open_)
+      if (known == codePage) return converter;
+    iconv_t converter = iconv_open("UTF-8", iconvName(label).c_str());
+    if (converter == kNone) converter = iconv_open("UTF-8", "CP1252");
+    open_.emplace_back(codePage, converter);
+    return converter;  // kNone when iconv has no tables at all: bytes read as Latin-1
+  }
+
+  std::vector<std::pair<int, iconv_t>> open_;
+};
 
 int rtf(Invocation& call) {
   const bool html = call.flag("--html");
@@ -90,11 +129,12 @@ int rtf(Invocation& call) {
       break;
   }
   std::string out;
+  Decoders decoders;
   for (const RtfRun& run : body.value().runs) {
     if (run.utf16)
       out += text::utf16ToUtf8(run.units);  // a lone surrogate reads as U+FFFD
     else
-      appendDecoded(out, run.bytes, run.codePage);
+      decoders.append(out, run.bytes, run.codePage);
   }
   return call.write(out) ? kExitOk : kExitFailure;
 }

@@ -42,6 +42,10 @@ TEST(MailRtfCommand, DecompressesAndUnwraps) {
                 "{\\rtf1\\ansicpg1253\\fromtext a\\'aab}",
                 "a\xEF\xBF\xBD"
                 "b"},
+           // As the engine reads windows-1252: the bytes Windows leaves unmapped are C1 controls.
+           Case{{"mail", "rtf", "--text"},
+                "{\\rtf1\\ansicpg28591\\fromtext \\'81\\'80\\'9d}",
+                "\xC2\x81\xE2\x82\xAC\xC2\x9D"},
        }) {
     const Outcome r = run(c.words, c.input);
     EXPECT_EQ(r.status, kExitOk) << r.err;
