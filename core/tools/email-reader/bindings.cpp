@@ -97,7 +97,6 @@ Pointer mailRtfBody(Pointer data, std::uint32_t length) {
   if (!unwrapped) return errorResult(unwrapped.error());
   const email_reader::RtfBody& found = unwrapped.value();
 
-  std::string body;
   ReplyWriter reply;
   reply.beginObject().key("kind");
   switch (found.kind) {
@@ -107,28 +106,19 @@ Pointer mailRtfBody(Pointer data, std::uint32_t length) {
   }
   reply.key("runs").beginArray();
   for (const email_reader::RtfRun& run : found.runs) {
-    const std::size_t offset = body.size();
-    if (run.utf16) {
-      for (char16_t unit : run.units) {
-        body += static_cast<char>(unit & 0xFF);
-        body += static_cast<char>(unit >> 8);
-      }
-    } else {
-      body += run.bytes;
-    }
     reply.beginObject()
         .key("label")
         .string(run.utf16 ? "utf-16le" : email_reader::codePageLabel(run.codePage))
         .key("utf16")
         .number(run.utf16 ? 1 : 0)
         .key("offset")
-        .number(offset)
+        .number(run.offset)
         .key("size")
-        .number(body.size() - offset)
+        .number(run.size)
         .endObject();
   }
   reply.endArray().endObject();
-  return blockResult(reply.text(), body);
+  return blockResult(reply.text(), found.data);
 }
 
 Pointer mailSafeFileName(Pointer name, std::uint32_t nameLength, Pointer fallback, std::uint32_t fallbackLength) {

@@ -51,7 +51,7 @@ class Decoders {
 
   // Bytes of a code page as UTF-8; a byte the code page does not map, or a
   // character cut off at the end, becomes U+FFFD.
-  void append(std::string& out, const std::string& bytes, int codePage) {
+  void append(std::string& out, std::string_view bytes, int codePage) {
     const std::string_view label = email_reader::codePageLabel(codePage);
     iconv_t converter = find(codePage, label);
     // The engine's windows-1252 gives the five bytes Windows leaves unmapped as C1 controls.
@@ -130,11 +130,12 @@ int rtf(Invocation& call) {
   }
   std::string out;
   Decoders decoders;
-  for (const RtfRun& run : body.value().runs) {
+  const email_reader::RtfBody& found = body.value();
+  for (const RtfRun& run : found.runs) {
     if (run.utf16)
-      out += text::utf16ToUtf8(run.units);  // a lone surrogate reads as U+FFFD
+      out += text::utf16ToUtf8(found.units(run));  // a lone surrogate reads as U+FFFD
     else
-      decoders.append(out, run.bytes, run.codePage);
+      decoders.append(out, found.bytes(run), run.codePage);
   }
   return call.write(out) ? kExitOk : kExitFailure;
 }

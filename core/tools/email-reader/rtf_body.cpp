@@ -254,20 +254,18 @@ class Unwrapper {
   }
 
   void emitBytes(std::string_view bytes) {
-    if (body_.runs.empty() || body_.runs.back().utf16 || body_.runs.back().codePage != state_.codePage) {
-      body_.runs.emplace_back();
-      body_.runs.back().codePage = state_.codePage;
-    }
-    body_.runs.back().bytes += bytes;
+    if (body_.runs.empty() || body_.runs.back().utf16 || body_.runs.back().codePage != state_.codePage)
+      body_.runs.push_back({false, state_.codePage, body_.data.size(), 0});
+    body_.data += bytes;
+    body_.runs.back().size += bytes.size();
   }
 
   void emitUnit(char16_t unit) {
     if (!emitting()) return;
-    if (body_.runs.empty() || !body_.runs.back().utf16) {
-      body_.runs.emplace_back();
-      body_.runs.back().utf16 = true;
-    }
-    body_.runs.back().units += unit;
+    if (body_.runs.empty() || !body_.runs.back().utf16) body_.runs.push_back({true, 0, body_.data.size(), 0});
+    body_.data += static_cast<char>(unit & 0xFF);
+    body_.data += static_cast<char>(unit >> 8);
+    body_.runs.back().size += 2;
   }
 
   void symbol(char c) {
@@ -358,6 +356,14 @@ class Unwrapper {
 };
 
 }  // namespace
+
+std::u16string RtfBody::units(const RtfRun& run) const {
+  std::u16string out;
+  out.reserve(run.size / 2);
+  for (std::size_t at = run.offset; at + 1 < run.offset + run.size; at += 2)
+    out += static_cast<char16_t>(static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8);
+  return out;
+}
 
 Result<RtfBody> unwrapRtfBody(std::string_view rtf) {
   const RtfKind kind = encapsulation(rtf);

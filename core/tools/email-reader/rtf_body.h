@@ -20,16 +20,21 @@ inline constexpr std::string_view kRtfBodyDamaged = "The Rich Text (RTF) body is
 
 enum class RtfKind { NotEncapsulated, Html, Text };
 
+// A stretch of the body's data written the same way.
 struct RtfRun {
-  bool utf16 = false;
-  int codePage = 0;      // of a byte run
-  std::string bytes;     // a byte run's bytes
-  std::u16string units;  // a UTF-16 run's units
+  bool utf16 = false;      // UTF-16 units, little-endian; otherwise bytes of the code page
+  int codePage = 0;        // of a byte run
+  std::size_t offset = 0;  // into RtfBody::data
+  std::size_t size = 0;    // in bytes
 };
 
 struct RtfBody {
   RtfKind kind = RtfKind::NotEncapsulated;
-  std::vector<RtfRun> runs;  // empty when not encapsulated
+  std::string data;          // every run's bytes, one after the other
+  std::vector<RtfRun> runs;  // empty when not encapsulated; neighbours always differ in kind or code page
+
+  std::string_view bytes(const RtfRun& run) const { return std::string_view(data).substr(run.offset, run.size); }
+  std::u16string units(const RtfRun& run) const;
 };
 
 // Iterative, with the group depth capped, so no nesting can exhaust the stack.

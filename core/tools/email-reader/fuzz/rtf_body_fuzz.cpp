@@ -1,6 +1,6 @@
-// RTF unwrapping on arbitrary text: no crash or hang, runs that are never empty
-// and never merge what should stay apart, and no more text out than went in
-// (each character or escape yields at most two bytes or one unit).
+// RTF unwrapping on arbitrary text: no crash or hang, the damaged message as the
+// only failure, runs that tile the data and merge whatever may be merged, and
+// no more out than went in.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,17 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(body.error().message == kRtfBodyDamaged);
     return 0;
   }
-  if (body.value().kind == RtfKind::NotEncapsulated) check(body.value().runs.empty());
-  std::size_t produced = 0;
-  for (std::size_t i = 0; i < body.value().runs.size(); ++i) {
-    const RtfRun& run = body.value().runs[i];
-    check(run.utf16 ? !run.units.empty() && run.bytes.empty() : !run.bytes.empty() && run.units.empty());
+  const RtfBody& found = body.value();
+  if (found.kind == RtfKind::NotEncapsulated) check(found.runs.empty() && found.data.empty());
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < found.runs.size(); ++i) {
+    const RtfRun& run = found.runs[i];
+    // Runs are never empty, tile the data in order, and a UTF-16 run holds whole units.
+    check(run.size > 0 && run.offset == end && (!run.utf16 || run.size % 2 == 0));
+    end += run.size;
     if (i > 0) {
-      const RtfRun& before = body.value().runs[i - 1];
+      const RtfRun& before = found.runs[i - 1];
       check(run.utf16 != before.utf16 || (!run.utf16 && run.codePage != before.codePage));
     }
-    produced += run.bytes.size() + run.units.size();
   }
-  check(produced <= size);
+  check(end == found.data.size());
+  // Two bytes out (a unit, CR LF) always take at least two characters in.
+  check(found.data.size() <= size);
   return 0;
 }

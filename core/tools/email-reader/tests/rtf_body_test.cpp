@@ -13,7 +13,7 @@ namespace {
 // U+FFFD), so that a case reads as the text the interface would show.
 std::string joined(const RtfBody& body) {
   std::string out;
-  for (const RtfRun& run : body.runs) out += run.utf16 ? text::utf16ToUtf8(run.units) : run.bytes;
+  for (const RtfRun& run : body.runs) out += run.utf16 ? text::utf16ToUtf8(body.units(run)) : body.bytes(run);
   return out;
 }
 
@@ -96,7 +96,7 @@ TEST(MailRtfBody, UnicodeEscapesSkipTheirFallbacks) {
   }
   const RtfBody lone = unwrapped("{\\rtf1\\fromtext \\u-10240 ?}");
   ASSERT_EQ(lone.runs.size(), 1u);
-  EXPECT_EQ(lone.runs[0].units, std::u16string(1, char16_t(0xD800)));
+  EXPECT_EQ(lone.units(lone.runs[0]), std::u16string(1, char16_t(0xD800)));
 }
 
 TEST(MailRtfBody, BytesCarryTheCodePageInForce) {
@@ -124,7 +124,8 @@ TEST(MailRtfBody, BytesCarryTheCodePageInForce) {
     SCOPED_TRACE(i);
     EXPECT_EQ(body.runs[i].utf16, expected[i].utf16);
     if (!expected[i].utf16) EXPECT_EQ(body.runs[i].codePage, expected[i].codePage);
-    EXPECT_EQ(body.runs[i].utf16 ? text::utf16ToUtf8(body.runs[i].units) : body.runs[i].bytes, expected[i].text);
+    EXPECT_EQ(body.runs[i].utf16 ? text::utf16ToUtf8(body.units(body.runs[i])) : body.bytes(body.runs[i]),
+              expected[i].text);
   }
 }
 
