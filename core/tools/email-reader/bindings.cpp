@@ -7,11 +7,17 @@
 //
 //   mailWalk(bytes, length)                   -> the block above, or the reader's error
 //   mailSafeFileName(name, len, fallback, len) -> the safe name
+//   mailRtfBody(bytes, length)                -> a compressed RTF body unwrapped: the same kind
+//       of block, the JSON {kind: "html"|"text"|"none", runs: [{label, utf16, offset, size}]}
+//       then the runs' bytes (a UTF-16 run's units little-endian), or the error
 #include <emscripten/bind.h>
 
 #include "core/lib/metadata/byte_text.h"
+#include "core/tools/email-reader/code_page.h"
 #include "core/tools/email-reader/file_name.h"
+#include "core/tools/email-reader/lzfu.h"
 #include "core/tools/email-reader/mime.h"
+#include "core/tools/email-reader/rtf_body.h"
 #include "core/wasm/boundary.h"
 #include "core/wasm/reply_writer.h"
 
@@ -24,6 +30,17 @@ using email_reader::Role;
 // Bytes as text with one character per byte, in UTF-8 for the reply (the charset is
 // the interface's business).
 std::string perByte(std::string_view bytes) { return metadata::latin1ToUtf8(metadata::asBytes(bytes)); }
+
+// The length of the JSON, the JSON, then the bytes it places.
+Pointer blockResult(const std::string& json, const std::string& body) {
+  std::string out;
+  out.reserve(4 + json.size() + body.size());
+  const auto size = static_cast<std::uint32_t>(json.size());
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((size >> shift) & 0xFF);
+  out += json;
+  out += body;
+  return bytesResult(std::move(out));
+}
 
 Pointer mailWalk(Pointer data, std::uint32_t length) {
   const auto input = bytesArgument(data, length);
@@ -70,14 +87,38 @@ Pointer mailWalk(Pointer data, std::uint32_t length) {
   for (const auto& warning : message.warnings) reply.string(warning);
   reply.endArray().endObject();
 
-  const std::string& json = reply.text();
-  std::string out;
-  out.reserve(4 + json.size() + body.size());
-  const auto size = static_cast<std::uint32_t>(json.size());
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((size >> shift) & 0xFF);
-  out += json;
-  out += body;
-  return bytesResult(std::move(out));
+  return blockResult(reply.text(), body);
+}
+
+Pointer mailRtfBody(Pointer data, std::uint32_t length) {
+  auto rtf = email_reader::decompressRtf(bytesArgument(data, length));
+  if (!rtf) return errorResult(rtf.error());
+  auto unwrapped = email_reader::unwrapRtfBody(rtf.value());
+  if (!unwrapped) return errorResult(unwrapped.error());
+  const email_reader::RtfBody& found = unwrapped.value();
+
+  ReplyWriter reply;
+  reply.beginObject().key("kind");
+  switch (found.kind) {
+    case email_reader::RtfKind::Html: reply.string("html"); break;
+    case email_reader::RtfKind::Text: reply.string("text"); break;
+    case email_reader::RtfKind::NotEncapsulated: reply.string("none"); break;
+  }
+  reply.key("runs").beginArray();
+  for (const email_reader::RtfRun& run : found.runs) {
+    reply.beginObject()
+        .key("label")
+        .string(run.utf16 ? "utf-16le" : email_reader::codePageLabel(run.codePage))
+        .key("utf16")
+        .number(run.utf16 ? 1 : 0)
+        .key("offset")
+        .number(run.offset)
+        .key("size")
+        .number(run.size)
+        .endObject();
+  }
+  reply.endArray().endObject();
+  return blockResult(reply.text(), found.data);
 }
 
 Pointer mailSafeFileName(Pointer name, std::uint32_t nameLength, Pointer fallback, std::uint32_t fallbackLength) {
@@ -89,6 +130,7 @@ Pointer mailSafeFileName(Pointer name, std::uint32_t nameLength, Pointer fallbac
 EMSCRIPTEN_BINDINGS(mail) {
   emscripten::function("mailWalk", &mailWalk);
   emscripten::function("mailSafeFileName", &mailSafeFileName);
+  emscripten::function("mailRtfBody", &mailRtfBody);
 }
 
 }  // namespace brambix::wasm

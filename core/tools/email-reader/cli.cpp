@@ -1,5 +1,6 @@
 // brambix mail parts FILE: what the reader found in a message, as JSON.
 // brambix mail part FILE N: part N's decoded bytes.
+// brambix mail rtf: see cli_rtf.cpp.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -7,6 +8,7 @@
 #include "cli/registry.h"
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/lib/metadata/byte_text.h"
+#include "core/tools/email-reader/cli_rtf.h"
 #include "core/tools/email-reader/mime.h"
 
 namespace brambix::cli {
@@ -84,7 +86,7 @@ int part(Invocation& call) {
 const RegisterTool registration({
     "mail",
     {"email-reader"},
-    "Email Reader: the parts of an e-mail message (.eml) and their decoded bytes",
+    "Email Reader: the parts of an e-mail message (.eml), their decoded bytes, and Outlook's compressed RTF bodies",
     {
         {"parts",
          "Prints each part the reader found (type, disposition, name, encoding, decoded size, content id) and the "
@@ -97,6 +99,7 @@ const RegisterTool registration({
          {},
          {required("FILE"), required("N")},
          &part},
+        mailRtfVerb(),
     },
 });
 

@@ -12,6 +12,7 @@ export {
 } from './headers';
 export { bytesOfLatin1, decodeText, latin1 } from './text';
 export { emailReaderCore, type Walked, type WalkedPart } from './mailCore';
+export { readRtfBody, type RtfBody } from './rtfBody';
 export {
   EMPTY,
   MAX_BYTES,

@@ -40,3 +40,33 @@ export const emailReaderCore = defineFacade('Email Reader', ['mailWalk', 'mailSa
     return result.ok ? result.value : fallback;
   },
 }));
+
+export interface RtfRun {
+  /** The WHATWG label of the code page the bytes were written in ("utf-16le" for units). */
+  label: string;
+  /** 1: the bytes are UTF-16 code units, little-endian, and may hold lone surrogates. */
+  utf16: number;
+  offset: number;
+  size: number;
+}
+
+export interface RtfUnwrapped {
+  kind: 'html' | 'text' | 'none';
+  runs: RtfRun[];
+  /** Every run's bytes, placed by its offset and size. */
+  body: Uint8Array;
+}
+
+export type RtfUnwrap = { ok: true; value: RtfUnwrapped } | { ok: false; message: string };
+
+export const rtfBodyCore = defineFacade('Email Reader', ['mailRtfBody'], (core) => ({
+  /** A compressed RTF body, decompressed and unwrapped into code-page runs. */
+  unwrap(compressed: Uint8Array): RtfUnwrap {
+    const result = core.call('mailRtfBody', compressed);
+    if (!result.ok) return { ok: false, message: inputError(result.error).message };
+    const block = result.value as Uint8Array;
+    const length = new DataView(block.buffer, block.byteOffset, 4).getUint32(0, true);
+    const reply = JSON.parse(new TextDecoder().decode(block.subarray(4, 4 + length))) as Omit<RtfUnwrapped, 'body'>;
+    return { ok: true, value: { ...reply, body: block.subarray(4 + length) } };
+  },
+}));
