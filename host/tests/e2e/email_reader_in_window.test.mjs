@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { transformSync } from 'esbuild';
+import ts from 'typescript';
 
 import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
@@ -76,7 +76,9 @@ test('pasted source is read in the worker, previewed and its attachment saved th
 // The interface's own .msg writer (a TypeScript file without imports), made runnable here.
 async function msgFixture() {
   const source = readFileSync(join(import.meta.dirname, '../../../ui/lib/mail/msgFixture.ts'), 'utf8');
-  const { code } = transformSync(source, { loader: 'ts', format: 'esm' });
+  const code = ts.transpileModule(source, {
+    compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
+  }).outputText;
   return import(`data:text/javascript;base64,${Buffer.from(code).toString('base64')}`);
 }
 
