@@ -6,6 +6,8 @@
 // interface to decode with the declared charsets.
 //
 //   mailWalk(bytes, length)                   -> the block above, or the reader's error
+//   mailReadOutlook(bytes, length)            -> a .msg file's properties as a block laid
+//                                                out the same way, or the reader's error
 //   mailSafeFileName(name, len, fallback, len) -> the safe name
 //   mailRtfBody(bytes, length)                -> a compressed RTF body unwrapped: the same kind
 //       of block, the JSON {kind: "html"|"text"|"none", runs: [{label, utf16, offset, size}]}
@@ -18,6 +20,7 @@
 #include "core/tools/email-reader/lzfu.h"
 #include "core/tools/email-reader/mime.h"
 #include "core/tools/email-reader/rtf_body.h"
+#include "core/tools/email-reader/outlook.h"
 #include "core/wasm/boundary.h"
 #include "core/wasm/reply_writer.h"
 
@@ -121,6 +124,70 @@ Pointer mailRtfBody(Pointer data, std::uint32_t length) {
   return blockResult(reply.text(), found.data);
 }
 
+// A string or binary property as [offset, size, charset] into the block's bytes, or null.
+void value(ReplyWriter& reply, std::string& body, const email_reader::OutlookValue& property) {
+  if (!property.present) {
+    reply.null();
+    return;
+  }
+  reply.beginArray().number(body.size()).number(property.bytes.size()).string(property.charset).endArray();
+  body += property.bytes;
+}
+
+Pointer mailReadOutlook(Pointer data, std::uint32_t length) {
+  const auto input = bytesArgument(data, length);
+  auto read = email_reader::readOutlookMessage({reinterpret_cast<const char*>(input.data()), input.size()});
+  if (!read) return errorResult(read.error());
+  const auto& message = read.value();
+
+  std::string body;
+  ReplyWriter reply;
+  reply.beginObject().key("codePage").string(message.codePage).key("date");
+  // Milliseconds may be negative (before 1970): sent as text.
+  if (message.date) {
+    reply.string(std::to_string(*message.date));
+  } else {
+    reply.null();
+  }
+  const std::pair<const char*, const email_reader::OutlookValue*> fields[] = {
+      {"subject", &message.subject},
+      {"headers", &message.headers},
+      {"messageId", &message.messageId},
+      {"senderName", &message.senderName},
+      {"senderSmtp", &message.senderSmtp},
+      {"senderAddress", &message.senderAddress},
+      {"displayTo", &message.displayTo},
+      {"displayCc", &message.displayCc},
+      {"displayBcc", &message.displayBcc},
+      {"text", &message.text},
+      {"html", &message.html},
+      {"rtf", &message.rtf},
+  };
+  for (const auto& [name, property] : fields) value(reply.key(name), body, *property);
+  reply.key("recipients").beginArray();
+  for (const auto& recipient : message.recipients) {
+    reply.beginObject();
+    value(reply.key("name"), body, recipient.name);
+    value(reply.key("smtpAddress"), body, recipient.smtpAddress);
+    value(reply.key("address"), body, recipient.address);
+    reply.key("type").number(static_cast<std::uint32_t>(recipient.type)).endObject();
+  }
+  reply.endArray().key("attachments").beginArray();
+  for (const auto& attachment : message.attachments) {
+    reply.beginObject();
+    value(reply.key("name"), body, attachment.name);
+    value(reply.key("mimeType"), body, attachment.mimeType);
+    value(reply.key("contentId"), body, attachment.contentId);
+    reply.key("data").beginArray().number(body.size()).number(attachment.data.size()).string("").endArray();
+    body += attachment.data;
+    reply.endObject();
+  }
+  reply.endArray().key("warnings").beginArray();
+  for (const auto& warning : message.warnings) reply.string(warning);
+  reply.endArray().endObject();
+  return blockResult(reply.text(), body);
+}
+
 Pointer mailSafeFileName(Pointer name, std::uint32_t nameLength, Pointer fallback, std::uint32_t fallbackLength) {
   return textResult(email_reader::safeFileName(textArgument(name, nameLength), textArgument(fallback, fallbackLength)));
 }
@@ -131,6 +198,7 @@ EMSCRIPTEN_BINDINGS(mail) {
   emscripten::function("mailWalk", &mailWalk);
   emscripten::function("mailSafeFileName", &mailSafeFileName);
   emscripten::function("mailRtfBody", &mailRtfBody);
+  emscripten::function("mailReadOutlook", &mailReadOutlook);
 }
 
 }  // namespace brambix::wasm

@@ -1,15 +1,20 @@
 // brambix mail parts FILE: what the reader found in a message, as JSON.
 // brambix mail part FILE N: part N's decoded bytes.
+// An Outlook .msg file (known by its signature, not its name) is listed the same
+// way: its bodies, its compressed RTF and its attachments as parts, bytes as stored.
 // brambix mail rtf: see cli_rtf.cpp.
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cli/registry.h"
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/lib/metadata/byte_text.h"
 #include "core/tools/email-reader/cli_rtf.h"
+#include "core/lib/text/utf16.h"
 #include "core/tools/email-reader/mime.h"
+#include "core/tools/email-reader/outlook.h"
 
 namespace brambix::cli {
 namespace {
@@ -29,10 +34,75 @@ void field(std::string& out, std::string_view name, std::string_view value) {
   js::appendJsonQuotedUtf8(out, shown(value));
 }
 
+// An Outlook property as text: UTF-16LE converted, 8-bit bytes shown like header bytes.
+std::string shown(const email_reader::OutlookValue& value) {
+  if (value.charset != email_reader::kUtf16Label) return shown(value.bytes);
+  std::u16string units;
+  for (std::size_t at = 0; at + 1 < value.bytes.size(); at += 2)
+    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(value.bytes[at]) |
+                                          static_cast<unsigned char>(value.bytes[at + 1]) << 8));
+  return text::utf16ToUtf8(units);
+}
+
+// One listed part of a .msg file, pointing at its bytes in the reader's result.
+struct MsgPart {
+  std::string role;
+  std::string type;
+  std::string disposition;
+  std::string name;
+  std::string charset;
+  std::string contentId;
+  const std::string* bytes;
+};
+
+std::vector<MsgPart> msgParts(const email_reader::OutlookMessage& message) {
+  std::vector<MsgPart> listed;
+  auto body = [&](const char* role, const char* type, const email_reader::OutlookValue& value) {
+    if (value.present) listed.push_back({role, type, "", "", value.charset, "", &value.bytes});
+  };
+  body("text", "text/plain", message.text);
+  body("html", "text/html", message.html);
+  body("rtf", "application/rtf", message.rtf);
+  for (const auto& attachment : message.attachments)
+    listed.push_back({"attachment", shown(attachment.mimeType), "attachment", shown(attachment.name), "",
+                      shown(attachment.contentId), &attachment.data});
+  return listed;
+}
+
+int outlookParts(Invocation& call, std::string_view bytes) {
+  auto message = email_reader::readOutlookMessage(bytes);
+  if (!message) return call.failure(message.error());
+  std::string out = "{\n  \"format\": \"msg\",\n  \"parts\": [";
+  int index = 0;
+  for (const MsgPart& part : msgParts(message.value())) {
+    out += index == 0 ? "\n" : ",\n";
+    out += "    {\"index\": " + std::to_string(++index);
+    field(out, "role", part.role);
+    field(out, "type", part.type);
+    field(out, "disposition", part.disposition);
+    field(out, "name", part.name);
+    field(out, "encoding", "");
+    field(out, "charset", part.charset);
+    out += ", \"size\": " + std::to_string(part.bytes->size());
+    field(out, "contentId", part.contentId);
+    out += "}";
+  }
+  out += index == 0 ? "],\n  \"warnings\": [" : "\n  ],\n  \"warnings\": [";
+  bool first = true;
+  for (const std::string& warning : message.value().warnings) {
+    out += first ? "" : ", ";
+    js::appendJsonQuotedUtf8(out, warning);
+    first = false;
+  }
+  out += "]\n}\n";
+  return call.write(out) ? kExitOk : kExitFailure;
+}
+
 int parts(Invocation& call) {
   auto input = call.readInput(call.positional("FILE"));
   if (!input) return call.failure(input.error());
   const std::string& bytes = input.value();
+  if (email_reader::isCompoundFile(bytes)) return outlookParts(call, bytes);
   auto message = email_reader::walkMessage(bytes);
   if (!message) return call.failure(message.error());
   std::string out = "{\n  \"format\": \"eml\",\n  \"parts\": [";
@@ -74,23 +144,32 @@ int part(Invocation& call) {
   }
   auto input = call.readInput(call.positional("FILE"));
   if (!input) return call.failure(input.error());
+  auto noPart = [&](std::size_t count) {
+    return call.failure(makeError("The message has no part " + number + "; it has " + std::to_string(count) + "."));
+  };
+  if (email_reader::isCompoundFile(input.value())) {
+    auto outlook = email_reader::readOutlookMessage(input.value());
+    if (!outlook) return call.failure(outlook.error());
+    const auto listed = msgParts(outlook.value());
+    if (wanted == 0 || wanted > listed.size()) return noPart(listed.size());
+    return call.write(*listed[wanted - 1].bytes) ? kExitOk : kExitFailure;
+  }
   auto message = email_reader::walkMessage(input.value());
   if (!message) return call.failure(message.error());
   const auto& found = message.value().parts;
-  if (wanted == 0 || wanted > found.size())
-    return call.failure(
-        makeError("The message has no part " + number + "; it has " + std::to_string(found.size()) + "."));
+  if (wanted == 0 || wanted > found.size()) return noPart(found.size());
   return call.write(email_reader::decodePart(input.value(), found[wanted - 1])) ? kExitOk : kExitFailure;
 }
 
 const RegisterTool registration({
     "mail",
     {"email-reader"},
-    "Email Reader: the parts of an e-mail message (.eml), their decoded bytes, and Outlook's compressed RTF bodies",
+    "Email Reader: the parts of an e-mail message (.eml or Outlook .msg), their decoded bytes, and Outlook's compressed RTF bodies",
     {
         {"parts",
          "Prints each part the reader found (type, disposition, name, encoding, decoded size, content id) and the "
-         "warnings, as JSON.",
+         "warnings, as JSON. An Outlook .msg file lists its text, HTML and compressed RTF bodies and its "
+         "attachments, each as stored.",
          {},
          {inputFile()},
          &parts},

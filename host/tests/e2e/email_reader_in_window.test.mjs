@@ -1,10 +1,13 @@
 // The Email Reader inside the desktop window: pasted message source is read by the
 // mail worker in WebKit, the inline image goes into the preview document, and an
 // attachment is saved through the host's real save dialog under its RFC 2231 name.
+// An Outlook .msg file named .eml opens as an Outlook message in WebKit too.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+
+import ts from 'typescript';
 
 import { sleep, waitFor } from './hostProcess.mjs';
 import { useHostSession } from './hostSession.mjs';
@@ -68,6 +71,39 @@ test('pasted source is read in the worker, previewed and its attachment saved th
   await saveThroughDialog(host, target, 'email-reader-save-dialog.png');
   assert.match(await savedToast(host), /Saved résumé\.pdf\./);
   assert.equal(readFileSync(target, 'utf8'), PDF);
+});
+
+// The interface's own .msg writer (a TypeScript file without imports), made runnable here.
+async function msgFixture() {
+  const source = readFileSync(join(import.meta.dirname, '../../../ui/lib/mail/msgFixture.ts'), 'utf8');
+  const code = ts.transpileModule(source, {
+    compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
+  }).outputText;
+  return import(`data:text/javascript;base64,${Buffer.from(code).toString('base64')}`);
+}
+
+test('an Outlook .msg file named .eml is read in the worker as an Outlook message', async () => {
+  const { quarterlyMsg } = await msgFixture();
+  const bytes = Buffer.from(quarterlyMsg()).toString('base64');
+  await host.eval(`[...${panel}.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Clear').click(); return true;`);
+  await host.eval(`
+    const bytes = Uint8Array.from(atob(${JSON.stringify(bytes)}), (c) => c.charCodeAt(0));
+    const files = new DataTransfer();
+    files.items.add(new File([bytes], 'quarterly.eml', { type: 'message/rfc822' }));
+    const input = ${panel}.querySelector('input[type=file]');
+    input.files = files.files;
+    input.dispatchEvent(new Event('change', { bubbles: true }));
+    return true;`);
+  await waitFor('the subject', () => host.eval(`return ${panel}.querySelector('h2')?.textContent === 'Quarterly € report'`), 20_000);
+  const text = await host.eval(`return ${panel}.textContent`);
+  assert.match(text, /Outlook message \(\.msg\) · 1 attachment · 1 embedded message was not listed\./);
+  assert.match(text, /René Example/);
+  assert.match(text, /Quarterly report\.pdf/);
+  assert.equal(await host.eval(`return ${panel}.querySelector('iframe').srcdoc.includes('src="data:image/png;base64,iVBORw0KGgo')`), true);
+  await sleep(1000);
+  await host.screenshot(join(host.shots, 'email-reader-msg.png'));
+  await host.eval(`[...${panel}.querySelectorAll('[role=tab]')].find((t) => t.textContent === 'Headers').click(); return true;`);
+  await waitFor('the empty headers', () => host.eval(`return ${panel}.textContent.includes('Outlook did not store the internet headers for this message.')`));
 });
 
 const HEADERS = [

@@ -11,12 +11,21 @@ export {
   type MailAddress,
 } from './headers';
 export { bytesOfLatin1, decodeText, latin1 } from './text';
-export { emailReaderCore, type Walked, type WalkedPart } from './mailCore';
+export {
+  emailReaderCore,
+  type OutlookAttachment,
+  type OutlookRead,
+  type OutlookRecipient,
+  type OutlookValue,
+  type Walked,
+  type WalkedPart,
+} from './mailCore';
+export { resolveInlineImages } from './message';
+export { readOutlookMessage } from './readOutlook';
 export { readRtfBody, type RtfBody } from './rtfBody';
 export {
   EMPTY,
   MAX_BYTES,
-  MSG_UNSUPPORTED,
   readMessage,
   TIMED_OUT,
   TOO_LARGE,

@@ -2,7 +2,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { Core } from '../core/loadCore';
 import { loadNodeCore } from '../core/nodeTestCore';
 import { MULTIPART_EML, PDF_TEXT } from './mailFixture';
-import { EMPTY, MSG_UNSUPPORTED, readMessage, TOO_LARGE } from './readMessage';
+import { EMPTY, readMessage, TOO_LARGE } from './readMessage';
 
 let core: Core;
 beforeAll(async () => {
@@ -45,7 +45,8 @@ describe('readMessage', () => {
   it.each([
     [new Uint8Array(), EMPTY],
     [new Uint8Array(104_857_601), TOO_LARGE],
-    [Uint8Array.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, 0, 0]), MSG_UNSUPPORTED],
+    // The signature alone makes it an Outlook file, which is then too short to be one.
+    [Uint8Array.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, 0, 0]), 'This is not an Outlook .msg file.'],
     [
       utf8('just words\nno headers'),
       'This does not look like an email. A .eml file starts with headers such as From, To, and Subject.',

@@ -1,56 +1,25 @@
 // Reads a message file into what the Email Reader shows (and the Email Header
-// Analyzer takes headers from). The MIME walk and the
+// Analyzer takes headers from): an Outlook .msg file by its signature
+// (readOutlook.ts), anything else as an Internet message. The MIME walk and the
 // transfer decodings are the core's; charsets, encoded words, names and inline
 // images need the engine and are finished here. Never throws.
-import { dataUrlPrefix } from '../base64';
 import { CoreFailure } from '../core/failure';
 import type { Core } from '../core/loadCore';
-import {
-  decodeEncodedWords,
-  parseAddressList,
-  parseMailDate,
-  type HeaderLine,
-  type MailAddress,
-} from './headers';
+import { decodeEncodedWords, parseAddressList, parseMailDate } from './headers';
 import { bytesOfLatin1, decodeText } from './text';
 import { emailReaderCore } from './mailCore';
+import { resolveInlineImages, type Attachment, type Message, type ReadResult } from './message';
+import { readOutlookMessage } from './readOutlook';
+
+export type { Attachment, Message, ReadResult } from './message';
 
 export const MAX_BYTES = 104_857_600;
 export const EMPTY = 'The file is empty.';
 export const TOO_LARGE = 'The file is larger than 100 MB.';
 export const UNREADABLE = 'The message could not be read.';
 export const TIMED_OUT = 'Reading the message took more than 30 seconds and was stopped.';
-export const MSG_UNSUPPORTED = 'Outlook .msg files cannot be read yet. Save the message as .eml and open that.';
 
 const CFB_SIGNATURE = [0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1];
-
-export interface Attachment {
-  name: string;
-  mimeType: string;
-  size: number;
-  bytes: Uint8Array;
-  contentId: string;
-  inline: boolean;
-}
-
-export interface Message {
-  format: 'eml' | 'msg';
-  subject: string;
-  from: MailAddress[];
-  to: MailAddress[];
-  cc: MailAddress[];
-  bcc: MailAddress[];
-  replyTo: MailAddress[];
-  date: Date | null;
-  messageId: string;
-  text: string;
-  html: string;
-  headers: HeaderLine[];
-  attachments: Attachment[];
-  warnings: string[];
-}
-
-export type ReadResult = { ok: true; message: Message; html: string } | { ok: false; error: string };
 
 const EXTENSIONS: Record<string, string> = {
   'image/png': 'png',
@@ -67,26 +36,6 @@ const EXTENSIONS: Record<string, string> = {
 /** A header's bytes as text: UTF-8 when they are, else windows-1252; then encoded words. */
 function headerText(perByte: string): string {
   return decodeEncodedWords(decodeText(bytesOfLatin1(perByte)));
-}
-
-function base64Of(bytes: Uint8Array): string {
-  let binary = '';
-  for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-  return btoa(binary);
-}
-
-function cidReferences(html: string): Set<string> {
-  const found = new Set<string>();
-  for (const match of html.matchAll(/cid:([^"'\s)>]+)/gi)) {
-    let id = match[1];
-    try {
-      id = decodeURIComponent(id);
-    } catch {
-      // a malformed escape: compare as written
-    }
-    found.add(id.toLowerCase());
-  }
-  return found;
 }
 
 function readInternetMessage(core: Core, bytes: Uint8Array): ReadResult {
@@ -153,43 +102,12 @@ function readInternetMessage(core: Core, bytes: Uint8Array): ReadResult {
   return { ok: true, message, html: resolveInlineImages(message) };
 }
 
-/** Marks the images the HTML shows by content id as inline and puts them in as data URLs. */
-function resolveInlineImages(message: Message): string {
-  if (!message.html) return '';
-  const referenced = cidReferences(message.html);
-  const inline = new Map<string, Attachment>();
-  for (const attachment of message.attachments) {
-    const id = attachment.contentId.toLowerCase();
-    if (id && attachment.mimeType.startsWith('image/') && attachment.mimeType !== 'image/svg+xml' && referenced.has(id)) {
-      attachment.inline = true;
-      inline.set(id, attachment);
-    }
-  }
-  if (inline.size === 0) return message.html;
-  const urls = new Map<string, string>();
-  return message.html.replace(/cid:([^"'\s)>]+)/gi, (whole, raw: string) => {
-    let id = raw;
-    try {
-      id = decodeURIComponent(raw);
-    } catch {
-      // compared as written
-    }
-    const attachment = inline.get(id.toLowerCase());
-    if (!attachment) return whole;
-    let url = urls.get(attachment.contentId);
-    if (!url) {
-      url = dataUrlPrefix(attachment.mimeType) + base64Of(attachment.bytes);
-      urls.set(attachment.contentId, url);
-    }
-    return url;
-  });
-}
-
 export function readMessage(core: Core, bytes: Uint8Array): ReadResult {
   try {
     if (bytes.length === 0) return { ok: false, error: EMPTY };
     if (bytes.length > MAX_BYTES) return { ok: false, error: TOO_LARGE };
-    if (bytes.length >= 8 && CFB_SIGNATURE.every((byte, at) => bytes[at] === byte)) return { ok: false, error: MSG_UNSUPPORTED };
+    // Known by content, not by name: a renamed .msg file still reads as one.
+    if (bytes.length >= 8 && CFB_SIGNATURE.every((byte, at) => bytes[at] === byte)) return readOutlookMessage(core, bytes);
     return readInternetMessage(core, bytes);
   } catch (error) {
     // The module itself failing is the runner's business: it replaces the instance.
