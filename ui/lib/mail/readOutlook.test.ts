@@ -3,6 +3,7 @@ import type { Core } from '../core/loadCore';
 import { loadNodeCore } from '../core/nodeTestCore';
 import { CompoundFileWriter, fileTime, MSG_PDF_TEXT, MsgStorage, quarterlyMsg } from './msgFixture';
 import { readMessage } from './readMessage';
+import { RTF_DAMAGED, RTF_NOT_SHOWN, RTF_NOT_SHOWN_WITH_TEXT } from './readOutlook';
 
 let core: Core;
 beforeAll(async () => {
@@ -119,5 +120,37 @@ describe('readMessage on an Outlook .msg file', () => {
     const bytes = quarterlyMsg();
     bytes[30] = 20; // sector shift
     expect(readMessage(core, bytes)).toEqual({ ok: false, error: 'The .msg file is damaged.' });
+  });
+
+  // Stored RTF ("MELA": uncompressed, no CRC), enough for the choice of bodies.
+  const storedRtf = (rtf: string) => {
+    const out = new Uint8Array(16 + rtf.length);
+    const view = new DataView(out.buffer);
+    view.setUint32(0, rtf.length + 12, true);
+    view.setUint32(4, rtf.length, true);
+    out.set([0x4d, 0x45, 0x4c, 0x41], 8);
+    out.set(Uint8Array.from(rtf, (c) => c.charCodeAt(0)), 16);
+    return out;
+  };
+  const HTML_RTF =
+    "{\\rtf1\\ansi\\ansicpg1252\\fromhtml1 {\\*\\htmltag64 <p>}\\htmlrtf {\\b\\htmlrtf0 Caf\\'e9 \\u8364?{\\*\\htmltag72 </p>}\\htmlrtf }\\htmlrtf0}";
+  const TEXT_RTF = '{\\rtf1\\ansi\\fromtext Plain\\par words}';
+  const PLAIN_RTF = '{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Formatted}';
+
+  it.each([
+    ['HTML wrapped in RTF is the HTML body', { rtf: storedRtf(HTML_RTF) }, { html: '<p>Café €</p>', text: '', warnings: [] }],
+    ['text wrapped in RTF is the text body', { rtf: storedRtf(TEXT_RTF) }, { html: '', text: 'Plain\r\nwords', warnings: [] }],
+    ['a text body stays before wrapped text', { rtf: storedRtf(TEXT_RTF), text: 'Own' }, { html: '', text: 'Own', warnings: [] }],
+    ['RTF of its own, alone', { rtf: storedRtf(PLAIN_RTF) }, { html: '', text: '', warnings: [RTF_NOT_SHOWN] }],
+    ['RTF of its own beside text', { rtf: storedRtf(PLAIN_RTF), text: 'Own' }, { html: '', text: 'Own', warnings: [RTF_NOT_SHOWN_WITH_TEXT] }],
+    ['damaged RTF', { rtf: Uint8Array.of(1, 2, 3) }, { html: '', text: '', warnings: [RTF_DAMAGED] }],
+    ['an HTML body leaves the RTF unread', { rtf: Uint8Array.of(1, 2, 3), html: '<b>own</b>' }, { html: '<b>own</b>', text: '', warnings: [] }],
+  ])('reads the RTF body only without HTML: %s', (_, given: { rtf: Uint8Array; text?: string; html?: string }, expected) => {
+    const writer = new CompoundFileWriter();
+    const root = new MsgStorage(writer).binary(0x1009, given.rtf);
+    if (given.text) root.unicode(0x1000, given.text);
+    if (given.html) root.unicode(0x1013, given.html);
+    const { message } = read(writer.build());
+    expect({ html: message.html, text: message.text, warnings: message.warnings }).toEqual(expected);
   });
 });

@@ -6,7 +6,13 @@ import type { Core } from '../core/loadCore';
 import { parseAddressList, parseHeaderLines, parseMailDate, decodeEncodedWords, type MailAddress } from './headers';
 import { emailReaderCore, type OutlookRead, type OutlookValue } from './mailCore';
 import { resolveInlineImages, type Attachment, type Message, type ReadResult } from './message';
+import { readRtfBody } from './rtfBody';
 import { decodeText } from './text';
+
+export const RTF_DAMAGED = 'The Rich Text (RTF) body is damaged.';
+export const RTF_NOT_SHOWN_WITH_TEXT =
+  'This message has a Rich Text (RTF) body that this tool cannot show. The Text tab shows the message without formatting.';
+export const RTF_NOT_SHOWN = 'This message only has a Rich Text (RTF) body, which this tool cannot show.';
 
 function text(value: OutlookValue): string {
   return value ? decodeText(value.bytes, value.charset) : '';
@@ -24,6 +30,26 @@ function displayList(value: OutlookValue): MailAddress[] {
     .map((entry) => entry.trim())
     .filter(Boolean)
     .map((entry) => (entry.includes('@') ? address(entry, entry) : { name: entry, address: '' }));
+}
+
+/**
+ * The bodies, with the compressed RTF body read only when there is no HTML: it may
+ * wrap HTML (shown as the HTML body) or text (the text body when there is none).
+ */
+function bodies(core: Core, read: OutlookRead): { html: string; text: string; warnings: string[] } {
+  const found = { html: text(read.html), text: text(read.text), warnings: [] as string[] };
+  if (found.html || !read.rtf) return found;
+  const rtf = readRtfBody(core, read.rtf.bytes);
+  if ('error' in rtf) {
+    found.warnings.push(RTF_DAMAGED);
+  } else if (rtf.kind === 'html') {
+    found.html = rtf.text;
+  } else if (rtf.kind === 'text') {
+    found.text ||= rtf.text;
+  } else {
+    found.warnings.push(found.text ? RTF_NOT_SHOWN_WITH_TEXT : RTF_NOT_SHOWN);
+  }
+  return found;
 }
 
 function recipients(read: OutlookRead): { to: MailAddress[]; cc: MailAddress[]; bcc: MailAddress[] } {
@@ -72,6 +98,7 @@ export function readOutlookMessage(core: Core, bytes: Uint8Array): ReadResult {
     };
   });
 
+  const body = bodies(core, props);
   const replyTo = header('reply-to');
   const messageId = header('message-id') || text(props.messageId);
   const message: Message = {
@@ -82,11 +109,11 @@ export function readOutlookMessage(core: Core, bytes: Uint8Array): ReadResult {
     replyTo: replyTo ? parseAddressList(replyTo) : [],
     date: props.date !== null ? new Date(props.date) : parseMailDate(header('date') || null),
     messageId: messageId.trim().replace(/^<(.*)>$/, '$1'),
-    text: text(props.text),
-    html: text(props.html),
+    text: body.text,
+    html: body.html,
     headers: transport.map(({ name, value }) => ({ name, value: decodeEncodedWords(value) })),
     attachments,
-    warnings: props.warnings,
+    warnings: [...props.warnings, ...body.warnings],
   };
   return { ok: true, message, html: resolveInlineImages(message) };
 }
