@@ -11,8 +11,8 @@
 #include "cli/registry.h"
 #include "core/lib/js/json_quote_utf8.h"
 #include "core/lib/metadata/byte_text.h"
-#include "core/tools/email-reader/cli_rtf.h"
 #include "core/lib/text/utf16.h"
+#include "core/tools/email-reader/cli_rtf.h"
 #include "core/tools/email-reader/mime.h"
 #include "core/tools/email-reader/outlook.h"
 
@@ -69,6 +69,19 @@ std::vector<MsgPart> msgParts(const email_reader::OutlookMessage& message) {
   return listed;
 }
 
+// Closes a listing of `count` parts with the warnings and writes it out.
+int writeListing(Invocation& call, std::string& out, int count, const std::vector<std::string>& warnings) {
+  out += count == 0 ? "],\n  \"warnings\": [" : "\n  ],\n  \"warnings\": [";
+  bool first = true;
+  for (const std::string& warning : warnings) {
+    out += first ? "" : ", ";
+    js::appendJsonQuotedUtf8(out, warning);
+    first = false;
+  }
+  out += "]\n}\n";
+  return call.write(out) ? kExitOk : kExitFailure;
+}
+
 int outlookParts(Invocation& call, std::string_view bytes) {
   auto message = email_reader::readOutlookMessage(bytes);
   if (!message) return call.failure(message.error());
@@ -87,15 +100,7 @@ int outlookParts(Invocation& call, std::string_view bytes) {
     field(out, "contentId", part.contentId);
     out += "}";
   }
-  out += index == 0 ? "],\n  \"warnings\": [" : "\n  ],\n  \"warnings\": [";
-  bool first = true;
-  for (const std::string& warning : message.value().warnings) {
-    out += first ? "" : ", ";
-    js::appendJsonQuotedUtf8(out, warning);
-    first = false;
-  }
-  out += "]\n}\n";
-  return call.write(out) ? kExitOk : kExitFailure;
+  return writeListing(call, out, index, message.value().warnings);
 }
 
 int parts(Invocation& call) {
@@ -124,15 +129,7 @@ int parts(Invocation& call) {
     if (part.role == Role::Message) field(out, "subject", part.embeddedSubject);
     out += "}";
   }
-  out += index == 0 ? "],\n  \"warnings\": [" : "\n  ],\n  \"warnings\": [";
-  bool first = true;
-  for (const std::string& warning : message.value().warnings) {
-    out += first ? "" : ", ";
-    js::appendJsonQuotedUtf8(out, warning);
-    first = false;
-  }
-  out += "]\n}\n";
-  return call.write(out) ? kExitOk : kExitFailure;
+  return writeListing(call, out, index, message.value().warnings);
 }
 
 int part(Invocation& call) {
@@ -164,7 +161,8 @@ int part(Invocation& call) {
 const RegisterTool registration({
     "mail",
     {"email-reader"},
-    "Email Reader: the parts of an e-mail message (.eml or Outlook .msg), their decoded bytes, and Outlook's compressed RTF bodies",
+    "Email Reader: the parts of an e-mail message (.eml or Outlook .msg), their decoded bytes, and Outlook's "
+    "compressed RTF bodies",
     {
         {"parts",
          "Prints each part the reader found (type, disposition, name, encoding, decoded size, content id) and the "
