@@ -19,8 +19,8 @@
 #include "core/tools/email-reader/file_name.h"
 #include "core/tools/email-reader/lzfu.h"
 #include "core/tools/email-reader/mime.h"
-#include "core/tools/email-reader/rtf_body.h"
 #include "core/tools/email-reader/outlook.h"
+#include "core/tools/email-reader/rtf_body.h"
 #include "core/wasm/boundary.h"
 #include "core/wasm/reply_writer.h"
 
