@@ -108,8 +108,11 @@ export function decodeEncodedWords(text: string): string {
   return out + text.slice(last);
 }
 
-/** Splits at `separator` outside quotes, comments and angle brackets. */
-function splitOutside(text: string, separator: string): string[] {
+/**
+ * Splits at `separator` outside quotes and comments, and outside angle brackets
+ * unless `angleBrackets` is off (header fields where "<" is not an address).
+ */
+export function splitOutside(text: string, separator: string, { angleBrackets = true } = {}): string[] {
   const pieces: string[] = [];
   let quoted = false;
   let comment = 0;
@@ -126,7 +129,7 @@ function splitOutside(text: string, separator: string): string[] {
       else if (c === ')') comment -= 1;
     } else if (c === '"') quoted = true;
     else if (c === '(') comment = 1;
-    else if (c === '<') angle = true;
+    else if (c === '<' && angleBrackets) angle = true;
     else if (c === '>') angle = false;
     else if (c === separator && !angle) {
       pieces.push(text.slice(start, i));

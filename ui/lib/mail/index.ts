@@ -7,6 +7,7 @@ export {
   parseHeaderLines,
   parseMailDate,
   removeComments,
+  splitOutside,
   type HeaderLine,
   type MailAddress,
 } from './headers';

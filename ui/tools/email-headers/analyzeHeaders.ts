@@ -7,6 +7,7 @@ import {
   parseHeaderLines,
   parseMailDate,
   removeComments,
+  splitOutside,
   type HeaderLine,
 } from '../../lib/mail';
 
@@ -75,29 +76,6 @@ export function resultClass(result: string): ResultClass {
   return ['fail', 'softfail', 'permerror', 'temperror', 'policy', 'hardfail'].includes(result) ? 'fail' : 'neutral';
 }
 
-/** Splits at `separator` outside double quotes and parentheses. */
-function splitOutside(text: string, separator: string): string[] {
-  const pieces: string[] = [];
-  let quoted = false;
-  let depth = 0;
-  let start = 0;
-  for (let i = 0; i < text.length; i += 1) {
-    const c = text[i];
-    if (quoted) {
-      if (c === '\\') i += 1;
-      else if (c === '"') quoted = false;
-    } else if (c === '"') quoted = true;
-    else if (c === '(') depth += 1;
-    else if (c === ')' && depth > 0) depth -= 1;
-    else if (c === separator && depth === 0) {
-      pieces.push(text.slice(start, i));
-      start = i + 1;
-    }
-  }
-  pieces.push(text.slice(start));
-  return pieces;
-}
-
 /** The first parenthesised text (one level of nesting inside it), trimmed. */
 function firstComment(text: string): string {
   const match = /\(((?:[^()]|\([^()]*\))*)\)/.exec(text);
@@ -138,7 +116,7 @@ function unquote(value: string): string {
 }
 
 function parseAuthenticationResults(value: string, source: AuthSource): AuthEntry {
-  const [first, ...pieces] = splitOutside(value, ';');
+  const [first, ...pieces] = splitOutside(value, ';', { angleBrackets: false });
   const server = removeComments(first).trim().split(/\s+/)[0] ?? '';
   const results: AuthResult[] = [];
   for (const piece of pieces) {
