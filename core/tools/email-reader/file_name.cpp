@@ -1,26 +1,13 @@
 #include "core/tools/email-reader/file_name.h"
 
 #include "core/lib/js/whitespace.h"
+#include "core/lib/text/file_name_chars.h"
 
 namespace brambix::email_reader {
 
 namespace {
 
-bool isReplaced(char16_t c) {
-  if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) return true;
-  switch (c) {
-    case u'\\':
-    case u'/':
-    case u':':
-    case u'*':
-    case u'?':
-    case u'"':
-    case u'<':
-    case u'>':
-    case u'|': return true;
-    default: return false;
-  }
-}
+bool isReplaced(char16_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || text::isReservedInFileNames(c); }
 
 bool isInvisible(char16_t c) {
   return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;

@@ -3,24 +3,12 @@
 #include <algorithm>
 
 #include "core/lib/js/whitespace.h"
+#include "core/lib/text/file_name_chars.h"
 
 namespace brambix::pdf_tools {
 namespace {
 
-bool isUnsafe(char16_t unit) {
-  switch (unit) {
-    case u'\\':
-    case u'/':
-    case u':':
-    case u'*':
-    case u'?':
-    case u'"':
-    case u'<':
-    case u'>':
-    case u'|': return true;
-    default: return unit < 0x20 || unit == 0x7F;
-  }
-}
+bool isUnsafe(char16_t unit) { return unit < 0x20 || unit == 0x7F || text::isReservedInFileNames(unit); }
 
 std::u16string numberText(int number, std::size_t width) {
   std::u16string digits;
