@@ -81,7 +81,9 @@ function splitBlock(block: Uint8Array): { reply: unknown; body: Uint8Array } {
   };
 }
 
-export const emailReaderCore = defineFacade('Email Reader', ['mailWalk', 'mailSafeFileName', 'mailReadOutlook'], (core) => ({
+const BINDINGS = ['mailWalk', 'mailReadOutlook', 'mailRtfBody', 'mailSafeFileName'];
+
+export const emailReaderCore = defineFacade('Email Reader', BINDINGS, (core) => ({
   walk(bytes: Uint8Array): Walk {
     const result = core.call('mailWalk', bytes);
     if (!result.ok) return { ok: false, message: inputError(result.error).message };
@@ -134,6 +136,13 @@ export const emailReaderCore = defineFacade('Email Reader', ['mailWalk', 'mailSa
       },
     };
   },
+  /** A compressed RTF body, decompressed and unwrapped into code-page runs. */
+  unwrapRtf(compressed: Uint8Array): RtfUnwrap {
+    const result = core.call('mailRtfBody', compressed);
+    if (!result.ok) return { ok: false, message: inputError(result.error).message };
+    const { reply, body } = splitBlock(result.value as Uint8Array);
+    return { ok: true, value: { ...(reply as Omit<RtfUnwrapped, 'body'>), body } };
+  },
   safeFileName(name: string, fallback: string): string {
     const result = core.callText('mailSafeFileName', name, fallback);
     return result.ok ? result.value : fallback;
@@ -157,15 +166,3 @@ export interface RtfUnwrapped {
 }
 
 export type RtfUnwrap = { ok: true; value: RtfUnwrapped } | { ok: false; message: string };
-
-export const rtfBodyCore = defineFacade('Email Reader', ['mailRtfBody'], (core) => ({
-  /** A compressed RTF body, decompressed and unwrapped into code-page runs. */
-  unwrap(compressed: Uint8Array): RtfUnwrap {
-    const result = core.call('mailRtfBody', compressed);
-    if (!result.ok) return { ok: false, message: inputError(result.error).message };
-    const block = result.value as Uint8Array;
-    const length = new DataView(block.buffer, block.byteOffset, 4).getUint32(0, true);
-    const reply = JSON.parse(new TextDecoder().decode(block.subarray(4, 4 + length))) as Omit<RtfUnwrapped, 'body'>;
-    return { ok: true, value: { ...reply, body: block.subarray(4 + length) } };
-  },
-}));

@@ -2,7 +2,7 @@
 // core unwraps it into runs, and each byte run is decoded here with the code
 // page it was written in, so the engine's decoders settle every charset.
 import type { Core } from '../core/loadCore';
-import { rtfBodyCore } from './mailCore';
+import { emailReaderCore } from './mailCore';
 import { decodeText } from './text';
 
 export type RtfBody = { kind: 'html' | 'text' | 'none'; text: string } | { error: string };
@@ -23,7 +23,7 @@ function unitsOf(bytes: Uint8Array): string {
 }
 
 export function readRtfBody(core: Core, compressed: Uint8Array): RtfBody {
-  const unwrapped = rtfBodyCore(core).unwrap(compressed);
+  const unwrapped = emailReaderCore(core).unwrapRtf(compressed);
   if (!unwrapped.ok) return { error: unwrapped.message };
   const { kind, runs, body } = unwrapped.value;
   let text = '';
