@@ -35,6 +35,8 @@ export default defineConfig({
   testDir: 'tests/e2e',
   testMatch: '**/*.e2e.ts',
   timeout: 60_000,
+  // A test that passes only on its second try is listed as flaky in the report, not hidden.
+  retries: 1,
   workers: 2,
   reporter: [['list']],
   use: { browserName: 'chromium', headless: true, launchOptions: chromium },

@@ -66,7 +66,9 @@ test('one image: encoded by the worker to each format, JPEG white where it was t
 
   for (const [format, name, isFormat] of MAGIC) {
     await panel.getByRole('combobox', { name: 'Output Format' }).selectOption(format);
-    await expect(panel.getByText('40 × 30')).toBeVisible({ timeout: 30_000 });
+    // Saved only once the preview holds this format's result, not the one before it.
+    await expect(panel.getByRole('figure', { name: 'Compressed Preview' })).toContainText(`${format.toUpperCase()} •`, { timeout: 30_000 });
+    await expect(panel.getByText('40 × 30')).toBeVisible();
     await expect(save).toBeEnabled();
     const file = await download(page, save);
     expect(file.name).toBe(name);
