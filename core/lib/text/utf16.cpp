@@ -121,4 +121,13 @@ std::string characterAt(std::u16string_view text, std::size_t at) {
   return out;
 }
 
+std::u16string utf16LeUnits(std::string_view bytes) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
+    units +=
+        static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+  return units;
+}
+
 }  // namespace brambix::text

@@ -14,6 +14,10 @@ std::u16string utf8ToUtf16(std::string_view utf8);
 // Lone surrogates become U+FFFD, as TextEncoder does.
 std::string utf16ToUtf8(std::u16string_view utf16);
 
+// UTF-16 code units stored little-endian, two bytes each; an odd last byte is
+// left out. Lone surrogates are kept.
+std::u16string utf16LeUnits(std::string_view bytes);
+
 // Appends one code point as UTF-16 (a surrogate pair above U+FFFF).
 void appendUtf16(std::u16string& out, char32_t codePoint);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/lib/metadata/byte_order.h"
+#include "core/lib/metadata/byte_text.h"
+
 namespace brambix::email_reader {
 namespace {
 
@@ -11,12 +14,8 @@ constexpr std::size_t kHeaderBytes = 512;
 constexpr std::size_t kEntryBytes = 128;
 constexpr std::size_t kHeaderFatEntries = 109;
 
-std::uint32_t u16At(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
-}
-
-std::uint32_t u32At(std::string_view bytes, std::size_t at) { return u16At(bytes, at) | u16At(bytes, at + 2) << 16; }
+std::uint32_t u16At(std::string_view bytes, std::size_t at) { return metadata::le16(metadata::asBytes(bytes), at); }
+std::uint32_t u32At(std::string_view bytes, std::size_t at) { return metadata::le32(metadata::asBytes(bytes), at); }
 
 std::u16string upperAscii(std::u16string name) {
   for (char16_t& unit : name)

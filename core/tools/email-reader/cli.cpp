@@ -37,11 +37,7 @@ void field(std::string& out, std::string_view name, std::string_view value) {
 // An Outlook property as text: UTF-16LE converted, 8-bit bytes shown like header bytes.
 std::string shown(const email_reader::OutlookValue& value) {
   if (value.charset != email_reader::kUtf16Label) return shown(value.bytes);
-  std::u16string units;
-  for (std::size_t at = 0; at + 1 < value.bytes.size(); at += 2)
-    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(value.bytes[at]) |
-                                          static_cast<unsigned char>(value.bytes[at + 1]) << 8));
-  return text::utf16ToUtf8(units);
+  return text::utf16ToUtf8(text::utf16LeUnits(value.bytes));
 }
 
 // One listed part of a .msg file, pointing at its bytes in the reader's result.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/lib/checksum/crc.h"
+#include "core/lib/metadata/byte_order.h"
 
 namespace brambix::email_reader {
 namespace {
@@ -22,11 +23,6 @@ constexpr std::size_t kDictionaryBytes = 4096;
 // Kept static: a Crc holds on to its preset.
 constexpr checksum::CrcPreset kLzfuCrcPreset{"LZFu", 32, 0x04C11DB7, 0, 0, true};
 
-std::uint32_t word(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
 Error fail(std::string_view message) { return makeError(std::string(message)); }
 
 }  // namespace
@@ -41,10 +37,10 @@ std::uint32_t lzfuCrc(std::span<const std::uint8_t> bytes) {
 
 Result<std::string> decompressRtf(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kHeaderBytes) return fail(kRtfTooShort);
-  const std::uint32_t compressedSize = word(bytes, 0);  // counts the header's last 12 bytes
-  const std::uint32_t rawSize = word(bytes, 4);
-  const std::uint32_t type = word(bytes, 8);
-  const std::uint32_t crc = word(bytes, 12);
+  const std::uint32_t compressedSize = metadata::le32(bytes, 0);  // counts the header's last 12 bytes
+  const std::uint32_t rawSize = metadata::le32(bytes, 4);
+  const std::uint32_t type = metadata::le32(bytes, 8);
+  const std::uint32_t crc = metadata::le32(bytes, 12);
   if (rawSize > kMaxRtfBytes) return fail(kRtfTooLarge);
   const auto after = bytes.subspan(kHeaderBytes);
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/lib/metadata/byte_order.h"
+#include "core/lib/metadata/byte_text.h"
 #include "core/tools/email-reader/cfb.h"
 #include "core/tools/email-reader/code_page.h"
 
@@ -47,12 +49,7 @@ class FixedProperties {
   }
 
  private:
-  std::uint32_t u32(std::size_t at) const {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-      value = value << 8 | static_cast<unsigned char>(records_[at + static_cast<std::size_t>(i)]);
-    return value;
-  }
+  std::uint32_t u32(std::size_t at) const { return metadata::le32(metadata::asBytes(records_), at); }
 
   std::string records_;
   std::size_t skip_ = 0;

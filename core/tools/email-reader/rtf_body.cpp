@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "core/lib/text/utf16.h"
 #include "core/tools/email-reader/code_page.h"
 
 namespace brambix::email_reader {
@@ -357,13 +358,7 @@ class Unwrapper {
 
 }  // namespace
 
-std::u16string RtfBody::units(const RtfRun& run) const {
-  std::u16string out;
-  out.reserve(run.size / 2);
-  for (std::size_t at = run.offset; at + 1 < run.offset + run.size; at += 2)
-    out += static_cast<char16_t>(static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8);
-  return out;
-}
+std::u16string RtfBody::units(const RtfRun& run) const { return text::utf16LeUnits(bytes(run)); }
 
 Result<RtfBody> unwrapRtfBody(std::string_view rtf) {
   const RtfKind kind = encapsulation(rtf);

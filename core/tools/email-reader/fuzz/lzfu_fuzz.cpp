@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/lib/metadata/byte_order.h"
 #include "core/tools/email-reader/lzfu.h"
 
 using namespace brambix::email_reader;
@@ -17,10 +18,6 @@ void check(bool holds) {
   if (!holds) __builtin_trap();
 }
 
-std::uint32_t word(const std::uint8_t* at) {
-  return at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
-
 void decompress(std::span<const std::uint8_t> bytes) {
   auto rtf = decompressRtf(bytes);
   if (!rtf) {
@@ -28,7 +25,7 @@ void decompress(std::span<const std::uint8_t> bytes) {
     return;
   }
   check(bytes.size() >= 16);
-  check(rtf.value().size() <= word(bytes.data() + 4));
+  check(rtf.value().size() <= brambix::metadata::le32(bytes, 4));
 }
 
 }  // namespace
@@ -37,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decompress({data, size});
   if (size < 16) return 0;
   std::vector<std::uint8_t> fixed(data, data + size);
-  const std::size_t end = std::min<std::size_t>(size, 4 + static_cast<std::size_t>(word(data)));
+  const std::size_t end =
+      std::min<std::size_t>(size, 4 + static_cast<std::size_t>(brambix::metadata::le32({data, size}, 0)));
   const std::uint32_t crc = lzfuCrc(std::span<const std::uint8_t>(fixed).subspan(16, end > 16 ? end - 16 : 0));
   for (int i = 0; i < 4; ++i) fixed[12 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
   decompress(fixed);
