@@ -184,6 +184,11 @@ export function parseAddressList(text: string): MailAddress[] {
   return addresses;
 }
 
+/** A Message-ID or Content-ID trimmed and taken out of its angle brackets. */
+export function withoutAngleBrackets(id: string): string {
+  return id.trim().replace(/^<(.*)>$/, '$1');
+}
+
 /** "name <address>", or whichever of the two is present. */
 export function formatAddress({ name, address }: MailAddress): string {
   if (name && address) return `${name} <${address}>`;

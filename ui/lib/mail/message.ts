@@ -2,6 +2,7 @@
 // both readers finish with: images the HTML shows by content id put in inline.
 import { dataUrlPrefix } from '../base64';
 import type { HeaderLine, MailAddress } from './headers';
+import { latin1 } from './text';
 
 export interface Attachment {
   name: string;
@@ -32,9 +33,7 @@ export interface Message {
 export type ReadResult = { ok: true; message: Message; html: string } | { ok: false; error: string };
 
 function base64Of(bytes: Uint8Array): string {
-  let binary = '';
-  for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-  return btoa(binary);
+  return btoa(latin1(bytes));
 }
 
 function cidReferences(html: string): Set<string> {

@@ -5,7 +5,7 @@
 // images need the engine and are finished here. Never throws.
 import { CoreFailure } from '../core/failure';
 import type { Core } from '../core/loadCore';
-import { decodeEncodedWords, parseAddressList, parseMailDate } from './headers';
+import { decodeEncodedWords, parseAddressList, parseMailDate, withoutAngleBrackets } from './headers';
 import { bytesOfLatin1, decodeText } from './text';
 import { emailReaderCore } from './mailCore';
 import { resolveInlineImages, type Attachment, type Message, type ReadResult } from './message';
@@ -92,7 +92,7 @@ function readInternetMessage(core: Core, bytes: Uint8Array): ReadResult {
     bcc: addresses('bcc'),
     replyTo: addresses('reply-to'),
     date: parseMailDate(all('date')[0]),
-    messageId: (all('message-id')[0] ?? '').trim().replace(/^<(.*)>$/, '$1'),
+    messageId: withoutAngleBrackets(all('message-id')[0] ?? ''),
     text: texts.join('\n\n'),
     html,
     headers,

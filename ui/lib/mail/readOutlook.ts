@@ -3,7 +3,14 @@
 // Unicode strings, the message's code page for 8-bit ones, the HTML's own charset
 // where it names UTF-8); the envelope's fallbacks are settled here.
 import type { Core } from '../core/loadCore';
-import { parseAddressList, parseHeaderLines, parseMailDate, decodeEncodedWords, type MailAddress } from './headers';
+import {
+  decodeEncodedWords,
+  parseAddressList,
+  parseHeaderLines,
+  parseMailDate,
+  withoutAngleBrackets,
+  type MailAddress,
+} from './headers';
 import { emailReaderCore, type OutlookRead, type OutlookValue } from './mailCore';
 import { resolveInlineImages, type Attachment, type Message, type ReadResult } from './message';
 import { readRtfBody } from './rtfBody';
@@ -93,7 +100,7 @@ export function readOutlookMessage(core: Core, bytes: Uint8Array): ReadResult {
       mimeType: text(attachment.mimeType).trim().toLowerCase() || 'application/octet-stream',
       size: attachment.data.length,
       bytes: attachment.data.slice(),
-      contentId: text(attachment.contentId).trim().replace(/^<(.*)>$/, '$1'),
+      contentId: withoutAngleBrackets(text(attachment.contentId)),
       inline: false,
     };
   });
@@ -108,7 +115,7 @@ export function readOutlookMessage(core: Core, bytes: Uint8Array): ReadResult {
     ...recipients(props),
     replyTo: replyTo ? parseAddressList(replyTo) : [],
     date: props.date !== null ? new Date(props.date) : parseMailDate(header('date') || null),
-    messageId: messageId.trim().replace(/^<(.*)>$/, '$1'),
+    messageId: withoutAngleBrackets(messageId),
     text: body.text,
     html: body.html,
     headers: transport.map(({ name, value }) => ({ name, value: decodeEncodedWords(value) })),
