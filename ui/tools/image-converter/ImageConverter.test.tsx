@@ -2,6 +2,12 @@
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, expect, it, vi } from 'vitest';
 
+// jsdom decodes no images: every load fails, as a damaged file does in the browser.
+vi.mock('../../lib/image', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../lib/image')>()),
+  loadImageFile: () => Promise.reject(new Error('decode failed')),
+}));
+
 const { ImageConverter } = await import('./ImageConverter');
 
 afterEach(cleanup);
@@ -29,4 +35,16 @@ it('opens on the single image tab and keeps each tab\'s empty text and settings'
 
   fireEvent.click(screen.getByRole('tab', { name: 'Edit Image' }));
   expect(screen.getByText(/Resize, crop, rotate and flip an image locally\./)).toBeTruthy();
+});
+
+it('clears the figures and the original preview when the image cannot be loaded', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  URL.createObjectURL = () => 'blob:fake';
+  URL.revokeObjectURL = () => {};
+  const { container } = render(<ImageConverter />);
+  const input = container.querySelector<HTMLInputElement>('input[type="file"]')!;
+  fireEvent.change(input, { target: { files: [new File(['not an image'], 'fake.png', { type: 'image/png' })] } });
+  expect((await screen.findByRole('alert')).textContent).toBe("Couldn't load fake.png.");
+  expect(screen.queryByText('Processing...')).toBeNull();
+  expect(screen.queryByRole('img', { name: 'Original' })).toBeNull();
 });

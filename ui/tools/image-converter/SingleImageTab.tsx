@@ -18,6 +18,8 @@ type Run = { state: 'idle' } | { state: 'running' } | { state: 'done'; result: C
 export function SingleImageTab() {
   const [file, setFile] = useState<File | null>(null);
   const [source, setSource] = useState<{ width: number; height: number } | null>(null);
+  // A file the engine cannot decode would show as a broken image.
+  const [unreadable, setUnreadable] = useState(false);
   const [settings, setSettings] = useState<CompressionSettings>(DEFAULT_SETTINGS);
   const [run, setRun] = useState<Run>({ state: 'idle' });
   const effective = useEffectiveSettings(settings);
@@ -32,6 +34,7 @@ export function SingleImageTab() {
       }
       setFile(chosen);
       setSource(null);
+      setUnreadable(false);
       setSettings((current) => ({ ...current, resize: { ...current.resize, width: null, height: null } }));
     },
   });
@@ -44,7 +47,7 @@ export function SingleImageTab() {
         if (live) setSource({ width: image.naturalWidth, height: image.naturalHeight });
         image.src = '';
       })
-      .catch(() => {});
+      .catch(() => live && setUnreadable(true));
     return () => {
       live = false;
     };
@@ -77,6 +80,8 @@ export function SingleImageTab() {
   };
 
   const percent = file && result ? savingsPercent(file.size, result.blob.size) : 0;
+  // A failed run will not finish: its figures say nothing rather than "Processing...".
+  const waiting = run.state === 'failed' ? '' : 'Processing...';
   return (
     <div className="image-tab">
       {chooser.input}
@@ -100,7 +105,7 @@ export function SingleImageTab() {
                   {file.name} • {sizeText(file.size)}
                 </span>
               </figcaption>
-              {originalUrl && <img src={originalUrl} alt="Original" />}
+              {originalUrl && !unreadable && <img src={originalUrl} alt="Original" />}
             </figure>
             <figure className="image-preview" aria-label="Compressed Preview">
               <figcaption>
@@ -132,12 +137,12 @@ export function SingleImageTab() {
               {
                 label: 'Compressed Size',
                 value: result ? sizeText(result.blob.size) : '—',
-                hint: result ? formatText(result.format) : 'Processing...',
+                hint: result ? formatText(result.format) : waiting,
               },
               {
                 label: 'Savings',
                 value: result ? savingsText(percent) : '—',
-                hint: result ? `${result.width} × ${result.height}` : 'Processing...',
+                hint: result ? `${result.width} × ${result.height}` : waiting,
               },
             ]}
           />
