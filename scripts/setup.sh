@@ -90,15 +90,23 @@ ensure_node() {
   node_is_recent || { echo "Node.js 20.19 or later is needed and could not be installed." >&2; return 1; }
 }
 
-# npm ci only when package-lock.json changed since the last install.
+# npm ci only when package-lock.json changed since the last install. Two set-ups
+# running at once in one checkout would both empty and fill node_modules, so the
+# install holds a lock and looks at the stamp again once it has it.
 ensure_node_modules() {
   local stamp=node_modules/.brambix-lock
-  local wanted
+  local wanted lock
   wanted=$(sha256sum package-lock.json | cut -d' ' -f1)
   if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
-    echo "Installing the interface's packages (npm ci)"
-    quietly npm ci --no-audit --no-fund
-    echo "$wanted" >"$stamp"
+    exec {lock}>"${TMPDIR:-/tmp}/brambix-npm.lock"
+    flock "$lock"
+    wanted=$(sha256sum package-lock.json | cut -d' ' -f1)
+    if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+      echo "Installing the interface's packages (npm ci)"
+      quietly npm ci --no-audit --no-fund
+      echo "$wanted" >"$stamp"
+    fi
+    exec {lock}>&-
   fi
 }
 
