@@ -222,7 +222,12 @@ export function EmailReader() {
     body = message.text ? (
       <pre className="mail-reader-text">{message.text}</pre>
     ) : (
-      <EmptyState icon={Mail} title="No plain text body" hint="This message only has an HTML body. Open the Preview tab." />
+      <EmptyState
+        icon={Mail}
+        title="No plain text body"
+        // Without HTML either, the Preview tab is disabled and there is nowhere to send the reader.
+        hint={hasHtml ? 'This message only has an HTML body. Open the Preview tab.' : undefined}
+      />
     );
   } else {
     body = message.headers.length ? (
