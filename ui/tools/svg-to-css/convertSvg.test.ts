@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
 import { finishSvg, prepareSvg, svgNotice, SVGO_FAILED_NOTE, type SvgResult } from './convertSvg';
-import { SVG_NS_NOTE, XLINK_NS_NOTE } from './namespaces';
+import { positionInTypedText, SVG_NS_NOTE, XLINK_NS_NOTE } from './namespaces';
 import { runSvgoJob } from './svgoRun';
 
 const NS = 'xmlns="http://www.w3.org/2000/svg"';
@@ -55,6 +55,27 @@ describe('namespaces and parsing', () => {
     ['<html><body/></html>', 'The root element is <html>. An SVG file starts with <svg>.'],
     ['<svg xmlns="urn:other"/>', 'The root element is <svg>. An SVG file starts with <svg>.'],
   ])('rejects %s', (text, message) => expect(convert(text)).toEqual({ ok: false, message }));
+
+  it.each([
+    ['<svg viewBox="0 0 1 1"><g></svg>'],
+    ['<svg viewBox="0 0 1 1">\n<g></svg>'],
+    ['<?xml version="1.0"?>\n  <svg><g></svg>'],
+  ])('places a parse error of %j in the text as typed, not after the added namespace', (text) => {
+    const typed = new DOMParser().parseFromString(text, 'image/svg+xml').getElementsByTagName('parsererror')[0];
+    expect(convert(text)).toEqual({ ok: false, message: typed.textContent });
+  });
+
+  it.each([
+    // The engines' two ways of writing a position; 35 characters were added after "<svg", from column 5 of line 2.
+    ['error on line 2 at column 75: Opening and ending tag mismatch', 'error on line 2 at column 40: Opening and ending tag mismatch'],
+    ['2:75: unexpected close tag.', '2:40: unexpected close tag.'],
+    ['2:20: inside the added text', '2:5: inside the added text'],
+    ['2:3: before it', '2:3: before it'],
+    ['3:75: a later line', '3:75: a later line'],
+    ['no position at all', 'no position at all'],
+  ])('moves %j back to the typed text', (message, typed) => {
+    expect(positionInTypedText(message, 'x\n<svg', { at: 6, length: 35 })).toBe(typed);
+  });
 
   it('reports the parser message for markup that is not well-formed', () => {
     const result = convert('<svg><g></svg>');

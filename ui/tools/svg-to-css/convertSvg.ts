@@ -1,7 +1,7 @@
 // The conversion in two halves around the optimiser: prepare (namespaces, parse, clean) and
 // finish (take the optimiser's text when it is still an SVG, then write every output).
 import { cleanSvg, removalSentence, type Removed } from './cleanSvg';
-import { addNamespaces } from './namespaces';
+import { addNamespaces, positionInTypedText } from './namespaces';
 import { parseSvg } from './parseSvg';
 import { serializeSvg } from './serializeSvg';
 import { svgOutputs, type SvgOutputs } from './svgOutputs';
@@ -18,9 +18,9 @@ export type SvgResult =
   | { ok: false; message: string };
 
 export function prepareSvg(text: string): PreparedSvg {
-  const { text: declared, notes } = addNamespaces(text);
+  const { text: declared, notes, inserted } = addNamespaces(text);
   const parsed = parseSvg(declared);
-  if (!parsed.ok) return parsed;
+  if (!parsed.ok) return inserted ? { ok: false, message: positionInTypedText(parsed.message, text, inserted) } : parsed;
   const removed = cleanSvg(parsed.root);
   return { ok: true, root: parsed.root, cleaned: serializeSvg(parsed.root, '"'), removed, notes };
 }
