@@ -1,4 +1,5 @@
 import type { Choice } from '../../widgets';
+import rules from '../../../core/tools/random-string/length_rules.twin.json';
 import type { Format } from './randomStringCore';
 
 export const FORMATS: readonly Choice<Format>[] = [
@@ -8,12 +9,7 @@ export const FORMATS: readonly Choice<Format>[] = [
   { value: 'base64url', label: 'Base64URL' },
 ];
 
-/** What the length means for each format, its range and its start value (as the core's lengthRule). */
-export const LENGTH_RULES: Record<Format, { min: number; max: number; start: number; bytes: boolean }> = {
-  nanoid: { min: 1, max: 256, start: 21, bytes: false },
-  custom: { min: 1, max: 256, start: 21, bytes: false },
-  hex: { min: 1, max: 128, start: 16, bytes: true },
-  base64url: { min: 1, max: 128, start: 32, bytes: true },
-};
+/** What the length means for each format, its range and its start value (the core's lengthRule is tested against this table). */
+export const LENGTH_RULES: Record<Format, { min: number; max: number; start: number; bytes: boolean }> = rules.lengths;
 
-export const COUNT_RULE = { min: 1, max: 500, start: 1 };
+export const COUNT_RULE = rules.count;

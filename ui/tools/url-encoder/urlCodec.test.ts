@@ -1,28 +1,20 @@
 import { describe, expect, it } from 'vitest';
 import { parseUrl, queryParameters, rebuildUrl, type ParsedUrl } from './parsedUrl';
-import { decodeUrlText, encodeUrlText, INVALID_PERCENT, UNPAIRED_SURROGATE } from './urlCodec';
+import table from '../../../core/tools/url-encoder/url_codec.twin.json';
+import { twinText } from '../../lib/testing/twinText';
+import { decodeUrlText, encodeUrlText, type Scope } from './urlCodec';
 
+// The command line's codec (core/tools/url-encoder) runs the same table.
 describe('encode and decode', () => {
-  it.each([
-    ['Hello World! @#$', 'component', false, 'Hello%20World!%20%40%23%24'],
-    ['Hello World! @#$', 'component', true, 'Hello+World!+%40%23%24'],
-    ['Hello World! @#$', 'full', true, 'Hello%20World!%20@#$'], // Spaces as + is for components only
-  ] as const)('encodes %j (%s, plus %s)', (text, scope, plus, expected) => {
-    expect(encodeUrlText(text, scope, plus)).toEqual({ ok: true, text: expected });
+  const answer = (row: { error?: string }, value?: string) =>
+    row.error === undefined ? { ok: true, text: value } : { ok: false, message: row.error };
+
+  it.each(table.encode)('encodes $text ($scope, plus $plus)', (row) => {
+    expect(encodeUrlText(twinText(row.text), row.scope as Scope, row.plus)).toEqual(answer(row, row.encoded));
   });
 
-  it.each([
-    ['a+b', 'component', false, 'a+b'],
-    ['a+b', 'component', true, 'a b'],
-    ['%2F%20', 'full', false, '%2F '],
-  ] as const)('decodes %j (%s, plus %s)', (text, scope, plus, expected) => {
-    expect(decodeUrlText(text, scope, plus)).toEqual({ ok: true, text: expected });
-  });
-
-  it('reports bad escapes and lone surrogates with the tool messages', () => {
-    expect(decodeUrlText('%E0%A4%A', 'component', false)).toEqual({ ok: false, message: INVALID_PERCENT });
-    expect(decodeUrlText('100%', 'full', false)).toEqual({ ok: false, message: INVALID_PERCENT });
-    expect(encodeUrlText('a\uD800', 'component', false)).toEqual({ ok: false, message: UNPAIRED_SURROGATE });
+  it.each(table.decode)('decodes $text ($scope, plus $plus)', (row) => {
+    expect(decodeUrlText(row.text, row.scope as Scope, row.plus)).toEqual(answer(row, row.decoded));
   });
 });
 

@@ -1,10 +1,13 @@
-// Encode and decode over the engine's own URI functions, with "Spaces as +".
+// Encode and decode over the engine's own URI functions, with "Spaces as +". The
+// command line's copy (core/tools/url-encoder) runs the same twin table and messages.
+import { messages } from '../../../core/tools/url-encoder/url_codec.twin.json';
+
 export type Scope = 'component' | 'full';
 
 export type CodecResult = { ok: true; text: string } | { ok: false; message: string };
 
-export const UNPAIRED_SURROGATE = 'Could not encode the text. It contains an unpaired surrogate character.';
-export const INVALID_PERCENT = 'Invalid percent-encoding. Each % must be followed by two hex digits.';
+export const UNPAIRED_SURROGATE = messages.unpairedSurrogate;
+export const INVALID_PERCENT = messages.invalidPercent;
 
 export function encodeUrlText(text: string, scope: Scope, plus: boolean): CodecResult {
   try {

@@ -2,21 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lib/tests/twin_table.h"
+
 namespace brambix::text {
 namespace {
 
+using testing::loadTwinTable;
+
+const char kTable[] = "core/lib/text/tests/integer_field.twin.json";
+
+// ui/lib/integerField.ts runs the same table: both sides must read a field alike.
 TEST(IntegerField, ReadsLikeParseIntAndClamps) {
-  struct Case {
-    const char* text;
-    long long value;  // clamped to 1-500, 21 when it does not read
-  };
-  for (const Case& c : {Case{"5", 5}, Case{" 42 ", 42}, Case{"12px", 12}, Case{"+7", 7}, Case{"0", 1}, Case{"-3", 1},
-                        Case{"999", 500}, Case{"99999999999999999999999", 500}, Case{"", 21}, Case{"abc", 21},
-                        Case{"-", 21}, Case{".5", 21}, Case{"1.9", 1}}) {
-    EXPECT_EQ(clampedField(c.text, 1, 500, 21), c.value) << c.text;
-  }
-  EXPECT_EQ(readLeadingInteger("-12"), -12);
-  EXPECT_FALSE(readLeadingInteger("x1"));
+  const auto table = loadTwinTable(kTable);
+  table.part("clamped").forEach([](const nlohmann::json& row) {
+    EXPECT_EQ(clampedField(row["text"].get<std::string>(), row["min"], row["max"], row["fallback"]),
+              row["value"].get<long long>());
+  });
+  table.part("leading").forEach([](const nlohmann::json& row) {
+    const auto value = readLeadingInteger(row["text"].get<std::string>());
+    if (row["value"].is_null()) {
+      EXPECT_FALSE(value);
+    } else {
+      EXPECT_EQ(value, row["value"].get<long long>());
+    }
+  });
+}
+
+// Beyond what a double holds exactly the core keeps 10^15, where parseInt goes on.
+TEST(IntegerField, HoldsHugeReadingsAtTenToTheFifteen) {
+  EXPECT_EQ(readLeadingInteger("99999999999999999999999"), 1'000'000'000'000'000);
+  EXPECT_EQ(readLeadingInteger("-99999999999999999999999"), -1'000'000'000'000'000);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "core/lib/time/civil.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
+
+#include "core/lib/tests/twin_table.h"
 
 namespace brambix::civil {
 namespace {
@@ -22,6 +26,17 @@ TEST(Civil, DayCountsWeekdaysAndMonthLengths) {
     ASSERT_GE(date.day, 1);
     ASSERT_LE(date.day, daysInMonth(date.year, date.month));
   }
+}
+
+// ui/lib/time/civil.ts runs the same dates.
+TEST(Civil, AgreesWithTheInterfacesTable) {
+  testing::loadTwinTable("core/lib/time/tests/civil.twin.json").part("dates").forEach([](const nlohmann::json& row) {
+    const int year = row["year"], month = row["month"], day = row["day"];
+    EXPECT_EQ(daysFromCivil(year, month, day), row["days"].get<std::int64_t>());
+    const Date date = civilFromDays(row["days"].get<std::int64_t>());
+    EXPECT_EQ((std::array{date.year, date.month, date.day}), (std::array{year, month, day}));
+    EXPECT_EQ(weekdayOf(year, month, day), row["weekday"].get<int>());
+  });
 }
 
 }  // namespace

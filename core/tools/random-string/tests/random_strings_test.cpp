@@ -1,8 +1,11 @@
 #include "core/tools/random-string/random_strings.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "cli/tests/run_command.h"
+#include "core/lib/tests/twin_table.h"
 #include "core/lib/text/utf16.h"
 
 namespace brambix::random_string {
@@ -93,6 +96,25 @@ TEST(RandomStringStatus, EntropyCountAndAlphabet) {
     ASSERT_TRUE(strings.ok());
     EXPECT_EQ(statusParts(strings.value(), c.request.count), c.parts);
   }
+}
+
+// The view's fields take their ranges from this table.
+TEST(RandomStringRules, LengthsAndCountAreTheViewsTable) {
+  const auto table = testing::loadTwinTable("core/tools/random-string/length_rules.twin.json");
+  const auto& lengths = table.rows()["lengths"];
+  ASSERT_EQ(lengths.size(), 4u);
+  for (const auto& [name, rule] : lengths.items()) {
+    const auto format = formatFromName(name);
+    ASSERT_TRUE(format) << name;
+    const LengthRule expected = lengthRule(*format);
+    EXPECT_EQ((std::array{expected.min, expected.max, expected.start}),
+              (std::array{rule["min"].get<int>(), rule["max"].get<int>(), rule["start"].get<int>()}))
+        << name;
+    EXPECT_EQ(rule["bytes"].get<bool>(), *format == Format::Hex || *format == Format::Base64Url) << name;
+  }
+  const auto& count = table.rows()["count"];
+  EXPECT_EQ((std::array{kCountRule.min, kCountRule.max, kCountRule.start}),
+            (std::array{count["min"].get<int>(), count["max"].get<int>(), count["start"].get<int>()}));
 }
 
 TEST(RandomStringCommand, WritesStringsAndStatusAndReadsFieldsAsTheView) {

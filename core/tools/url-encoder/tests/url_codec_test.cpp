@@ -3,31 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "cli/tests/run_command.h"
+#include "core/lib/tests/twin_table.h"
 
 namespace brambix::url_encoder {
 namespace {
 
 using js::UriScope;
 
-TEST(UrlEncoderCodec, ScopesAndSpacesAsPlus) {
-  EXPECT_EQ(encodeUrlText(u"Hello World! @#$", UriScope::Component, false).value(), u"Hello%20World!%20%40%23%24");
-  EXPECT_EQ(encodeUrlText(u"Hello World! @#$", UriScope::Component, true).value(), u"Hello+World!+%40%23%24");
-  EXPECT_EQ(encodeUrlText(u"Hello World! @#$", UriScope::Full, false).value(), u"Hello%20World!%20@#$");
-  EXPECT_EQ(encodeUrlText(u"50%20off", UriScope::Component, true).value(), u"50%2520off");
-  EXPECT_EQ(decodeUrlText(u"a+b", UriScope::Component, false).value(), u"a+b");
-  EXPECT_EQ(decodeUrlText(u"a+b", UriScope::Component, true).value(), u"a b");
-  EXPECT_EQ(decodeUrlText(u"%2F%20", UriScope::Full, false).value(), u"%2F ");
-}
-
-TEST(UrlEncoderCodec, FailuresGiveTheToolsMessages) {
-  for (std::u16string_view text : {u"%E0%A4%A", u"100%", u"%C0%AF", u"%ED%A0%80"}) {
-    auto decoded = decodeUrlText(text, UriScope::Component, false);
-    ASSERT_FALSE(decoded);
-    EXPECT_EQ(decoded.error().message, kInvalidPercent);
-  }
-  auto encoded = encodeUrlText(u"a\xD800", UriScope::Full, false);
-  ASSERT_FALSE(encoded);
-  EXPECT_EQ(encoded.error().message, kUnpairedSurrogate);
+// ui/tools/url-encoder/urlCodec.test.ts runs the same table against the engine's own functions.
+TEST(UrlEncoderCodec, AgreesWithTheViewsTable) {
+  using testing::twinText;
+  const auto table = testing::loadTwinTable("core/tools/url-encoder/url_codec.twin.json");
+  const auto messages = table.rows()["messages"];
+  EXPECT_EQ(messages["unpairedSurrogate"].get<std::string>(), kUnpairedSurrogate);
+  EXPECT_EQ(messages["invalidPercent"].get<std::string>(), kInvalidPercent);
+  const auto check = [](const nlohmann::json& row, const Result<std::u16string>& result, const char* key) {
+    if (row.contains("error")) {
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.error().message, row["error"].get<std::string>());
+    } else {
+      ASSERT_TRUE(result) << result.error().message;
+      EXPECT_EQ(result.value(), twinText(row[key]));
+    }
+  };
+  const auto scopeOf = [](const nlohmann::json& row) {
+    return row["scope"] == "full" ? UriScope::Full : UriScope::Component;
+  };
+  table.part("encode").forEach([&](const nlohmann::json& row) {
+    check(row, encodeUrlText(twinText(row["text"]), scopeOf(row), row["plus"].get<bool>()), "encoded");
+  });
+  table.part("decode").forEach([&](const nlohmann::json& row) {
+    check(row, decodeUrlText(twinText(row["text"]), scopeOf(row), row["plus"].get<bool>()), "decoded");
+  });
 }
 
 TEST(UrlEncoderCommand, EncodesAndDecodesFilesAndPipes) {
