@@ -24,6 +24,7 @@ export { TextHistory, isTypingInput, type TextSnapshot } from './codeTextarea/Te
 export { CopyButton, type CopyButtonProps } from './copyButton/CopyButton';
 export { CodeBlock } from './codeBlock/CodeBlock';
 export { ToolFaq, type FaqItem } from './toolFaq/ToolFaq';
+export { Disclosure, type DisclosureProps } from './disclosure/Disclosure';
 export { notifications, NotificationHost, type NotificationOptions } from './notifications';
 export { useDebouncedValue, DEBOUNCE_MS } from './debounce/useDebouncedValue';
 export { useDarkAppearance } from './darkAppearance/useDarkAppearance';

@@ -1,6 +1,6 @@
 // The decoded tree: one collapsible entry per node, whose children are only
 // rendered once it is opened, so a tree of 10,000 nodes stays light.
-import { useState } from 'react';
+import { Disclosure } from '../../widgets';
 import type { Asn1Node } from './asn1InspectorCore';
 
 function summary(node: Asn1Node): string {
@@ -9,21 +9,17 @@ function summary(node: Asn1Node): string {
 }
 
 function Asn1Entry({ node }: { node: Asn1Node }) {
-  const [open, setOpen] = useState(false);
   return (
     <li>
-      <details className="asn1-entry" open={open} onToggle={(event) => setOpen(event.currentTarget.open)}>
-        <summary className="asn1-summary">{summary(node)}</summary>
-        {open && (
-          <div className="asn1-body">
-            <div className="asn1-meta">
-              {`${node.tagClass} · tag ${node.tag} · ${node.constructed ? 'constructed' : 'primitive'} · header ${node.header} bytes`}
-            </div>
-            <code className="asn1-hex">{node.hex || 'Empty value'}</code>
-            {node.children.length > 0 && <Asn1Tree nodes={node.children} />}
+      <Disclosure className="asn1-entry" titleClassName="asn1-summary" chevronSize={12} title={summary(node)}>
+        <div className="asn1-body">
+          <div className="asn1-meta">
+            {`${node.tagClass} · tag ${node.tag} · ${node.constructed ? 'constructed' : 'primitive'} · header ${node.header} bytes`}
           </div>
-        )}
-      </details>
+          <code className="asn1-hex">{node.hex || 'Empty value'}</code>
+          {node.children.length > 0 && <Asn1Tree nodes={node.children} />}
+        </div>
+      </Disclosure>
     </li>
   );
 }

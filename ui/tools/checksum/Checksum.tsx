@@ -3,6 +3,7 @@ import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   CodeTextarea,
   CopyButton,
+  Disclosure,
   EditorPane,
   EmptyState,
   NoticeBanner,
@@ -121,10 +122,9 @@ export function Checksum() {
   );
 
   const help = crc && preset && (
-    <details className="tool-faq">
-      <summary className="tool-faq-title">CRC parameters and limits</summary>
+    <Disclosure className="tool-faq" titleClassName="tool-faq-title" title="CRC parameters and limits">
       <p className="checksum-parameters">{preset.parameters + LIMITS}</p>
-    </details>
+    </Disclosure>
   );
 
   return (

@@ -2,7 +2,7 @@ import { CalendarDays, Clock } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { isValidTimeZone, LOCAL_TIME, localTimeZoneName, offeredTimeZones } from '../../lib/time';
-import { CopyButton, FormCard, FormMessage, ToolFaq, ToolForm, useDebouncedValue } from '../../widgets';
+import { CopyButton, Disclosure, FormCard, FormMessage, ToolFaq, ToolForm, useDebouncedValue } from '../../widgets';
 import { BuilderRow } from './BuilderRow';
 import { cronCore, type CronAnalysis, type CronCore } from './cronCore';
 import { CRON_EXAMPLES, CRON_FAQ, FIX_EXPRESSION, NEVER_RUNS, unknownPrefixZone } from './faq';
@@ -131,8 +131,7 @@ export function CronCalculator() {
         {analysis && analysis.rows.length > 0 && <FieldTable rows={analysis.rows} onEdit={editField} />}
       </FormCard>
 
-      <details className="tool-form-card cron-builder">
-        <summary>Visual builder</summary>
+      <Disclosure className="tool-form-card cron-builder" titleClassName="cron-builder-title" title="Visual builder">
         <p className="cron-muted">
           Choose a field pattern and apply it. Other fields, time-zone prefixes, and commands stay unchanged. Custom
           preserves advanced syntax such as L, W and #.
@@ -153,7 +152,7 @@ export function CronCalculator() {
         ) : (
           <p className="cron-muted">Enter a valid expression above to use the builder.</p>
         )}
-      </details>
+      </Disclosure>
 
       <FormCard
         title="Next Runs"

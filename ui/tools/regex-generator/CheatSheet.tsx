@@ -1,14 +1,10 @@
-import { ChevronRight } from 'lucide-react';
+import { Disclosure } from '../../widgets';
 import { CHEAT_SHEET } from './faq';
 
 export function CheatSheet() {
   return (
     // Dressed as the help block below it.
-    <details className="tool-faq">
-      <summary className="tool-faq-title">
-        <ChevronRight className="tool-faq-chevron" size={14} aria-hidden="true" />
-        Cheat sheet
-      </summary>
+    <Disclosure className="tool-faq" titleClassName="tool-faq-title" title="Cheat sheet">
       <dl className="regex-cheat-grid">
         {CHEAT_SHEET.map((row) => (
           <div key={row.syntax} className="regex-cheat-row">
@@ -19,6 +15,6 @@ export function CheatSheet() {
           </div>
         ))}
       </dl>
-    </details>
+    </Disclosure>
   );
 }

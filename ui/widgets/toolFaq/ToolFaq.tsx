@@ -1,4 +1,4 @@
-import { ChevronRight } from 'lucide-react';
+import { Disclosure } from '../disclosure/Disclosure';
 import './toolFaq.css';
 
 export interface FaqItem {
@@ -10,22 +10,20 @@ export interface FaqItem {
 export function ToolFaq({ items }: { items: readonly FaqItem[] }) {
   if (items.length === 0) return null;
   return (
-    <details className="tool-faq">
-      <summary className="tool-faq-title">
-        <ChevronRight className="tool-faq-chevron" size={14} aria-hidden="true" />
-        Help &amp; reference
-      </summary>
+    <Disclosure className="tool-faq" titleClassName="tool-faq-title" title="Help & reference">
       <div className="tool-faq-items">
         {items.map((item, index) => (
-          <details key={index} className="tool-faq-item">
-            <summary>
-              <ChevronRight className="tool-faq-chevron" size={12} aria-hidden="true" />
-              {item.q}
-            </summary>
+          <Disclosure
+            key={index}
+            className="tool-faq-item"
+            titleClassName="tool-faq-question"
+            chevronSize={12}
+            title={item.q}
+          >
             <p className="tool-faq-answer">{item.a}</p>
-          </details>
+          </Disclosure>
         ))}
       </div>
-    </details>
+    </Disclosure>
   );
 }
