@@ -1,15 +1,13 @@
 import { useMemo, useState } from 'react';
+import verdicts from '../../../core/tools/ip-cidr/containment.twin.json';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { FormCard, useDebouncedValue } from '../../widgets';
 import type { Containment } from './ipCidrCore';
 import { CONTAINS_TASK } from './ipCidrTasks';
 import { LabelledInput } from './LabelledInput';
 
-const VERDICTS: Record<Containment, string> = {
-  inside: 'Inside the block.',
-  partial: 'Partly inside the block. Some addresses fall outside it.',
-  outside: 'Outside the block.',
-};
+// The command line writes the same sentences (its test reads this table).
+const VERDICTS: Record<Containment, string> = verdicts;
 
 const PLACEHOLDERS = { 4: '10.1.2.3, 10.1.0.0/16, 10.0.0.5 - 10.0.0.20', 6: '2001:db8::1, 2001:db8:1::/48' };
 

@@ -1,6 +1,7 @@
 // One recomputation of the calculator for any ecosystem: the core's adapters for
 // Cargo, Composer and Python; node-semver's answers handed to the core's shared
 // texts for npm (and node-semver's diff and inc for Cargo).
+import messages from '../../../core/tools/semver/messages.twin.json';
 import type { CoreTask } from '../../lib/core/useCoreTask';
 import { ecosystemOf, type EcosystemId } from './ecosystems';
 import {
@@ -15,8 +16,9 @@ import {
 import { semverCore, type CheckReport, type CompareReport, type NextVersion, type VersionCheck } from './semverCore';
 import type { SemVer } from 'semver';
 
-export const FIX_RANGE_FIRST = 'Fix the range first';
-export const BUILD_METADATA_NOTE = 'Build metadata (+...) does not change the order.';
+// The core's check and compare write the same texts (its tests read this table).
+export const FIX_RANGE_FIRST = messages.fixRangeFirst;
+export const BUILD_METADATA_NOTE = messages.buildMetadataNote;
 
 export interface CalculatorInput {
   ecosystem: EcosystemId;
@@ -63,9 +65,9 @@ function npmCheck(core: Semver, range: string, versions: string): CheckReport {
 function npmCompare(core: Semver, first: string, second: string): CompareReport {
   const empty = { order: 0 as const, left: '', right: '', sentence: '', change: '', note: '' };
   const a = parseNpmVersion(first);
-  if (!a) return { ...empty, error: `First version: ${NPM_VERSION_ERROR}`, side: 1 };
+  if (!a) return { ...empty, error: messages.firstVersion + NPM_VERSION_ERROR, side: 1 };
   const b = parseNpmVersion(second);
-  if (!b) return { ...empty, error: `Second version: ${NPM_VERSION_ERROR}`, side: 2 };
+  if (!b) return { ...empty, error: messages.secondVersion + NPM_VERSION_ERROR, side: 2 };
   const order = compareNpm(a, b);
   return {
     error: null,

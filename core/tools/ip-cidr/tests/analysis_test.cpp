@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/lib/tests/twin_table.h"
 #include "core/lib/text/utf16.h"
 #include "core/tools/ip-cidr/analysis.h"
 #include "core/tools/ip-cidr/split.h"
@@ -22,6 +23,16 @@ std::map<std::string, ValueRow> rowsOf(const Analysis& a) {
   for (const auto& row : blockRows(a)) rows[row.label] = row;
   for (const auto& row : representationRows(a)) rows[row.label] = row;
   return rows;
+}
+
+// The view shows the same sentences, from this table.
+TEST(IpCidrAnalysis, WordsVerdictsAsTheView) {
+  const auto table = testing::loadTwinTable("core/tools/ip-cidr/containment.twin.json");
+  for (const auto& [key, verdict] :
+       {std::pair{"inside", Containment::Inside}, std::pair{"partial", Containment::Partial},
+        std::pair{"outside", Containment::Outside}}) {
+    EXPECT_EQ(containmentText(verdict), table.rows()[key].get<std::string>()) << key;
+  }
 }
 
 TEST(IpCidrAnalysis, DescribesAnIpv4HostInItsBlock) {

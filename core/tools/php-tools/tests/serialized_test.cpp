@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lib/tests/twin_table.h"
 #include "core/tools/php-tools/json_writer.h"
 #include "core/tools/php-tools/serialized_reader.h"
 
@@ -49,9 +50,15 @@ TEST(SerializedToJson, RepairsStringLengths) {
   ASSERT_TRUE(read) << read.error().message;
   EXPECT_EQ(read.value().repairs, 2u);
   EXPECT_EQ(writePhpJson(read.value().document), "[\n  \"héllo\",\n  \"a\\\";b\"\n]");
-  EXPECT_EQ(repairNotice(1),
-            "Repaired 1 string length that did not match the text. Serialize the JSON again to get valid data.");
-  EXPECT_EQ(repairNotice(2).substr(0, 28), "Repaired 2 string lengths th");
+}
+
+// ui/tools/php-tools/repairNotice.test.ts runs the same notices against the view's.
+TEST(SerializedToJson, RepairNoticeIsTheViewsTable) {
+  testing::loadTwinTable("core/tools/php-tools/tests/repair_notice.twin.json")
+      .part("notices")
+      .forEach([](const nlohmann::json& row) {
+        EXPECT_EQ(repairNotice(row["repairs"].get<std::size_t>()), row["notice"].get<std::string>());
+      });
   EXPECT_EQ(repairNotice(0), "");
 }
 

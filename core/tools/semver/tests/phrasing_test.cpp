@@ -1,10 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "core/lib/tests/twin_table.h"
 #include "core/tools/semver/calculator.h"
 #include "core/tools/semver/sorting.h"
 
 namespace brambix::semver {
 namespace {
+
+// The view's npm rules take these texts from the same table.
+TEST(SemverPhrasing, CheckAndCompareTextsAreTheViewsTable) {
+  const auto loaded = testing::loadTwinTable("core/tools/semver/messages.twin.json");
+  const auto& table = loaded.rows();
+  EXPECT_EQ(table["fixRangeFirst"].get<std::string>(), kFixRangeFirst);
+  EXPECT_EQ(table["buildMetadataNote"].get<std::string>(), kBuildMetadataNote);
+  const std::string first = table["firstVersion"], second = table["secondVersion"];
+  const auto badFirst = compareVersions(Ecosystem::Cargo, "x", "1.0.0");
+  EXPECT_EQ(badFirst.error.value_or("").substr(0, first.size()), first);
+  const auto badSecond = compareVersions(Ecosystem::Cargo, "1.0.0", "x");
+  EXPECT_EQ(badSecond.error.value_or("").substr(0, second.size()), second);
+  const auto check = checkRange(Ecosystem::Cargo, ">>1", "1.0.0");
+  ASSERT_TRUE(check.rangeError);
+  ASSERT_EQ(check.checks.size(), 1u);
+  EXPECT_EQ(check.checks[0].error, table["fixRangeFirst"].get<std::string>());
+}
 
 TEST(SemverPhrasing, SentencesPerAlternative) {
   const std::vector<Comparators> npm = {{">=1.2.0", "<2.0.0-0"}, {}, {"<3.0.0-rc.1"}};
