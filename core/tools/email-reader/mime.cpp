@@ -343,7 +343,7 @@ Result<MimeMessage> walkMessage(std::string_view bytes) {
 
     const Parameter* boundary = type.find("boundary");
     if (type.value.starts_with("multipart/") && boundary != nullptr && !boundary->value.empty() &&
-        entity.depth + 1 < kMaxDepth) {
+        entity.depth < kMaxDepth) {
       const std::string delimiter = "--" + boundary->value;
       std::vector<Entity> children;
       std::size_t partBegin = 0;

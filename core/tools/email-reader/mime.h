@@ -19,7 +19,7 @@ namespace brambix::email_reader {
 
 inline constexpr std::size_t kMaxFileBytes = 104857600;  // 100 MB
 inline constexpr std::size_t kMaxParts = 2000;
-inline constexpr int kMaxDepth = 24;  // multipart nesting stays below this
+inline constexpr int kMaxDepth = 24;  // a multipart at this depth or deeper is not split
 
 inline constexpr std::string_view kEmptyMessage = "The file is empty.";
 inline constexpr std::string_view kTooLargeMessage = "The file is larger than 100 MB.";

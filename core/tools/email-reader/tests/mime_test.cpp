@@ -221,9 +221,32 @@ TEST(MailWalk, StopsAtTheCapsWithoutRecursing) {
   auto nested = walkMessage(deep);
   ASSERT_TRUE(nested);
   ASSERT_EQ(nested.value().parts.size(), 1u);
-  EXPECT_EQ(nested.value().parts[0].depth, kMaxDepth - 1);
+  EXPECT_EQ(nested.value().parts[0].depth, kMaxDepth);
   EXPECT_EQ(nested.value().parts[0].contentType, "multipart/mixed");
   EXPECT_EQ(nested.value().parts[0].role, Role::Attachment);
+}
+
+TEST(MailWalk, SplitsEveryMultipartBelowTheDepthCap) {
+  // `levels` multiparts inside each other, the whole message the first at depth 0,
+  // around a text leaf: the one at depth kMaxDepth - 1 is still split, the one at
+  // kMaxDepth is not.
+  const auto nestedMessage = [](int levels) {
+    std::string text = "Subject: deep\n";
+    for (int i = 0; i < levels; ++i)
+      text += "Content-Type: multipart/mixed; boundary=b" + std::to_string(i) + "\n\n--b" + std::to_string(i) + "\n";
+    return text + "\nleaf\n";
+  };
+  auto split = walkMessage(nestedMessage(kMaxDepth));
+  ASSERT_TRUE(split);
+  ASSERT_EQ(split.value().parts.size(), 1u);
+  EXPECT_EQ(split.value().parts[0].depth, kMaxDepth);
+  EXPECT_EQ(split.value().parts[0].role, Role::Text);
+
+  auto whole = walkMessage(nestedMessage(kMaxDepth + 1));
+  ASSERT_TRUE(whole);
+  ASSERT_EQ(whole.value().parts.size(), 1u);
+  EXPECT_EQ(whole.value().parts[0].depth, kMaxDepth);
+  EXPECT_EQ(whole.value().parts[0].contentType, "multipart/mixed");
 }
 
 }  // namespace
