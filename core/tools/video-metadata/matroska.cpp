@@ -234,7 +234,10 @@ bool MatroskaReader::tags(std::string& copy, const Element& root) {
     }
     if (name.empty() && value.empty()) continue;
     const std::string label = name.empty() ? "Tag" : metadataItemName(name).label;
-    collector_.addText(label, value.empty() ? "(empty)" : value, "Matroska tags", tagKind(upperName));
+    const FindingKind kind = tagKind(upperName);
+    // A position is an ISO 6709 string here as in MP4 files, and is shown the same way.
+    const std::string shown = kind == FindingKind::Location ? locationText(value) : value;
+    collector_.addText(label, value.empty() ? "(empty)" : shown, "Matroska tags", kind);
   }
   if (technical > 0) {
     collector_.add({FindingKind::Other, "Technical tags",

@@ -280,6 +280,19 @@ TEST(VideoMetadataMatroska, TagsTechnicalValuesAndVoidElements) {
   EXPECT_EQ(cleaned(dated, dates).substr(dated.size() - 18), "\xEC\x01\0\0\0\0\0\0\x09"_b + std::string(9, '\0'));
 }
 
+TEST(VideoMetadataMatroska, GpsTagReadsAsTheMovLocationDoes) {
+  const auto simple = [](const std::string& name, const std::string& value) {
+    return element(0x67C8, element(0x45A3, name) + element(0x4487, value));
+  };
+  const std::string tags =
+      element(0x1254C367, element(0x7373, simple("LOCATION", "+48.8584+002.2945/") + simple("LOCATION_NAME", "Paris")));
+  const Inspection inspection = inspect(matroska("matroska", tags));
+  ASSERT_EQ(inspection.findings.size(), 2u);
+  EXPECT_EQ(inspection.findings[0].kind, metadata::FindingKind::Location);
+  EXPECT_EQ(inspection.findings[0].detail, "48.8584, 2.2945");
+  EXPECT_EQ(inspection.findings[1].detail, "Paris");
+}
+
 TEST(VideoMetadataMatroska, HeaderMessagesAndSeekIndex) {
   EXPECT_EQ(failure(element(0x1A45DFA3, element(0x4282, "avi!")) + element(0x18538067, "")),
             "The Matroska document type \"avi!\" is not supported.");
