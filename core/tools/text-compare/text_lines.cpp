@@ -6,7 +6,6 @@
 
 #include "core/lib/js/lower_case.h"
 #include "core/lib/js/whitespace.h"
-#include "core/lib/text/utf16.h"
 #include "core/lib/text/utf8_strict.h"
 
 namespace brambix::text_compare {
@@ -50,27 +49,46 @@ std::vector<std::string_view> splitLines(std::string_view text) {
   return lines;
 }
 
-void normaliseLine(std::string_view line, const CompareOptions& options, std::string& out) {
-  out.clear();
+namespace {
+
+// Every run of JavaScript whitespace as one space, the ends trimmed.
+void collapseWhitespace(std::string_view line, std::string& out) {
   bool pendingSpace = false;
   for (std::size_t at = 0; at < line.size();) {
     const Decoded d = decodeAt(line, at);
     const std::string_view bytes = line.substr(at, d.length);
     at += d.length;
-    if (options.ignoreWhitespace && isWhitespace(d)) {
+    if (isWhitespace(d)) {
       pendingSpace = !out.empty();
       continue;
     }
     if (pendingSpace) out.push_back(' ');
     pendingSpace = false;
-    if (options.ignoreCase && d.valid && d.codePoint >= 'A') {
-      const js::LowerCase lower = js::lowerCase(d.codePoint);
-      text::appendUtf8(out, lower.to);
-      if (lower.second) text::appendUtf8(out, lower.second);
-    } else {
-      out.append(bytes);
-    }
+    out.append(bytes);
   }
+}
+
+}  // namespace
+
+void normaliseLine(std::string_view line, const CompareOptions& options, std::string& out) {
+  out.clear();
+  if (!options.ignoreCase) {
+    if (options.ignoreWhitespace) {
+      collapseWhitespace(line, out);
+    } else {
+      out.assign(line);
+    }
+    return;
+  }
+  if (!options.ignoreWhitespace) {
+    js::appendLowerCase(line, out);
+    return;
+  }
+  // Lower-cased after collapsing, as the page does: a sigma's word ends where the collapsed text says.
+  thread_local std::string collapsed;
+  collapsed.clear();
+  collapseWhitespace(line, collapsed);
+  js::appendLowerCase(collapsed, out);
 }
 
 std::int32_t LineInterner::idOf(std::string_view key) {

@@ -26,6 +26,9 @@ TEST(TextCompareTextLines, NormalisesWhitespaceAndCase) {
       {"\xC4\xB0", {false, true}, "i\xCC\x87"},                 // İ lower-cases to two code points
       {"\xCE\xA3\xCE\x91", {false, true}, "\xCF\x83\xCE\xB1"},  // ΣΑ
       {"A\xFF B", {true, true}, "a\xFF b"},                     // a stray byte is kept
+      // A capital sigma that ends a word is the final small sigma, as the page lower-cases it.
+      {"\xCE\x91\xCE\xA3", {false, true}, "\xCE\xB1\xCF\x82"},                                           // ΑΣ
+      {"\xCE\x91\xCE\xA3 \xC2\xA0\xCE\xA3\xCE\x91", {true, true}, "\xCE\xB1\xCF\x82 \xCF\x83\xCE\xB1"},  // ΑΣ  ΣΑ
   };
   std::string out;
   for (const Case& c : cases) {
