@@ -279,11 +279,18 @@ std::optional<Attribute> readAttribute(View line) {
     if (name.empty()) return std::nullopt;
   }
   attribute.name = Text(name);
+  // Keys follow the name after a space; one comma may stand between keys ("PK, FK", "PK,FK").
+  bool afterKey = false;
   while (true) {
     const auto before = at;
-    while (at < line.size() && (isSpace(line[at]) || (line[at] == u',' && before != at))) ++at;
-    if (at == line.size()) return attribute;
+    bool comma = false;
+    while (at < line.size() && (isSpace(line[at]) || (line[at] == u',' && afterKey && !comma))) {
+      comma = comma || line[at] == u',';
+      ++at;
+    }
+    if (at == line.size()) return comma ? std::nullopt : std::optional(attribute);
     if (at == before) return std::nullopt;
+    if (comma && line[at] == u'"') return std::nullopt;
     if (line[at] == u'"') {
       const auto close = line.find(u'"', at + 1);
       if (close == View::npos || skipSpaces(line, close + 1) != line.size()) return std::nullopt;
@@ -304,6 +311,7 @@ std::optional<Attribute> readAttribute(View line) {
     else
       return std::nullopt;
     at += 2;
+    afterKey = true;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/tests/run_command.h"
+#include "core/lib/tests/twin_table.h"
 #include "core/lib/text/utf16.h"
 #include "core/tools/db-diagram/mermaid_import.h"
 
@@ -85,6 +86,29 @@ TEST(ImportMermaid, ChoosesForeignKeysInTwoPasses) {
        }) {
     EXPECT_NE(imported(c.text).find(c.ref), std::string::npos) << c.name << "\n" << imported(c.text);
   }
+}
+
+// Keys may be separated by a comma after the first ("PK, FK", as the export writes
+// them), but no comma may follow the name, end the line or stand before the comment.
+TEST(ImportMermaid, ReadsKeysSeparatedByCommas) {
+  const auto startOf = [](const char* keys, std::size_t length) {
+    return imported(std::string("erDiagram\n  A {\n    int id ") + keys + "\n  }\n").substr(0, length);
+  };
+  const std::string read = "Table A {\n  id int [pk", refused = "3: Write each attribute";
+  for (const char* keys : {"PK, FK", "PK,FK", "PK , FK, UK \"c\""}) EXPECT_EQ(startOf(keys, read.size()), read) << keys;
+  for (const char* keys : {", PK", "PK,", "PK,,FK", "PK, \"c\""}) {
+    EXPECT_EQ(startOf(keys, refused.size()), refused) << keys;
+  }
+}
+
+// The view's export (ui/tools/db-diagram/convert/writers.ts) writes the Mermaid
+// text of each trip; its test runs the same table and reads back this import.
+TEST(ImportMermaid, ImportsTheViewsExport) {
+  testing::loadTwinTable("core/tools/db-diagram/tests/mermaid_round_trip.twin.json")
+      .part("trips")
+      .forEach([](const nlohmann::json& row) {
+        EXPECT_EQ(imported(row["mermaid"].get<std::string>()), row["imported"].get<std::string>());
+      });
 }
 
 TEST(ImportMermaid, CollectsEveryErrorWithItsLine) {
