@@ -41,7 +41,7 @@ export interface CoreError {
   column?: number;
   offset?: number;
   // Set when the failure is the module's own rather than the input's.
-  failure?: 'crashed' | 'timed-out' | 'unavailable';
+  failure?: 'crashed' | 'timed-out' | 'unavailable' | 'cancelled';
 }
 
 export type CoreResult<T = string | Uint8Array> = { ok: true; value: T } | { ok: false; error: CoreError };

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CoreWorker, type CoreWorkerRequest } from './coreWorkerClient';
+import { TaskWorker } from '../worker/taskWorker';
 
 // The page's compiled module, when a test has one.
 const compiled = vi.hoisted(() => ({ module: null as object | null }));
@@ -80,8 +81,8 @@ describe('CoreWorker', () => {
       expect(worker.sent).toHaveLength(2);
     }
 
-    const plain = new CoreWorker(() => new FakeWorker() as unknown as Worker, false);
+    const plain = new TaskWorker(() => new FakeWorker() as unknown as Worker);
     void plain.call('work', [1]);
-    expect(FakeWorker.started[2].sent).toEqual([{ name: 'work', args: [1], id: 1 }]);
+    expect(FakeWorker.started[2].sent).toEqual([{ id: 1, name: 'work', args: [1] }]);
   });
 });

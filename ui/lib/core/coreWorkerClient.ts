@@ -1,65 +1,33 @@
-// Calls core routines, or a tool's worker tasks (serveCoreTasks), in a dedicated
-// worker. The worker starts on first use; if it dies or a call runs past its time
-// limit, it is stopped, every pending call gets an error, and the next call starts
-// a fresh worker.
-import { KillableWorker, type StopReason } from '../worker/killableWorker';
-import type { CoreResult } from './coreModule';
-import { CORE_CANCELLED, CORE_CRASHED, CORE_TIMED_OUT } from './failure';
+// A TaskWorker for a worker that runs the core (serveCoreTasks): each worker it
+// starts is handed the page's compiled module first, so it does not fetch and
+// compile the binary again.
+import { TaskWorker, type TaskWorkerOptions } from '../worker/taskWorker';
+import type { CompiledCoreMessage, TaskMap } from '../worker/protocol';
 import { compiledCoreNow } from './compiledCore';
-import type { CompiledCoreMessage, CoreWorkerRequest } from './serveCoreTasks';
+import type { CoreArgument } from './coreModule';
 
 export type { CoreWorkerReply, CoreWorkerRequest } from './serveCoreTasks';
 
-export interface CoreWorkerCallOptions {
-  timeoutMs?: number;
-  /** Buffers of the arguments to move into the worker rather than copy. */
-  transfer?: Transferable[];
-}
-
-const STOPPED: Record<StopReason, CoreResult<never>> = {
-  'timed-out': { ok: false, error: { message: CORE_TIMED_OUT, failure: 'timed-out' } },
-  crashed: { ok: false, error: { message: CORE_CRASHED, failure: 'crashed' } },
-  cancelled: { ok: false, error: { message: CORE_CANCELLED, failure: 'crashed' } },
-};
-
-export class CoreWorker {
-  private readonly worker: KillableWorker<Omit<CoreWorkerRequest, 'id'>, CoreResult<unknown>>;
-
-  /** `runsCore`: the worker serves core tasks (serveCoreTasks) and takes the page's compiled module. */
-  constructor(startWorker: () => Worker = defaultWorker, runsCore = true) {
-    this.worker = new KillableWorker(
-      () => (runsCore ? handCompiledCore(startWorker()) : startWorker()),
-      (message) => console.error('Failed to run the core worker', message),
-    );
-  }
-
-  async call<T = string | Uint8Array>(name: string, args: unknown[], options: CoreWorkerCallOptions = {}): Promise<CoreResult<T>> {
-    const settled = await this.worker.call({ name, args }, options);
-    return (settled.ok ? settled.value : STOPPED[settled.reason]) as CoreResult<T>;
-  }
-
-  /** Whether a call is still waiting for its answer. */
-  get busy(): boolean {
-    return this.worker.busy;
-  }
-
-  terminate(): void {
-    this.worker.terminate();
-  }
-}
-
 /** Gives a new worker the page's compiled module, when there is one, before any request. */
-function handCompiledCore(worker: Worker): Worker {
+export function handCompiledCore(worker: Worker): void {
   const compiled = compiledCoreNow();
-  if (compiled) {
-    try {
-      worker.postMessage({ compiledCore: compiled } satisfies CompiledCoreMessage);
-    } catch (error) {
-      // An engine that cannot pass a module to a worker: the worker loads its own.
-      console.error('Failed to hand the compiled core to a worker', error);
-    }
+  if (!compiled) return;
+  try {
+    worker.postMessage({ compiledCore: compiled } satisfies CompiledCoreMessage);
+  } catch (error) {
+    // An engine that cannot pass a module to a worker: the worker loads its own.
+    console.error('Failed to hand the compiled core to a worker', error);
   }
-  return worker;
+}
+
+/** What the shared core worker serves: every binding, by name. */
+export type CoreBindings = Record<string, (...args: CoreArgument[]) => string | Uint8Array>;
+
+/** A worker running core tasks; without `startWorker`, the shared worker that runs bindings by name. */
+export class CoreWorker<S extends TaskMap = CoreBindings> extends TaskWorker<S> {
+  constructor(startWorker: () => Worker = defaultWorker, options: TaskWorkerOptions = {}) {
+    super(startWorker, { name: 'core', prepare: handCompiledCore, ...options });
+  }
 }
 
 function defaultWorker(): Worker {

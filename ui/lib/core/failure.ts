@@ -6,7 +6,7 @@ export const CORE_CRASHED = 'The processing module stopped unexpectedly. Try aga
 export const CORE_TIMED_OUT = 'The operation took too long and was stopped.';
 export const CORE_CANCELLED = 'The operation was cancelled.';
 
-export type FailureKind = 'crashed' | 'timed-out' | 'unavailable';
+export type FailureKind = 'crashed' | 'timed-out' | 'unavailable' | 'cancelled';
 
 /**
  * Thrown by a facade when the module itself fails (it did not load, lacks a routine,

@@ -1,37 +1,27 @@
-// The body of a core worker: loads the module in the worker, runs the named task
-// for each request and answers with its value or the module's failure. A tool with
-// work of its own gives its tasks in a small worker entry of its own; the shared
-// entry (coreWorker.ts) runs single bindings.
+// The body of a core worker: serveTasks whose tasks take the worker's core first.
+// The module loads in the worker on the first request (from the module the page
+// handed over, when it did); a failed load answers that request as unavailable
+// and the next one tries again. The shared entry (coreWorker.ts) runs single
+// bindings by name.
 import type { CoreResult } from './coreModule';
-import { CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from './failure';
 import { receiveCompiledCore } from './compiledCore';
+import { CORE_UNAVAILABLE, CoreFailure } from './failure';
 import { loadCore, type Core } from './loadCore';
+import { serveTasks } from '../worker/serveTasks';
+import type { CompiledCoreMessage, TaskReply, TaskRequest } from '../worker/protocol';
 
-export interface CoreWorkerRequest {
-  id: number;
-  name: string;
-  args: unknown[];
-}
+export { Transferred } from '../worker/protocol';
+export type { CompiledCoreMessage } from '../worker/protocol';
+export type CoreWorkerRequest = TaskRequest;
+export type CoreWorkerReply = TaskReply;
 
-/** Sent first to a worker the page starts: the module the page compiled. */
-export interface CompiledCoreMessage {
-  compiledCore: WebAssembly.Module;
-}
+// eslint-disable-next-line @typescript-eslint/no-explicit-any -- each task states its own argument types
+export type CoreTaskHandler = (core: Core, ...args: any[]) => unknown;
 
-export interface CoreWorkerReply {
-  id: number;
-  result: CoreResult<unknown>;
-}
-
-/** A task's answer with buffers to move to the page rather than copy. */
-export class Transferred<T> {
-  constructor(
-    readonly value: T,
-    readonly transfer: Transferable[],
-  ) {}
-}
-
-export type CoreTaskHandler = (core: Core, ...args: never[]) => unknown;
+/** What a core worker serves to the page: its tasks without the core argument. */
+export type CoreServed<H extends Record<string, CoreTaskHandler>> = {
+  [K in keyof H]: H[K] extends (core: Core, ...args: infer A) => infer R ? (...args: A) => R : never;
+};
 
 export interface ServeOptions {
   moduleName?: string;
@@ -39,51 +29,28 @@ export interface ServeOptions {
   otherwise?: (core: Core, name: string, args: unknown[]) => CoreResult<unknown>;
 }
 
-const failed = (message: string, failure: CoreFailure['failure']): CoreResult<never> => ({
-  ok: false,
-  error: { message, failure },
-});
+/** Takes the page's compiled core, for a worker on serveTasks that loads the core only when it needs it. */
+export function receivesCompiledCore(data: unknown): boolean {
+  if (typeof data !== 'object' || data === null || !('compiledCore' in data)) return false;
+  receiveCompiledCore((data as CompiledCoreMessage).compiledCore);
+  return true;
+}
 
-export function runCoreTask(
-  core: Core,
-  handlers: Record<string, CoreTaskHandler>,
-  request: CoreWorkerRequest,
-  options: ServeOptions = {},
-): { result: CoreResult<unknown>; transfer: Transferable[] } {
-  const { name, args } = request;
+async function workerCore(moduleName?: string): Promise<Core> {
   try {
-    const handler = handlers[name];
-    if (!handler) {
-      if (options.otherwise) return { result: options.otherwise(core, name, args), transfer: [] };
-      console.error(`Failed to find the core worker task ${name}`);
-      return { result: failed(CORE_UNAVAILABLE, 'unavailable'), transfer: [] };
-    }
-    const value = (handler as (core: Core, ...rest: unknown[]) => unknown)(core, ...args);
-    if (value instanceof Transferred) return { result: { ok: true, value: value.value }, transfer: value.transfer };
-    return { result: { ok: true, value }, transfer: [] };
-  } catch (error) {
-    if (error instanceof CoreFailure) return { result: failed(error.message, error.failure), transfer: [] };
-    console.error(`Failed to run the core worker task ${name}`, error);
-    return { result: failed(CORE_CRASHED, 'crashed'), transfer: [] };
+    return await loadCore(moduleName);
+  } catch {
+    throw new CoreFailure(CORE_UNAVAILABLE, 'unavailable');
   }
 }
 
 export function serveCoreTasks(handlers: Record<string, CoreTaskHandler>, options: ServeOptions = {}): void {
-  self.onmessage = async (event: MessageEvent<CoreWorkerRequest | CompiledCoreMessage>) => {
-    if ('compiledCore' in event.data) {
-      receiveCompiledCore(event.data.compiledCore);
-      return;
-    }
-    const { id } = event.data;
-    let core: Core;
-    try {
-      core = await loadCore(options.moduleName);
-    } catch {
-      // The next request tries the load again.
-      self.postMessage({ id, result: failed(CORE_UNAVAILABLE, 'unavailable') } satisfies CoreWorkerReply);
-      return;
-    }
-    const { result, transfer } = runCoreTask(core, handlers, event.data, options);
-    self.postMessage({ id, result } satisfies CoreWorkerReply, { transfer });
-  };
+  const tasks = Object.fromEntries(
+    Object.entries(handlers).map(([name, handler]) => [name, async (...args: unknown[]) => handler(await workerCore(options.moduleName), ...args)]),
+  );
+  const { otherwise } = options;
+  serveTasks(tasks, {
+    otherwise: otherwise && (async (name, args) => otherwise(await workerCore(options.moduleName), name, args)),
+    control: receivesCompiledCore,
+  });
 }

@@ -53,7 +53,7 @@ function makeTask(page?: (core: Core, input: string) => string): CoreTask<string
   };
 }
 
-async function renderTask(task: CoreTask<string, string>, input: string | null) {
+async function renderTask<W>(task: CoreTask<string, string, W>, input: string | null) {
   const hook = renderHook(({ value }) => useCoreTask(value, task), { initialProps: { value: input } });
   await act(async () => {}); // the core arrives
   return { ...hook, change: (value: string | null) => hook.rerender({ value }) };
@@ -185,4 +185,83 @@ describe('useCoreTask', () => {
     change(null);
     expect(result.current).toEqual({ value: null, pending: false, failure: null });
   });
+
+  it('ends the worker when the view closes', async () => {
+    const { unmount } = await renderTask(makeTask(), 'a long input');
+    expect(FakeWorker.started[0].terminated).toBe(false);
+    unmount();
+    expect(FakeWorker.started[0].terminated).toBe(true);
+  });
 });
+
+describe('useCoreTask without the core', () => {
+  it('shows synchronous page work in the same render and never loads the core', async () => {
+    const loads = vi.fn(async () => newCore());
+    load = loads;
+    const task: CoreTask<string, string> = { onPage: (input) => input.toUpperCase() };
+    const { result, change } = await renderTask(task, 'abc');
+    expect(result.current).toEqual({ value: 'ABC', pending: false, failure: null });
+    change('xyz');
+    expect(result.current).toEqual({ value: 'XYZ', pending: false, failure: null });
+    expect(loads).not.toHaveBeenCalled();
+  });
+
+  it('keeps the last result, marked pending, while async page work runs, and cancels superseded work', async () => {
+    const runs: { input: string; signal: AbortSignal; finish: (value: string) => void }[] = [];
+    const task: CoreTask<string, string> = {
+      onPage: (input, signal) => new Promise((finish) => runs.push({ input, signal, finish })),
+    };
+    const { result, change, unmount } = await renderTask(task, 'one');
+    await act(async () => runs[0].finish('ONE'));
+    expect(result.current).toEqual({ value: 'ONE', pending: false, failure: null });
+
+    change('two');
+    change('three');
+    expect(result.current).toEqual({ value: 'ONE', pending: true, failure: null });
+    expect(runs[1].signal.aborted).toBe(true);
+    await act(async () => runs[1].finish('TWO')); // superseded: never shown
+    expect(result.current.value).toBe('ONE');
+    await act(async () => runs[2].finish('THREE'));
+    expect(result.current).toEqual({ value: 'THREE', pending: false, failure: null });
+
+    change('four');
+    unmount();
+    expect(runs[3].signal.aborted).toBe(true);
+  });
+
+  it('runs a plan step first, which settles the value itself or hands the work to the page or the worker', async () => {
+    const task: CoreTask<string, string, number> = {
+      plan: async (input) => (input === 'none' ? { value: 'nothing to do' } : { work: input.length }),
+      onPage: (size) => `page:${size}`,
+      worker: { start: () => new FakeWorker() as unknown as Worker, request: (size) => ({ name: 'run', args: [size] }), core: false },
+      offPage: (size) => size > 5,
+    };
+    const { result, change } = await renderTask(task, 'abc');
+    expect(result.current).toEqual({ value: 'page:3', pending: false, failure: null });
+    change('none');
+    await act(async () => {});
+    expect(result.current).toEqual({ value: 'nothing to do', pending: false, failure: null });
+    change('a long input');
+    await act(async () => {});
+    expect(result.current).toEqual({ value: 'nothing to do', pending: true, failure: null });
+    expect(FakeWorker.started[0].sent.map((request) => request.args)).toEqual([[12]]);
+    await FakeWorker.started[0].answer('worker:12');
+    expect(result.current).toEqual({ value: 'worker:12', pending: false, failure: null });
+  });
+
+  it('reports page work that threw as a crash and runs the next input', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const task: CoreTask<string, string> = {
+      onPage: async (input) => {
+        if (input === 'bad') throw new Error('broken');
+        return input;
+      },
+    };
+    const { result, change } = await renderTask(task, 'bad');
+    expect(result.current).toEqual({ value: null, pending: false, failure: CORE_CRASHED });
+    change('good');
+    await act(async () => {});
+    expect(result.current).toEqual({ value: 'good', pending: false, failure: null });
+  });
+});
+

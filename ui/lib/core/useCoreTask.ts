@@ -1,12 +1,15 @@
-// The one way a view runs work in the core. Small inputs run on the page's thread
-// (in a layout effect, so the result is on screen in the frame of the change);
-// inputs above the task's threshold, or untrusted ones, run in the tool's worker
-// with a time limit, so the page stays responsive and the work can be abandoned:
-// a newer input or closing the view stops the worker. The hook loads the core,
-// tries a failed load again on the next input, replaces an instance that stopped
-// and reports the run that stopped it without running that input again, and drops
-// results that a newer input has superseded.
+// The one way a view runs work, in the core or in TypeScript. Small inputs run on
+// the page (a core task's page step in a layout effect, so the result is on screen
+// in the frame of the change); inputs above the task's threshold, or untrusted
+// ones, run in the view's worker with a time limit, so the page stays responsive
+// and the work can be abandoned: a newer input or closing the view stops the
+// worker. While new work runs the last result stays on screen, marked pending.
+// The hook loads the core when the page step needs it, tries a failed load again
+// on the next input, replaces an instance that stopped and reports the run that
+// stopped it without running that input again, and drops results that a newer
+// input has superseded.
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { TaskWorker } from '../worker/taskWorker';
 import { CoreWorker } from './coreWorkerClient';
 import { CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from './failure';
 import { loadCore, type Core } from './loadCore';
@@ -25,18 +28,32 @@ export interface WorkerRequest {
   transfer?: Transferable[];
 }
 
-export interface CoreTask<I, T> {
+/** What a plan step decides: the work to run, or the value itself. */
+export type Planned<W, T> = { work: W } | { value: T };
+
+export interface CoreTask<I, T, W = I> {
+  /**
+   * A step before the work (Line Tools runs a pattern filter before its job): turns
+   * the input into the work, or settles it with a value, at once or later. The signal says a newer
+   * input or closing the view has superseded it; null when a step of its own was
+   * superseded elsewhere (the last result then stays, pending).
+   */
+  plan?(input: I, signal: AbortSignal): Planned<W, T> | null | Promise<Planned<W, T> | null>;
   /** Runs on the page's thread with the page's core; throws CoreFailure when the module fails. */
-  page(core: Core, input: I): T;
-  /** The tool's worker (an entry built on serveCoreTasks) and what to ask it for an input. */
+  page?(core: Core, input: W): T;
+  /** Page work that needs no core: synchronous, or async and cancelled through the signal. */
+  onPage?(input: W, signal: AbortSignal): T | Promise<T>;
+  /** The view's worker (an entry built on serveTasks or serveCoreTasks) and what to ask it for an input. */
   worker?: {
     start(): Worker;
-    request(input: I): WorkerRequest;
+    request(input: W): WorkerRequest;
     /** Turns the worker's answer into the value (by default it is the value). */
-    receive?(answer: unknown, input: I): T;
+    receive?(answer: unknown, input: W): T;
+    /** Whether the worker runs the core and is handed the page's compiled module (by default it is). */
+    core?: boolean;
   };
   /** Whether this input runs in the worker: a size threshold, or an untrusted pattern. */
-  offPage?(input: I): boolean;
+  offPage?(input: W): boolean;
   /** The worker is stopped after this long on one input. */
   timeoutMs?: number;
   /** Frees what a value holds once another replaces it or the view closes. */
@@ -46,28 +63,33 @@ export interface CoreTask<I, T> {
 
 const IDLE = { value: null, pending: false, failure: null };
 
+const isPromise = <T,>(value: T | Promise<T>): value is Promise<T> =>
+  typeof (value as { then?: unknown } | null)?.then === 'function';
+
 /**
  * Runs `task` for `input` whenever it changes (compared by identity: memoise it);
- * null clears the result. The task object should be stable too.
+ * null clears the result. The task object should be stable too (a constant).
  */
-export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTaskState<T> {
+export function useCoreTask<I, T, W = I>(input: I | null, task: CoreTask<I, T, W>): CoreTaskState<T> {
   const [state, setState] = useState<CoreTaskState<T>>(IDLE);
   const [core, setCore] = useState<Core | null>(null);
   const [loadFailed, setLoadFailed] = useState(false);
   // The input whose run stopped the module, with the message; it is not run again.
   const [stopped, setStopped] = useState<{ input: I; message: string } | null>(null);
-  const worker = useRef<CoreWorker | null>(null);
+  const worker = useRef<TaskWorker | null>(null);
   const latestRun = useRef(0);
-  // The input the worker was last given: the page's core arriving later must not restart it.
-  const inWorker = useRef<I | null>(null);
+  const controller = useRef<AbortController | null>(null);
+  // The input of a run that does not wait for the page's core: the core arriving later must not restart it.
+  const running = useRef<I | null>(null);
   const taskRef = useRef(task);
   useLayoutEffect(() => {
     taskRef.current = task;
   });
+  const usesPageCore = task.page !== undefined;
 
   // The page's core is loaded when the view opens, ready for the first input.
   useEffect(() => {
-    if (core || loadFailed) return;
+    if (!usesPageCore || core || loadFailed) return;
     let current = true;
     loadCore(task.moduleName).then(
       (loaded) => current && setCore(loaded),
@@ -76,7 +98,7 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
     return () => {
       current = false;
     };
-  }, [core, loadFailed, task.moduleName]);
+  }, [usesPageCore, core, loadFailed, task.moduleName]);
 
   // After a failed load, the next input tries again.
   const previousInput = useRef(input);
@@ -88,17 +110,20 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
 
   useLayoutEffect(() => {
     const isStopped = stopped !== null && input !== null && Object.is(stopped.input, input);
+    const t = taskRef.current;
     // Where there are no workers (a test environment), everything runs on the page.
-    const off =
-      input !== null &&
-      typeof Worker !== 'undefined' &&
-      taskRef.current.worker !== undefined &&
-      (taskRef.current.offPage?.(input) ?? false);
-    if (off && !isStopped && Object.is(inWorker.current, input)) return;
-    inWorker.current = off ? input : null;
+    const workers = typeof Worker !== 'undefined' && t.worker !== undefined;
+    const offPage = (work: W) => workers && (t.offPage?.(work) ?? false);
+    // Runs that do not wait for the page's core: a plan, a worker's run, page work without the core.
+    const independent =
+      input !== null && (t.plan !== undefined || t.page === undefined || offPage(input as unknown as W));
+    if (independent && !isStopped && Object.is(running.current, input)) return;
+    running.current = independent ? input : null;
     const run = ++latestRun.current;
     const current = () => run === latestRun.current;
-    // A run still going in the worker is superseded: stop it rather than wait for it.
+    // A run still going is superseded: stop it rather than wait for it.
+    controller.current?.abort();
+    controller.current = null;
     if (worker.current?.busy) worker.current.terminate();
     if (input === null) {
       setState(IDLE);
@@ -108,10 +133,9 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
       setState({ value: null, pending: false, failure: stopped.message });
       return;
     }
-    const { page, timeoutMs } = taskRef.current;
 
     const fail = (error: unknown) => {
-      if (!(error instanceof CoreFailure)) console.error('Failed to run a core task', error);
+      if (!(error instanceof CoreFailure)) console.error('Failed to run a task', error);
       const failure = error instanceof CoreFailure ? error : new CoreFailure(CORE_CRASHED, 'crashed');
       if (failure.failure === 'unavailable') {
         setState({ value: null, pending: false, failure: failure.message });
@@ -120,42 +144,96 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
       }
       return failure;
     };
+    const show = (value: T) => setState({ value, pending: false, failure: null });
+    const keepPending = () => setState((previous) => ({ ...previous, pending: true, failure: null }));
 
-    if (off) {
-      const { start, request, receive } = taskRef.current.worker!;
-      worker.current ??= new CoreWorker(start);
-      const { name, args, transfer } = request(input);
-      setState((previous) => ({ ...previous, pending: true, failure: null }));
-      worker.current.call<unknown>(name, args, { timeoutMs, transfer }).then(
-        (result) => {
-          if (!current()) return;
-          if (!result.ok) {
-            fail(new CoreFailure(result.error.message, result.error.failure ?? 'crashed'));
-            return;
-          }
-          try {
-            setState({ value: receive ? receive(result.value, input) : (result.value as T), pending: false, failure: null });
-          } catch (error) {
-            fail(error);
-          }
-        },
-        (error: unknown) => current() && fail(error),
-      );
+    if (!independent) {
+      if (!core) {
+        setState((previous) =>
+          loadFailed ? { value: null, pending: false, failure: CORE_UNAVAILABLE } : { ...previous, pending: true, failure: null },
+        );
+        return;
+      }
+      try {
+        show(t.page!(core, input as unknown as W));
+      } catch (error) {
+        // A stopped instance has dropped itself from the loader: the next load is a fresh one.
+        if (fail(error).failure !== 'unavailable') setCore(null);
+      }
       return;
     }
 
-    if (!core) {
-      setState((previous) =>
-        loadFailed ? { value: null, pending: false, failure: CORE_UNAVAILABLE } : { ...previous, pending: true, failure: null },
-      );
+    const abort = new AbortController();
+    controller.current = abort;
+
+    const inWorker = async (work: W): Promise<void> => {
+      const { start, request, receive, core: runsCore = true } = t.worker!;
+      worker.current ??= runsCore ? new CoreWorker(start) : new TaskWorker(start);
+      const { name, args, transfer } = request(work);
+      const result = await worker.current.call(name, args, { timeoutMs: t.timeoutMs, transfer });
+      if (!current()) return;
+      if (!result.ok) throw new CoreFailure(result.error.message, result.error.failure ?? 'crashed');
+      show(receive ? receive(result.value, work) : (result.value as T));
+    };
+    const onPageCore = async (work: W): Promise<T> => {
+      let loaded: Core;
+      try {
+        loaded = await loadCore(t.moduleName);
+      } catch {
+        throw new CoreFailure(CORE_UNAVAILABLE, 'unavailable');
+      }
+      return t.page!(loaded, work);
+    };
+    const settle = (promise: Promise<void>) =>
+      promise.catch((error: unknown) => {
+        if (current()) fail(error);
+      });
+    // Page work that finishes at once shows its result in the frame of the change.
+    const runWork = (work: W) => {
+      if (offPage(work)) {
+        keepPending();
+        void settle(inWorker(work));
+        return;
+      }
+      let value: T | Promise<T>;
+      try {
+        if (t.onPage) value = t.onPage(work, abort.signal);
+        else if (t.page) value = onPageCore(work);
+        else throw new Error('A task needs page work or a worker');
+      } catch (error) {
+        fail(error);
+        return;
+      }
+      if (!isPromise(value)) {
+        show(value);
+        return;
+      }
+      keepPending();
+      void settle(value.then((done) => void (current() && show(done))));
+    };
+    const take = (planned: Planned<W, T> | null) => {
+      if (!current() || planned === null) return;
+      if ('value' in planned) show(planned.value);
+      else runWork(planned.work);
+    };
+
+    if (!t.plan) {
+      runWork(input as unknown as W);
       return;
     }
+    let planned: ReturnType<NonNullable<typeof t.plan>>;
     try {
-      setState({ value: page(core, input), pending: false, failure: null });
+      planned = t.plan(input, abort.signal);
     } catch (error) {
-      // A stopped instance has dropped itself from the loader: the next load is a fresh one.
-      if (fail(error).failure !== 'unavailable') setCore(null);
+      fail(error);
+      return;
     }
+    if (!isPromise(planned)) {
+      take(planned);
+      return;
+    }
+    keepPending();
+    void settle(planned.then(take));
   }, [input, core, loadFailed, stopped]);
 
   // A value is released once another has replaced it on screen, or the view closes.
@@ -168,7 +246,8 @@ export function useCoreTask<I, T>(input: I | null, task: CoreTask<I, T>): CoreTa
   useEffect(
     () => () => {
       latestRun.current++;
-      inWorker.current = null;
+      running.current = null;
+      controller.current?.abort();
       worker.current?.terminate();
       worker.current = null;
     },

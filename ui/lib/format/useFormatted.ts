@@ -1,7 +1,10 @@
-// The latest formatCode result for a settled input; results of superseded
-// requests are dropped. Blank text clears the result without a request.
-import { useEffect, useState } from 'react';
-import { formatCode, type FormatOptions, type FormatResult } from './formatCode';
+// The latest formatted result for a settled input, from the view's format worker;
+// results of superseded requests are dropped. Blank text clears the result
+// without a request; the last result stays while a newer one is worked out.
+import { useMemo } from 'react';
+import { useCoreTask } from '../core/useCoreTask';
+import { formatTask } from './formatTask';
+import type { FormatOptions, FormatResult } from './options';
 
 export interface FormattedState {
   result: FormatResult | null;
@@ -10,25 +13,12 @@ export interface FormattedState {
 
 const FAILED = 'Could not format the code.';
 
+const FORMAT = formatTask<{ text: string; options: FormatOptions }, FormatResult>({
+  receive: (result) => (result.ok || result.message ? result : { ok: false, message: FAILED }),
+});
+
 export function useFormatted(text: string, options: FormatOptions | null): FormattedState {
-  const [state, setState] = useState<FormattedState>({ result: null, pending: false });
-  useEffect(() => {
-    if (options === null || text.trim() === '') {
-      setState({ result: null, pending: false });
-      return;
-    }
-    let live = true;
-    setState((previous) => ({ result: previous.result, pending: true }));
-    formatCode(text, options).then(
-      (result) => live && setState({ result: result.ok || result.message ? result : { ok: false, message: FAILED }, pending: false }),
-      (error: unknown) => {
-        console.error('Failed to format the code', error);
-        if (live) setState({ result: { ok: false, message: FAILED }, pending: false });
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [text, options]);
-  return state;
+  const input = useMemo(() => (options === null || text.trim() === '' ? null : { text, options }), [text, options]);
+  const { value, pending, failure } = useCoreTask(input, FORMAT);
+  return { result: failure !== null ? { ok: false, message: failure } : value, pending };
 }

@@ -1,7 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { NumberedMessage } from '../worker/killableWorker';
+import type { TaskRequest } from '../worker/protocol';
 import { TIMED_OUT, WORKER_FAILED } from './messages';
-import type { RegexJob } from './protocol';
 import { KILL_AFTER_MS, RegexRunner } from './runner';
 
 // A stand-in worker that records its jobs and answers only when told to.
@@ -9,19 +8,19 @@ class FakeWorker {
   static started: FakeWorker[] = [];
   onmessage: ((event: MessageEvent) => void) | null = null;
   onerror: ((event: ErrorEvent) => void) | null = null;
-  sent: NumberedMessage<RegexJob>[] = [];
+  sent: TaskRequest[] = [];
   terminated = false;
   constructor() {
     FakeWorker.started.push(this);
   }
-  postMessage(job: NumberedMessage<RegexJob>) {
+  postMessage(job: TaskRequest) {
     this.sent.push(job);
   }
   terminate() {
     this.terminated = true;
   }
   answer(index: number, result: unknown) {
-    this.onmessage?.({ data: { id: this.sent[index].id, result } } as MessageEvent);
+    this.onmessage?.({ data: { id: this.sent[index].id, result: { ok: true, value: result } } } as MessageEvent);
   }
 }
 
@@ -43,9 +42,9 @@ describe('RegexRunner', () => {
     const second = runner.run(request('b'));
     expect(await first).toBeUndefined();
     expect(FakeWorker.started[0].terminated).toBe(true);
-    expect(FakeWorker.started[0].sent[0]).toMatchObject({ id: 1, kind: 'run', request: { pattern: 'a' } });
+    expect(FakeWorker.started[0].sent[0]).toMatchObject({ id: 1, name: 'run', args: [{ pattern: 'a' }] });
     const fresh = FakeWorker.started[1];
-    expect(fresh.sent[0]).toMatchObject({ id: 2, request: { pattern: 'b' } });
+    expect(fresh.sent[0]).toMatchObject({ id: 2, args: [{ pattern: 'b' }] });
     fresh.answer(0, ok);
     expect(await second).toEqual(ok);
   });

@@ -2,12 +2,15 @@
 // killed after 2 seconds. A newer job ends the older one, which settles with
 // nothing. A worker that fails settles its job with an error and the next job
 // starts a fresh one; the page runs patterns itself only where workers cannot be
-// created at all (still bounded by the match limit and the time budget).
+// created at all (still bounded by the match limit and the time budget). Each
+// view owns its runner (useRegexRunner), which ends its worker when it closes.
 
-import { KillableWorker, type Settled, type StopReason } from '../worker/killableWorker';
+import type { CoreResult } from '../core/coreModule';
+import { TaskWorker } from '../worker/taskWorker';
 import { matchLines, runMatch } from './matchCore';
 import { TIMED_OUT, WORKER_FAILED } from './messages';
 import type { RegexJob, RegexJobResult } from './protocol';
+import type { RegexTasks } from './regexWorker';
 import type { LineRequest, LineResult, RunRequest, RunResult } from './types';
 
 export const KILL_AFTER_MS = 2000;
@@ -16,13 +19,8 @@ function runInPage(job: RegexJob): RegexJobResult {
   return job.kind === 'run' ? runMatch(job.request) : matchLines(job.request);
 }
 
-const STOPPED: Record<Exclude<StopReason, 'cancelled'>, string> = {
-  'timed-out': TIMED_OUT,
-  crashed: WORKER_FAILED,
-};
-
 export class RegexRunner {
-  private worker: KillableWorker<RegexJob, RegexJobResult> | null = null;
+  private worker: TaskWorker<RegexTasks> | null = null;
   private unavailable = false;
 
   constructor(private readonly startWorker: () => Worker = defaultWorker) {}
@@ -39,10 +37,10 @@ export class RegexRunner {
     // Only one job is in flight: the older one is ended and settles with nothing.
     if (this.worker?.busy) this.worker.terminate();
     if (this.unavailable || typeof Worker === 'undefined') return runInPage(job);
-    this.worker ??= new KillableWorker(this.startWorker, (message) => console.error('Failed to run the regex worker', message));
-    let pending: Promise<Settled<RegexJobResult>>;
+    this.worker ??= new TaskWorker(this.startWorker, { name: 'regex' });
+    let pending: Promise<CoreResult<RegexJobResult>>;
     try {
-      pending = this.worker.call(job, { timeoutMs: KILL_AFTER_MS });
+      pending = job.kind === 'run' ? this.worker.call('run', [job.request], { timeoutMs: KILL_AFTER_MS }) : this.worker.call('lines', [job.request], { timeoutMs: KILL_AFTER_MS });
     } catch (error) {
       // Workers cannot be created here at all: from now on the page matches.
       console.error('Failed to create the regex worker', error);
@@ -51,8 +49,13 @@ export class RegexRunner {
     }
     const settled = await pending;
     if (settled.ok) return settled.value;
-    if (settled.reason === 'cancelled') return undefined;
-    return { ok: false, error: STOPPED[settled.reason] };
+    if (settled.error.failure === 'cancelled') return undefined;
+    return { ok: false, error: settled.error.failure === 'timed-out' ? TIMED_OUT : WORKER_FAILED };
+  }
+
+  /** Ends the worker; a job still running settles with nothing. */
+  terminate(): void {
+    this.worker?.terminate();
   }
 }
 

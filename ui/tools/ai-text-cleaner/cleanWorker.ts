@@ -1,7 +1,7 @@
 /// <reference lib="webworker" />
 // Cleans long texts off the interface thread.
-import { answerCalls } from '../../lib/worker/answerCalls';
+import { serveTasks } from '../../lib/worker/serveTasks';
 import { clean } from './clean';
 import type { CleanOptions } from './options';
 
-answerCalls((text: string, options: CleanOptions) => clean(text, options), 'Failed to clean the text');
+serveTasks({ clean: (text: string, options: CleanOptions) => clean(text, options) }, { failureLog: 'Failed to clean the text' });

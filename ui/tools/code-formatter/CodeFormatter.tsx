@@ -1,6 +1,6 @@
 import { Braces } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
-import type { FormatIndent, FormatLanguage, FormatMode, SqlDialect } from '../../lib/format/formatCode';
+import type { FormatIndent, FormatLanguage, FormatMode, SqlDialect } from '../../lib/format/formatTask';
 import { useFormatted } from '../../lib/format/useFormatted';
 import {
   ChoiceTabs,

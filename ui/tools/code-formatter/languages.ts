@@ -1,5 +1,5 @@
 // The Code Formatter's choices, labels and placeholders.
-import type { FormatIndent, FormatLanguage, FormatMode, SqlDialect } from '../../lib/format/formatCode';
+import type { FormatIndent, FormatLanguage, FormatMode, SqlDialect } from '../../lib/format/formatTask';
 
 export const LANGUAGES: readonly { value: FormatLanguage; label: string }[] = [
   { value: 'html', label: 'HTML' },

@@ -2,7 +2,7 @@
 import { formatByteSize } from '../../lib/byteSize';
 import { countedWord } from '../../lib/countedWord';
 import { generalisedUtf8Length } from '../../lib/core/utf8';
-import type { FormatLanguage, FormatMode } from '../../lib/format/formatCode';
+import type { FormatLanguage, FormatMode } from '../../lib/format/formatTask';
 
 export function formatStatistics(input: string, output: string, mode: FormatMode, language: FormatLanguage): string {
   const before = generalisedUtf8Length(input);

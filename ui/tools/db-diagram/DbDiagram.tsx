@@ -1,5 +1,6 @@
 import { lazy, Suspense, useCallback, useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
+import { useCoreTask } from '../../lib/core/useCoreTask';
 import { toPng } from '../../lib/diagram/toPng';
 import { readStored, writeStored } from '../../lib/storage';
 import {
@@ -19,7 +20,7 @@ import { applyEdit, REF_CHANGED, type Edit } from './model/edits';
 import { layoutTables } from './model/geometry';
 import { splitLayout, withLayout, type Point } from './model/layoutComment';
 import { readText, type Reading } from './model/reading';
-import { OFF_PAGE_LENGTH, readOffPage } from './model/readOffPage';
+import { DBML_READING } from './model/readOffPage';
 import { EMPTY_MODEL, type SchemaModel, type SchemaRef } from './model/schemaModel';
 import { DB_DIAGRAM_FAQ } from './faq';
 import { INITIAL_TEXT, isTemplateText, TEMPLATES } from './templates';
@@ -76,21 +77,12 @@ export function DbDiagram() {
     return () => clearTimeout(timer);
   }, [text]);
 
-  // Small texts are read on the page at once; large ones in the worker, the last reading staying meanwhile.
-  const small = parsedText.length < OFF_PAGE_LENGTH;
-  const pageReading = useMemo(() => (small ? readText(parsedText) : null), [parsedText, small]);
-  const [workerReading, setWorkerReading] = useState<Reading>(() => readText(text));
-  useEffect(() => {
-    if (small) return;
-    let current = true;
-    void readOffPage(parsedText).then((result) => {
-      if (current && result) setWorkerReading(result);
-    });
-    return () => {
-      current = false;
-    };
-  }, [parsedText, small]);
-  const reading = pageReading ?? workerReading;
+  // Small texts are read on the page at once; large ones in the worker, the last reading staying
+  // meanwhile and when the worker stops.
+  const read = useCoreTask(parsedText, DBML_READING);
+  const [lastReading, setLastReading] = useState<Reading>(() => readText(text));
+  if (read.value && read.value !== lastReading) setLastReading(read.value);
+  const reading = read.value ?? lastReading;
   // A text with errors keeps the last valid model on screen.
   const [good, setGood] = useState<{ model: SchemaModel; positions: Map<string, Point> }>(() => ({
     model: reading.model ?? EMPTY_MODEL,

@@ -1,7 +1,5 @@
 // The Line Tools worker: sorts and compares large lists off the page's thread.
-import type { NumberedMessage, NumberedReply } from '../../lib/worker/killableWorker';
-import { runLineJob, type LineJob, type LineJobResult } from './lineJobs';
+import { serveTasks } from '../../lib/worker/serveTasks';
+import { runLineJob, type LineJob } from './lineJobs';
 
-self.onmessage = (event: MessageEvent<NumberedMessage<LineJob>>) => {
-  self.postMessage({ id: event.data.id, result: runLineJob(event.data) } satisfies NumberedReply<LineJobResult>);
-};
+serveTasks({ run: (job: LineJob) => runLineJob(job) }, { failureLog: 'Failed to run the Line Tools job' });

@@ -4,18 +4,20 @@
 import { useMemo, useRef } from 'react';
 import { renderMarkdownBlocks } from '../../lib/markdown/renderMarkdown';
 import { buildSanitizedPreviewDocument } from '../../lib/preview';
-import { usePageOrWorker } from '../../lib/worker/usePageOrWorker';
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { markdownPreviewStyles } from './previewStyles';
 import { cleanSegments, segmentBlocks, type CleanHtml } from './cleanBlocks';
 
 export const WORKER_THRESHOLD = 20_000;
 
-const rendering = {
-  page: (text: string) => renderMarkdownBlocks(text),
-  offPage: (text: string) => text.length > WORKER_THRESHOLD,
-  startWorker: () => new Worker(new URL('./markdownWorker.ts', import.meta.url), { type: 'module' }),
-  method: 'render',
-  args: (text: string) => [text],
+const rendering: CoreTask<string, string[]> = {
+  onPage: (text) => renderMarkdownBlocks(text),
+  offPage: (text) => text.length > WORKER_THRESHOLD,
+  worker: {
+    start: () => new Worker(new URL('./markdownWorker.ts', import.meta.url), { type: 'module' }),
+    request: (text) => ({ name: 'render', args: [text] }),
+    core: false,
+  },
   timeoutMs: 10_000,
 };
 
@@ -37,7 +39,7 @@ export function markdownPreviewDocument(html: string, dark: boolean, remoteImage
 }
 
 export function useMarkdownPreview(text: string): MarkdownPreview {
-  const { value, pending, failure } = usePageOrWorker(text, rendering);
+  const { value, pending, failure } = useCoreTask(text, rendering);
   const cache = useRef(new Map<string, CleanHtml>());
   const clean = useMemo(() => (value === null ? { html: '', remoteImages: 0 } : cleanSegments(segmentBlocks(value), cache.current)), [value]);
   return { ...clean, pending, failure };

@@ -1,7 +1,5 @@
 // The redactor's worker: large texts are scanned here so typing never waits.
-import type { NumberedMessage, NumberedReply } from '../../lib/worker/killableWorker';
-import { runRedactJob, type RedactJob, type RedactView } from './redactJob';
+import { serveTasks } from '../../lib/worker/serveTasks';
+import { runRedactJob, type RedactJob } from './redactJob';
 
-self.onmessage = (event: MessageEvent<NumberedMessage<RedactJob>>) => {
-  self.postMessage({ id: event.data.id, result: runRedactJob(event.data) } satisfies NumberedReply<RedactView>);
-};
+serveTasks({ redact: (job: RedactJob) => runRedactJob(job) }, { failureLog: 'Failed to redact the text' });

@@ -1,6 +1,6 @@
 /// <reference lib="webworker" />
 // Inspects long texts off the interface thread.
-import { answerCalls } from '../../lib/worker/answerCalls';
+import { serveTasks } from '../../lib/worker/serveTasks';
 import { inspect } from './inspection';
 
-answerCalls((text: string) => inspect(text), 'Failed to inspect the text');
+serveTasks({ inspect: (text: string) => inspect(text) }, { failureLog: 'Failed to inspect the text' });

@@ -1,6 +1,6 @@
 /// <reference lib="webworker" />
 // Counts a long text's characters, words and lines off the interface thread.
-import { answerCalls } from '../../lib/worker/answerCalls';
+import { serveTasks } from '../../lib/worker/serveTasks';
 import { textStatistics } from '../../lib/tokens/textStatistics';
 
-answerCalls((text: string) => textStatistics(text), 'Failed to count the text');
+serveTasks({ statistics: (text: string) => textStatistics(text) }, { failureLog: 'Failed to count the text' });

@@ -3,6 +3,7 @@ import { useMemo, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import { formatByteSize } from '../../lib/byteSize';
 import { CoreWorker } from '../../lib/core/coreWorkerClient';
+import type { VideoTasks } from './videoMetadataWorker';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { FindingGroups } from '../../lib/metadata';
 import {
@@ -70,14 +71,14 @@ export function VideoMetadataCleaner() {
     if (!file || !inspection) return;
     setSaving(true);
     setNotice('');
-    const worker = new CoreWorker(startVideoWorker);
+    const worker = new CoreWorker<VideoTasks>(startVideoWorker);
     try {
       const patched = await patchFile(file, inspection.patches, MEDIA_TYPES[inspection.format]);
       if (!patched.ok) throw new Error(patched.error);
       const options = { clearDates, removeMetadataTracks, keepFonts };
       const [after, name] = await Promise.all([
-        worker.call<VideoResult>('inspect', [{ file: patched.value, options }], { timeoutMs: INSPECTION_TIME_LIMIT_MS }),
-        worker.call<string>('outputName', [file.name, inspection.format], { timeoutMs: INSPECTION_TIME_LIMIT_MS }),
+        worker.call('inspect', [{ file: patched.value, options }], { timeoutMs: INSPECTION_TIME_LIMIT_MS }),
+        worker.call('outputName', [file.name, inspection.format], { timeoutMs: INSPECTION_TIME_LIMIT_MS }),
       ]);
       const outputName = name.ok ? name.value : file.name;
       const saved = await saveBlob(patched.value, outputName);

@@ -1,8 +1,10 @@
 // Works out the XML Inspector's result for the settled inputs: checks the
-// document in every mode, then formats, minifies or queries it. Results for an
-// out-of-date input are dropped.
-import { useEffect, useState } from 'react';
-import { formatCode } from '../../lib/format/formatCode';
+// document in every mode, then formats or minifies it in the format worker, or
+// queries it on the page. Results for an out-of-date input are dropped; the last
+// result stays while a newer one is worked out.
+import { useMemo } from 'react';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import { formatTask } from '../../lib/format/formatTask';
 import { parseXmlChecked } from './checkedXml';
 import { evaluateXPath } from './xpath';
 
@@ -21,32 +23,25 @@ export interface XmlInspection {
   working: boolean;
 }
 
-const NOTHING: XmlInspection = { result: null, error: null, working: false };
+type Answer = Omit<XmlInspection, 'working'>;
 
-export function useXmlInspection(request: XmlRequest): XmlInspection {
-  const [state, setState] = useState<XmlInspection>(NOTHING);
-  useEffect(() => {
-    setState(NOTHING);
-    if (request.text.trim() === '') return;
+// The plan step checks the document and answers a query itself; formatting goes to the worker.
+const INSPECT = formatTask<XmlRequest, Answer>({
+  plan: (request) => {
     const parsed = parseXmlChecked(request.text);
-    if (!parsed.ok) {
-      setState({ result: null, error: parsed.message, working: false });
-      return;
-    }
+    if (!parsed.ok) return { value: { result: null, error: parsed.message } };
     if (request.mode === 'xpath') {
       const answer = evaluateXPath(parsed.value, request.expression, request.namespaces);
-      setState(answer.ok ? { result: answer.value, error: null, working: false } : { result: null, error: answer.message, working: false });
-      return;
+      return { value: answer.ok ? { result: answer.value, error: null } : { result: null, error: answer.message } };
     }
-    let live = true;
-    setState({ result: null, error: null, working: true });
-    formatCode(request.text, { language: 'xml', mode: request.mode, indent: '2' }).then((formatted) => {
-      if (!live) return;
-      setState(formatted.ok ? { result: formatted.text, error: null, working: false } : { result: null, error: formatted.message, working: false });
-    });
-    return () => {
-      live = false;
-    };
-  }, [request]);
-  return state;
+    return { work: { text: request.text, options: { language: 'xml', mode: request.mode, indent: '2' } } };
+  },
+  receive: (formatted) => (formatted.ok ? { result: formatted.text, error: null } : { result: null, error: formatted.message }),
+});
+
+export function useXmlInspection(request: XmlRequest): XmlInspection {
+  const input = useMemo(() => (request.text.trim() === '' ? null : request), [request]);
+  const { value, pending, failure } = useCoreTask(input, INSPECT);
+  if (failure !== null) return { result: null, error: failure, working: false };
+  return { result: value?.result ?? null, error: value?.error ?? null, working: pending };
 }

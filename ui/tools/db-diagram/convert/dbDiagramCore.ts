@@ -1,8 +1,6 @@
 // The Mermaid erDiagram import in the core (core/tools/db-diagram/bindings.cpp);
 // its DBML is then checked with the schema parser here.
 import { defineFacade, inputError } from '../../../lib/core/facade';
-import { CORE_UNAVAILABLE } from '../../../lib/core/failure';
-import { loadCore } from '../../../lib/core/loadCore';
 import { parseSchema } from '../model/schemaModel';
 import type { Conversion } from './sqlText';
 
@@ -24,13 +22,3 @@ export const dbDiagramCore = defineFacade('DB Diagram', ['dbDiagramImportMermaid
     return { text: wire.text };
   },
 }));
-
-/** The import on the page's core, loaded (or loaded again) when needed. */
-export async function importMermaid(text: string): Promise<Conversion> {
-  try {
-    return dbDiagramCore(await loadCore()).importMermaid(text);
-  } catch (error) {
-    console.error('Failed to import the erDiagram', error);
-    return { errors: [{ message: CORE_UNAVAILABLE, line: 0, column: 0 }] };
-  }
-}

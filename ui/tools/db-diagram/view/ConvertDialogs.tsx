@@ -1,8 +1,10 @@
 import { useEffect, useState } from 'react';
 import { saveBlob } from '../../../bridge/saveBlob';
 import { CopyButton } from '../../../widgets';
-import { importMermaid } from '../convert/dbDiagramCore';
-import { exportSchema, importSql } from '../convert/sqlConverter';
+import { useCoreAction } from '../../../lib/core/useCoreAction';
+import { CORE_UNAVAILABLE } from '../../../lib/core/failure';
+import { dbDiagramCore } from '../convert/dbDiagramCore';
+import { useSqlConverter } from '../convert/sqlConverter';
 import { errorText, type Conversion, type ConversionError, type ExportDialect, type ImportDialect } from '../convert/sqlText';
 import { toJson, toMermaid } from '../convert/writers';
 import type { Positions } from '../model/layoutComment';
@@ -55,10 +57,19 @@ export function ImportDialog({ onImported, onClose }: { onImported: (text: strin
   const [errors, setErrors] = useState<ConversionError[]>([]);
   const [working, setWorking] = useState(false);
   const mermaid = format === 'mermaid';
+  const converter = useSqlConverter();
+  const mermaidImport = useCoreAction((core, source: string) => dbDiagramCore(core).importMermaid(source), {
+    failureLog: 'Failed to import the erDiagram',
+  });
+
+  const importFromMermaid = async (source: string): Promise<Conversion> => {
+    const outcome = await mermaidImport.run(source);
+    return outcome.ok ? outcome.value : { errors: [{ message: CORE_UNAVAILABLE, line: 0, column: 0 }] };
+  };
 
   const run = async () => {
     setWorking(true);
-    const result: Conversion = mermaid ? await importMermaid(text) : await importSql(text, format);
+    const result: Conversion = mermaid ? await importFromMermaid(text) : await converter.importSql(text, format);
     setWorking(false);
     if (result.errors) {
       setErrors(result.errors);
@@ -120,6 +131,7 @@ export function ExportDialog({ schemaText, model, positions, onClose }: {
   const [result, setResult] = useState<{ key: string; conversion: Conversion } | null>(null);
   const [saveError, setSaveError] = useState<string | null>(null);
   const key = `${format}\n${schemaText}`;
+  const converter = useSqlConverter();
 
   useEffect(() => {
     let current = true;
@@ -127,13 +139,13 @@ export function ExportDialog({ schemaText, model, positions, onClose }: {
       setResult({ key, conversion: { text: format === 'mermaid' ? toMermaid(model) : toJson(model, positions) } });
       return;
     }
-    void exportSchema(schemaText, format).then((conversion) => {
+    void converter.exportSchema(schemaText, format).then((conversion) => {
       if (current) setResult({ key, conversion });
     });
     return () => {
       current = false;
     };
-  }, [key, format, schemaText, model, positions]);
+  }, [key, format, schemaText, model, positions, converter]);
 
   const shown = result?.key === key ? result.conversion : null;
   const text = shown?.text ?? '';
