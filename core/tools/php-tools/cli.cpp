@@ -1,6 +1,8 @@
 // brambix php <verb> [FILE]: PHP serialized data and array literals to JSON and back.
+#include <functional>
 #include <string>
 
+#include "cli/output_sink.h"
 #include "cli/registry.h"
 #include "core/tools/php-tools/json_reader.h"
 #include "core/tools/php-tools/json_writer.h"
@@ -13,20 +15,27 @@ namespace {
 
 bool arrayFormat(const Invocation& call) { return call.option("--format").value_or("serialized") == "array"; }
 
+// The writer's output as it is produced, then a line feed: deep nesting makes
+// pretty output far larger than its input. A failed write has said so already.
+int streamOutput(Invocation& call, const std::function<bool(json::TextSink&)>& write) {
+  OutputSink sink(call);
+  if (!write(sink)) return kExitFailure;
+  sink.text.push_back('\n');
+  return sink.finish() ? kExitOk : kExitFailure;
+}
+
 int toJson(Invocation& call) {
   auto input = call.readInput(call.positional("FILE"));
   if (!input) return call.failure(input.error());
   if (arrayFormat(call)) {
     auto read = php_tools::readPhpArray(input.value());
     if (!read) return call.failure(read.error());
-    call.write(php_tools::writePhpJson(read.value()) + "\n");
-    return call.finish(kExitOk);
+    return streamOutput(call, [&](json::TextSink& sink) { return php_tools::writePhpJson(read.value(), sink); });
   }
   auto read = php_tools::readSerialized(input.value());
   if (!read) return call.failure(read.error());
   if (const std::string notice = php_tools::repairNotice(read.value().repairs); !notice.empty()) call.notice(notice);
-  call.write(php_tools::writePhpJson(read.value().document) + "\n");
-  return call.finish(kExitOk);
+  return streamOutput(call, [&](json::TextSink& sink) { return php_tools::writePhpJson(read.value().document, sink); });
 }
 
 int fromJson(Invocation& call) {
@@ -35,10 +44,12 @@ int fromJson(Invocation& call) {
   auto read = php_tools::readPhpJson(input.value());
   if (!read) return call.failure(read.error());
   if (arrayFormat(call)) {
-    call.write(php_tools::writePhpArray(read.value(), call.flag("--long-array")) + "\n");
-  } else {
-    call.write(php_tools::writeSerialized(read.value()) + "\n");
+    const bool longArray = call.flag("--long-array");
+    return streamOutput(call,
+                        [&](json::TextSink& sink) { return php_tools::writePhpArray(read.value(), longArray, sink); });
   }
+  // Serialized data has no indentation: it is about as large as the input.
+  call.write(php_tools::writeSerialized(read.value()) + "\n");
   return call.finish(kExitOk);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/lib/json/number_scan.h"
 #include "core/lib/text/utf16.h"
+#include "core/tools/php-tools/php_array.h"
 
 namespace brambix::php_tools {
 namespace {
@@ -107,6 +108,10 @@ class Reader {
       NodeId value = 0;
       bool opened = false;
       if (auto failure = readValue(value, opened)) return failure;
+      // The PHP array reader's limit: the writers' indentation grows with the
+      // depth, so deeper input would make output quadratic in its size.
+      if (opened && stack.size() >= static_cast<std::size_t>(kMaxArrayDepth))
+        return Failure{"The JSON nests more than 1,000 levels deep", at_ - 1};
       if (opened) {
         const bool object = doc_->node(value).kind == PhpKind::Array && text_[at_ - 1] == '{';
         stack.push_back({value, object, 0, {}, false});

@@ -12,7 +12,8 @@
 namespace brambix::php_tools {
 
 // Errors read "{message} at position {n}" (a 0-based UTF-16 index), or
-// "Unexpected end of JSON" when the text ends early.
+// "Unexpected end of JSON" when the text ends early. Objects and arrays nest at
+// most kMaxArrayDepth deep, as in a PHP array literal.
 Result<PhpDocument> readPhpJson(std::string_view utf8);
 
 }  // namespace brambix::php_tools

@@ -26,11 +26,12 @@ bool isList(const PhpNode& node) {
 
 class Writer {
  public:
-  explicit Writer(const PhpDocument& document) : doc_(document) {}
+  Writer(const PhpDocument& document, json::TextSink& sink) : doc_(document), sink_(sink), out_(sink.text) {}
 
-  std::string run() {
+  bool run() {
     open(doc_.root);
     while (!stack_.empty()) {
+      if (!sink_.pulse()) return false;
       Frame& frame = stack_.back();
       if (frame.next == frame.members.size()) {
         const bool list = frame.list;
@@ -53,7 +54,7 @@ class Writer {
         open(member.value);
       }
     }
-    return out_;
+    return true;
   }
 
  private:
@@ -122,7 +123,8 @@ class Writer {
   }
 
   const PhpDocument& doc_;
-  std::string out_;
+  json::TextSink& sink_;
+  std::string& out_;
   std::vector<Frame> stack_;
 };
 
@@ -144,6 +146,12 @@ std::optional<std::string> floatJsonText(std::string_view text) {
   return number;
 }
 
-std::string writePhpJson(const PhpDocument& document) { return Writer(document).run(); }
+bool writePhpJson(const PhpDocument& document, json::TextSink& sink) { return Writer(document, sink).run(); }
+
+std::string writePhpJson(const PhpDocument& document) {
+  json::CollectingSink sink;
+  writePhpJson(document, sink);
+  return std::move(sink.text);
+}
 
 }  // namespace brambix::php_tools

@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/lib/json/text_sink.h"
 #include "core/tools/php-tools/php_value.h"
 
 namespace brambix::php_tools {
 
+// Into the sink as it is written (deep nesting makes the indentation alone
+// quadratic); false when the sink stopped taking it.
+bool writePhpJson(const PhpDocument& document, json::TextSink& sink);
 std::string writePhpJson(const PhpDocument& document);
 
 // The JSON text of a float's PHP text; nothing for INF, -INF and NAN.

@@ -597,10 +597,10 @@ Result<PhpDocument> readPhpArray(std::string_view utf8) {
   return document;
 }
 
-std::string writePhpArray(const PhpDocument& document, bool longSyntax) {
+bool writePhpArray(const PhpDocument& document, bool longSyntax, json::TextSink& sink) {
   const std::string open = longSyntax ? "array(" : "[";
   const std::string close = longSyntax ? ")" : "]";
-  std::string out;
+  std::string& out = sink.text;
   struct Frame {
     NodeId container;
     std::size_t next;
@@ -661,6 +661,7 @@ std::string writePhpArray(const PhpDocument& document, bool longSyntax) {
   };
   write(document.root);
   while (!stack.empty()) {
+    if (!sink.pulse()) return false;
     Frame& frame = stack.back();
     const PhpNode& node = document.node(frame.container);
     if (frame.next == node.entries.size()) {
@@ -678,7 +679,13 @@ std::string writePhpArray(const PhpDocument& document, bool longSyntax) {
     write(entry.value);
     if (stack.size() == depth) out.push_back(',');
   }
-  return out;
+  return true;
+}
+
+std::string writePhpArray(const PhpDocument& document, bool longSyntax) {
+  json::CollectingSink sink;
+  writePhpArray(document, longSyntax, sink);
+  return std::move(sink.text);
 }
 
 }  // namespace brambix::php_tools

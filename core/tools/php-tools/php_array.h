@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/lib/json/text_sink.h"
 #include "core/lib/result.h"
 #include "core/tools/php-tools/php_value.h"
 
@@ -18,6 +19,8 @@ Result<PhpDocument> readPhpArray(std::string_view utf8);
 inline constexpr int kMaxArrayDepth = 1000;
 
 // 4-space indentation and trailing commas; `longSyntax` writes array(...) for [...].
+// Into the sink as it is written; false when the sink stopped taking it.
+bool writePhpArray(const PhpDocument& document, bool longSyntax, json::TextSink& sink);
 std::string writePhpArray(const PhpDocument& document, bool longSyntax);
 
 }  // namespace brambix::php_tools

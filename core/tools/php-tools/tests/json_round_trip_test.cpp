@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/tools/php-tools/json_reader.h"
 #include "core/tools/php-tools/json_writer.h"
+#include "core/tools/php-tools/page_output.h"
+#include "core/tools/php-tools/php_array.h"
 #include "core/tools/php-tools/serialized_reader.h"
 #include "core/tools/php-tools/serialized_writer.h"
 
@@ -101,16 +105,85 @@ TEST(PhpJsonRoundTrip, RepairedLengthsAreWrittenCorrectly) {
 
 TEST(PhpJsonRoundTrip, DeepNestingNeitherCrashesTheReadersNorTheWriter) {
   const std::size_t depth = 200000;
-  std::string json(depth, '[');
-  json += std::string(depth, ']');
-  auto read = readPhpJson(json);
+  std::string serialized;
+  for (std::size_t i = 1; i < depth; ++i) serialized += "a:1:{i:0;";
+  serialized += "a:0:{}" + std::string(depth - 1, '}');
+  auto read = readSerialized(serialized);
   ASSERT_TRUE(read.ok());
-  const std::string serialized = writeSerialized(read.value());
-  EXPECT_EQ(serialized.substr(0, 18), "a:1:{i:0;a:1:{i:0;");
-  EXPECT_EQ(serialized.size(), (depth - 1) * std::string("a:1:{i:0;}").size() + std::string("a:0:{}").size());
-  auto again = readSerialized(serialized);
-  ASSERT_TRUE(again.ok());
-  EXPECT_EQ(writeSerialized(again.value().document), serialized);
+  EXPECT_EQ(writeSerialized(read.value().document), serialized);
+}
+
+TEST(JsonToSerialized, NestsAsDeepAsAnArrayLiteralMay) {
+  // The JSON reader stops where the PHP array reader does, at the bracket that
+  // opens one level too many, objects and arrays alike.
+  const auto nested = [](std::size_t depth) {
+    std::string json;
+    for (std::size_t i = 0; i < depth; ++i) json += i % 2 ? "{\"k\":" : "[";
+    json += "0";
+    for (std::size_t i = depth; i-- > 0;) json += i % 2 ? "}" : "]";
+    return json;
+  };
+  auto deepest = readPhpJson(nested(1000));
+  ASSERT_TRUE(deepest.ok());
+  EXPECT_EQ(writeSerialized(deepest.value()).substr(0, 18), "a:1:{i:0;a:1:{s:1:");
+  // (Cut short, so that a failure does not print a megabyte of output.)
+  EXPECT_EQ(toSerialized(nested(1001)).substr(0, 80), "The JSON nests more than 1,000 levels deep at position 3000");
+  EXPECT_EQ(toSerialized(" " + nested(100000)).substr(0, 80),
+            "The JSON nests more than 1,000 levels deep at position 3001");
+}
+
+// Hands on each chunk as a stream would, remembering how many and the largest.
+class ChunkSink final : public json::TextSink {
+ public:
+  ChunkSink() : TextSink(4096) {}
+  bool finish() override { return spill(); }
+  std::string all;
+  std::size_t chunks = 0;
+  std::size_t largest = 0;
+
+ private:
+  bool spill() override {
+    all += text;
+    largest = std::max(largest, text.size());
+    ++chunks;
+    text.clear();
+    return true;
+  }
+};
+
+TEST(PhpWriters, WriteDeepOutputAsItIsProducedAndThePageStopsAtItsLimit) {
+  // Pretty output of deep nesting is mostly indentation, far larger than its input.
+  std::string serialized;
+  for (int i = 0; i < 3000; ++i) serialized += "a:1:{i:0;";
+  serialized += "N;" + std::string(3000, '}');
+  auto fromSerialized = readSerialized(serialized);
+  ASSERT_TRUE(fromSerialized.ok());
+  const PhpDocument& deep = fromSerialized.value().document;
+  auto fromJson = readPhpJson(std::string(1000, '[') + std::string(1000, ']'));
+  ASSERT_TRUE(fromJson.ok());
+
+  const std::function<bool(json::TextSink&)> writers[] = {
+      [&](json::TextSink& sink) { return writePhpJson(deep, sink); },
+      [&](json::TextSink& sink) { return writePhpArray(fromJson.value(), false, sink); },
+  };
+  const std::string whole[] = {writePhpJson(deep), writePhpArray(fromJson.value(), false)};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ChunkSink sink;
+    ASSERT_TRUE(writers[i](sink));
+    ASSERT_TRUE(sink.finish());
+    EXPECT_EQ(sink.all, whole[i]);
+    // Never more than a chunk and one line held at once.
+    EXPECT_GT(sink.chunks, whole[i].size() / 8192);
+    EXPECT_LT(sink.largest, 4096u + 8192u);
+
+    auto page = pageOutput(writers[i], whole[i].size() - 1);
+    ASSERT_FALSE(page.ok());
+    EXPECT_EQ(page.error().message, kOutputTooLarge);
+    auto fits = pageOutput(writers[i], whole[i].size());
+    ASSERT_TRUE(fits.ok());
+    EXPECT_EQ(fits.value(), whole[i]);
+  }
 }
 
 }  // namespace
