@@ -1,6 +1,7 @@
 // Formatting in the calling thread: the libraries for beautifying, each loaded on
 // first use (a failed load is tried again next time), the core for minifying.
 // The page never calls this directly; it runs in the format worker.
+import { loadOnce } from '../async/loadOnce';
 import type { Core } from '../core/loadCore';
 import { defineFacade, inputError } from '../core/facade';
 import {
@@ -19,19 +20,8 @@ const minifier = defineFacade('Code Formatter', ['codeFormatterMinify'], (core) 
   },
 }));
 
-function retrying<T>(load: () => Promise<T>): () => Promise<T> {
-  let loading: Promise<T> | null = null;
-  return () => {
-    loading ??= load().catch((error: unknown) => {
-      loading = null;
-      throw error;
-    });
-    return loading;
-  };
-}
-
-const loadBeautifier = retrying(() => import('js-beautify').then((module) => module.default ?? module));
-const loadSqlFormatter = retrying(() => import('sql-formatter'));
+const loadBeautifier = loadOnce(() => import('js-beautify').then((module) => module.default ?? module));
+const loadSqlFormatter = loadOnce(() => import('sql-formatter'));
 
 export async function formatHere(text: string, options: FormatOptions, core: () => Promise<Core>): Promise<FormatResult> {
   if (text.trim() === '') return { ok: true, text: '' };

@@ -1,6 +1,7 @@
 // The o200k_base tokenizer, loaded on first use. The vocabulary is a large module of its own,
 // so it is fetched only when a count is first asked for; a failed load is forgotten so that
 // the next count tries again.
+import { loadOnce } from '../async/loadOnce';
 
 export interface Tokenizer {
   encode(text: string): number[];
@@ -14,8 +15,6 @@ type EncodingModule = typeof import('gpt-tokenizer/encoding/o200k_base');
 // special token allowed and none refused, the library encodes them as text instead of throwing.
 const AS_PLAIN_TEXT = { disallowedSpecial: new Set<string>() };
 
-let loading: Promise<Tokenizer> | null = null;
-
 function wrap(encoding: EncodingModule): Tokenizer {
   return {
     encode: (text) => encoding.encode(text, AS_PLAIN_TEXT),
@@ -24,12 +23,4 @@ function wrap(encoding: EncodingModule): Tokenizer {
   };
 }
 
-export function loadTokenizer(): Promise<Tokenizer> {
-  if (!loading) {
-    loading = import('gpt-tokenizer/encoding/o200k_base').then(wrap, (error: unknown) => {
-      loading = null;
-      throw error;
-    });
-  }
-  return loading;
-}
+export const loadTokenizer: () => Promise<Tokenizer> = loadOnce(() => import('gpt-tokenizer/encoding/o200k_base').then(wrap));

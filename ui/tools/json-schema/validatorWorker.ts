@@ -2,23 +2,17 @@
 // The validator's worker: the library loads here, and compiling a schema and
 // validating data run here, under the page's time limit, since a schema's `pattern`
 // is an expression run over the data and a catastrophic one must not freeze the window.
+import { loadOnce } from '../../lib/async/loadOnce';
 import type { NumberedMessage, NumberedReply } from '../../lib/worker/killableWorker';
 import { compileSchema, type CompiledSchema, type Validators } from './compileSchema';
 import type { ValidationReply, ValidationRequest } from './validationProtocol';
 import { loadValidators } from './validators';
 
 const scope = self as unknown as DedicatedWorkerGlobalScope;
-let validators: Promise<Validators> | null = null;
 let compiled: { key: string; schema: CompiledSchema } | null = null;
 
-function load(): Promise<Validators> {
-  validators ??= loadValidators().catch((error: unknown) => {
-    // Forgotten, so that the next request tries again.
-    validators = null;
-    throw error;
-  });
-  return validators;
-}
+// A failed load is forgotten, so that the next request tries again.
+const load: () => Promise<Validators> = loadOnce(loadValidators);
 
 async function answer(request: ValidationRequest): Promise<ValidationReply> {
   if (request.kind === 'load') {

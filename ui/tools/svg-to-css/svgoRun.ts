@@ -1,17 +1,11 @@
 // The optimiser's own settings: every pass until nothing changes, the default preset.
 import type { optimize as Optimize } from 'svgo/browser';
+import { loadOnce } from '../../lib/async/loadOnce';
 
 export type SvgoJob = { kind: 'load' } | { kind: 'optimize'; svg: string };
 export type SvgoReply = { ok: true; svg: string } | { ok: false; message: string };
 
-let loaded: Promise<typeof Optimize> | null = null;
-
-function loadSvgo(): Promise<typeof Optimize> {
-  loaded ??= import('svgo/browser').then((module) => module.optimize);
-  // A failed load is tried again next time.
-  loaded.catch(() => (loaded = null));
-  return loaded;
-}
+const loadSvgo: () => Promise<typeof Optimize> = loadOnce(() => import('svgo/browser').then((module) => module.optimize));
 
 export async function runSvgoJob(job: SvgoJob): Promise<SvgoReply> {
   try {
