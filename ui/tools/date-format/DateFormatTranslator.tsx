@@ -1,6 +1,7 @@
 import { CalendarCog, Clock, X } from 'lucide-react';
-import { useEffect, useId, useMemo, useState } from 'react';
+import { useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
+import { useClock } from '../../lib/time/useClock';
 import {
   CodeTextarea,
   CopyButton,
@@ -21,18 +22,6 @@ import './dateFormat.css';
 
 const PLACEHOLDER =
   "Enter a format (e.g., 2006-01-02T15:04:05Z07:00, %Y-%m-%d, yyyy-MM-dd'T'HH:mm:ss, Y-m-d H:i:s)";
-
-/** The current time, refreshed every second while `ticking`. */
-function useClock(ticking: boolean): number {
-  const [now, setNow] = useState(() => Date.now());
-  useEffect(() => {
-    if (!ticking) return;
-    setNow(Date.now());
-    const timer = setInterval(() => setNow(Date.now()), 1000);
-    return () => clearInterval(timer);
-  }, [ticking]);
-  return now;
-}
 
 function TokenTable({ translation }: { translation: Translation }) {
   const rows = translation.parts.filter((part) => part.src !== '');

@@ -18,7 +18,7 @@ import { DecodedView } from './DecodedView';
 import { KeyTextField, SecretField } from './KeyFields';
 import { PUBLIC_KEY_PLACEHOLDER, SAMPLE_TOKEN, SIGNATURE_NOT_CHECKED } from './texts';
 import { timeClaims, type ValidityState } from './timeClaims';
-import { useNow } from './useNow';
+import { useClock } from '../../lib/time/useClock';
 import { verifyToken, type Verification } from './verify';
 
 export interface DecodeInputs {
@@ -60,7 +60,7 @@ export function useDecodeMode(
   const publicKey = useDebouncedValue(inputs.publicKey);
   const decoded = useMemo(() => (token.trim() === '' ? null : decodeToken(token)), [token]);
   const shown = decoded?.ok ? decoded : null;
-  const now = useNow(shown !== null);
+  const now = useClock(shown !== null);
   const claims = shown ? timeClaims(shown.payload, now) : null;
   const alg = shown ? headerAlg(shown.header) : '';
   const asymmetric = isAsymmetric(alg);

@@ -1,4 +1,5 @@
 import { useEffect, useState, type RefObject } from 'react';
+import { useClock } from '../../lib/time/useClock';
 
 const REDRAW_MS = 30;
 
@@ -7,7 +8,6 @@ const REDRAW_MS = 30;
  * in a visible page; otherwise left alone, so a hidden stopwatch costs nothing.
  */
 export function useRedrawClock(active: boolean, element: RefObject<Element | null>): number {
-  const [now, setNow] = useState(() => Date.now());
   const [onScreen, setOnScreen] = useState(true);
   const [pageVisible, setPageVisible] = useState(() => document.visibilityState !== 'hidden');
 
@@ -25,12 +25,5 @@ export function useRedrawClock(active: boolean, element: RefObject<Element | nul
     return () => document.removeEventListener('visibilitychange', follow);
   }, []);
 
-  useEffect(() => {
-    if (!active || !onScreen || !pageVisible) return;
-    setNow(Date.now());
-    const timer = setInterval(() => setNow(Date.now()), REDRAW_MS);
-    return () => clearInterval(timer);
-  }, [active, onScreen, pageVisible]);
-
-  return now;
+  return useClock(active && onScreen && pageVisible, REDRAW_MS);
 }

@@ -1,6 +1,7 @@
 import { X } from 'lucide-react';
-import { useEffect, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { formatZoned, localTimeZoneName, parseTimestampInput, savedZones, useSavedZones } from '../../lib/time';
+import { useClock } from '../../lib/time/useClock';
 import {
   AddZoneLine,
   CopyButton,
@@ -29,20 +30,10 @@ const zoneValue = (ms: number, zone?: string) => {
   return `${dateTime} ${offset}`;
 };
 
-/** The current time, refreshed every second while the view is open. */
-function useSecondClock(): number {
-  const [now, setNow] = useState(() => Date.now());
-  useEffect(() => {
-    const timer = setInterval(() => setNow(Date.now()), 1000);
-    return () => clearInterval(timer);
-  }, []);
-  return now;
-}
-
 export function TimestampConverter() {
   const [input, setInput] = useState('');
   const text = useDebouncedValue(input);
-  const now = useSecondClock();
+  const now = useClock(true);
   const zones = useSavedZones();
   const result = useMemo(() => parseTimestampInput(text, now), [text, now]);
   const instant = result.ok ? result.ms : now;
