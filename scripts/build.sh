@@ -5,6 +5,8 @@
 # ui:     the interface, which embeds that module (build/ui)
 # host:   the desktop window build/native/brambix-desktop, which embeds build/ui,
 #         so it comes after ui (native builds it too, with whatever build/ui holds)
+# fuzz:   the fuzz targets with libFuzzer and the sanitizers (build/fuzz, clang);
+#         scripts/fuzz.sh runs them. Not in the default set: only tests need them.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -28,8 +30,14 @@ for part in "${parts[@]}"; do
       cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
       cmake --build build/native --target brambix-desktop brambix_host_tests
       ;;
+    fuzz)
+      # Debug gives no NDEBUG, so assertions stay on; the targets add -O1 themselves.
+      cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_COMPILER=clang++ -DBRAMBIX_FUZZ=ON >/dev/null
+      cmake --build build/fuzz --target brambix_fuzz
+      ;;
     *)
-      echo "Unknown part: $part (native, wasm, ui or host)" >&2
+      echo "Unknown part: $part (native, wasm, ui, host or fuzz)" >&2
       exit 2
       ;;
   esac

@@ -1,39 +1,122 @@
 #!/usr/bin/env bash
-# Builds every fuzz target (registered in CMake: brambix_tool's FUZZ and
-# core/lib/*/fuzz/*_fuzz.cpp) with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build/fuzz, and runs each briefly from its seed
-# corpus. A crash, a sanitizer report or an input that runs longer than 5 s
-# fails the script.
+# Runs the fuzz targets (registered in CMake: brambix_tool's FUZZ and
+# core/lib/*/fuzz/*_fuzz.cpp), built with clang's libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer in build/fuzz by `scripts/build.sh fuzz`. This
+# script builds them only when some are missing (or with --build), so its time
+# goes to fuzzing. Each target starts from its committed seeds and grows its
+# corpus in build/fuzz/corpus/<name>, outside the repository. A crash, a
+# sanitizer report or an input that runs longer than 5 s is a finding: the
+# other targets still run, the input is kept in build/fuzz/findings/<name>/, and
+# the script fails at the end. A table of runs, coverage and findings closes.
 #
-#   bash scripts/fuzz.sh                 # about 30 s of fuzzing in all
-#   BRAMBIX_FUZZ_SECONDS=600 bash scripts/fuzz.sh
+#   bash scripts/fuzz.sh                      # every target, 3 s each
+#   BRAMBIX_FUZZ_SECONDS=600 bash scripts/fuzz.sh   # 600 s spread over all
+#   bash scripts/fuzz.sh --each 120           # a campaign: 120 s each
+#   bash scripts/fuzz.sh --target reader_fuzz --seconds 300
+#   bash scripts/fuzz.sh --target reader_fuzz --merge   # then keep new seeds
+#
+# --merge minimises each target's grown corpus into its committed seed folder,
+# adding only inputs that reach coverage the seeds do not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-total_seconds=${BRAMBIX_FUZZ_SECONDS:-30}
 out=build/fuzz
+usage="Usage: scripts/fuzz.sh [--target NAME]... [--seconds N | --each N] [--merge] [--build]"
+selected=()
+seconds=""
+merge=0
+build=0
+while (($#)); do
+  case "$1" in
+    --target) selected+=("${2:?$usage}"); shift 2 ;;
+    --seconds | --each) seconds=${2:?$usage}; shift 2 ;;
+    --merge) merge=1; shift ;;
+    --build) build=1; shift ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
+if [ -n "$seconds" ] && ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "--seconds takes a whole number of seconds, not '$seconds'" >&2
+  exit 2
+fi
 
-# Debug gives no NDEBUG, so assertions stay on; the targets add -O1 themselves.
-cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DBRAMBIX_FUZZ=ON >/dev/null
+missing() {
+  [ -f "$out/fuzz-targets.txt" ] || return 0
+  local line
+  while IFS= read -r line; do
+    [ -x "$out/bin/${line%%$'\t'*}" ] || return 0
+  done <"$out/fuzz-targets.txt"
+  return 1
+}
+if ((build)) || missing; then
+  bash scripts/build.sh fuzz
+fi
+
 mapfile -t targets <"$out/fuzz-targets.txt"
+if ((${#selected[@]})); then
+  chosen=()
+  for name in "${selected[@]}"; do
+    line=$(printf '%s\n' "${targets[@]}" | grep -m1 "^$name"$'\t' || true)
+    if [ -z "$line" ]; then
+      echo "No fuzz target named $name; the targets are:" >&2
+      printf '%s\n' "${targets[@]%%$'\t'*}" >&2
+      exit 2
+    fi
+    chosen+=("$line")
+  done
+  targets=("${chosen[@]}")
+fi
 if ((${#targets[@]} == 0)); then
   echo "No fuzz targets."
   exit 0
 fi
-echo "Building ${#targets[@]} fuzz target(s) in $out"
-cmake --build "$out" --target brambix_fuzz
+if [ -z "$seconds" ]; then
+  # A few seconds each at the least, so that a target added late is fuzzed too.
+  seconds=$(( ${BRAMBIX_FUZZ_SECONDS:-0} / ${#targets[@]} ))
+  (( seconds >= 3 )) || seconds=3
+fi
 
-seconds=$(( total_seconds / ${#targets[@]} ))
-(( seconds > 0 )) || seconds=1
+summary=()
+failed=()
 for line in "${targets[@]}"; do
   name=${line%%$'\t'*}
   folder=${line#*$'\t'}
-  work="$out/corpus/$name"   # new inputs go here, not into the committed seeds
-  mkdir -p "$work"
-  options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1)
+  work="$out/corpus/$name"       # new inputs go here, not into the committed seeds
+  findings="$out/findings/$name"
+  log="$out/logs/$name.log"
+  mkdir -p "$work" "$findings" "$out/logs" "$folder/corpus"
+  options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096
+           -print_final_stats=1 -artifact_prefix="$findings/")
   dictionary=$folder/${name%_fuzz}.dict
   [ -f "$dictionary" ] && options+=(-dict="$dictionary")
   echo "== fuzzing $name for ${seconds}s"
-  "$out/bin/$name" "${options[@]}" "$work" "$folder/corpus"
+  status=0
+  "$out/bin/$name" "${options[@]}" "$work" "$folder/corpus" >"$log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  # The last status line ("#N DONE cov: C ft: F ...") has the final coverage.
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  result=none
+  if ((status != 0)); then
+    result="exit $status: $(grep -m1 -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" || echo 'see log')"
+    tail -40 "$log"
+    echo "== $name: a finding (log $log, input in $findings/)" >&2
+    failed+=("$name")
+  elif ((merge)); then
+    "$out/bin/$name" -merge=1 -max_len=4096 -timeout=5 -rss_limit_mb=2048 \
+      "$folder/corpus" "$work" >"$out/logs/$name.merge.log" 2>&1
+    echo "== merged $name: $(grep -o 'MERGE-OUTER: [0-9]* new files' "$out/logs/$name.merge.log" || echo 'see log')"
+  fi
+  summary+=("$name"$'\t'"${runs:-?}"$'\t'"${cov:-?}"$'\t'"${ft:-?}"$'\t'"$result")
 done
+
+echo
+{
+  echo $'target\truns\tcov\tft\tfindings'
+  printf '%s\n' "${summary[@]}"
+} | tee "$out/summary.tsv" | column -t -s $'\t'
+if ((${#failed[@]})); then
+  echo "Findings in: ${failed[*]}" >&2
+  exit 1
+fi
