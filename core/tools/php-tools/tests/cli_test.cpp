@@ -43,5 +43,24 @@ TEST(PhpCommand, ReadsAndWritesArrayLiterals) {
   EXPECT_EQ(failed.err, "Unsupported name \"FOO\" at position 5\n");
 }
 
+TEST(PhpCommand, WritesDeepOutputWholeAndRefusesTooDeepJson) {
+  // 2,000 levels make about 4 MB of indentation, written out in chunks.
+  std::string serialized;
+  for (int i = 0; i < 2000; ++i) serialized += "a:1:{i:0;";
+  serialized += "N;" + std::string(2000, '}');
+  const Outcome deep = run({"php", "to-json"}, serialized);
+  EXPECT_EQ(deep.status, kExitOk);
+  std::string expected;
+  for (std::size_t level = 1; level <= 2000; ++level) expected += "[\n" + std::string(2 * level, ' ');
+  expected += "null";
+  for (std::size_t level = 2000; level-- > 0;) expected += "\n" + std::string(2 * level, ' ') + "]";
+  EXPECT_TRUE(deep.out == expected + "\n");  // not EXPECT_EQ: a failure would print megabytes
+
+  const Outcome tooDeep =
+      run({"php", "from-json", "--format", "array"}, std::string(1001, '[') + std::string(1001, ']'));
+  EXPECT_EQ(tooDeep.status, kExitFailure);
+  EXPECT_EQ(tooDeep.err, "The JSON nests more than 1,000 levels deep at position 1000\n");
+}
+
 }  // namespace
 }  // namespace brambix::cli
