@@ -72,6 +72,7 @@ TEST(TextCompareLines, OptionsDecideWhichLinesAreEqual) {
   EXPECT_FALSE(compare("a  b", " a b ").comparison.identical);
   EXPECT_TRUE(compare("Hello", "hello", caseless).comparison.identical);
   EXPECT_TRUE(compare("\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", caseless).comparison.identical);  // ÉTÉ, été
+  EXPECT_TRUE(compare("\xCE\x91\xCE\xA3", "\xCE\xB1\xCF\x82", caseless).comparison.identical);    // ΑΣ, ας
   EXPECT_EQ(compare("a\r\nb", "a\nb").comparison.counts.modified, 1);                             // the CR stays
   EXPECT_EQ(compare("a\nb\n", "a\nb").comparison.counts.removed, 1);  // the final LF makes a last empty line
 }
