@@ -1,5 +1,5 @@
 import { ImageIcon, ScanLine } from 'lucide-react';
-import { useEffect, useRef, type ReactNode } from 'react';
+import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { formatByteSize } from '../../lib/byteSize';
 import { ClearButton, CopyButton, EditorPane, EmptyState, NoticeBanner, ToolFaq, ToolWorkspace, ToolbarTextButton, notifications, useFileChooser, useFileDrop } from '../../widgets';
 import { isWebLink } from './classifyPayload';
@@ -11,6 +11,12 @@ const NOT_FOUND = 'No QR code found in this image. Crop the image close to the c
 const DROP_AN_IMAGE = 'Drop an image file, such as a PNG or JPEG.';
 
 const firstImage = (files: readonly File[]) => files.find((file) => file.type.startsWith('image/'));
+
+/** The chosen image, or nothing where the engine cannot show it (a broken image tells the reader nothing). */
+function Preview({ url }: { url: string }) {
+  const [broken, setBroken] = useState(false);
+  return broken ? null : <img src={url} alt="Preview of the selected image" onError={() => setBroken(true)} />;
+}
 
 function Outline({ result }: { result: ReadResult }) {
   if (!result.code) return null;
@@ -84,7 +90,7 @@ export function QrReader() {
                   <span>{formatByteSize(image.size)}</span>
                 </div>
                 <div className="qr-reader-figure">
-                  <img src={image.url} alt="Preview of the selected image" />
+                  <Preview key={image.url} url={image.url} />
                   {result && <Outline result={result} />}
                 </div>
                 <p className="qr-reader-note">The image is decoded on this device. It is not uploaded.</p>
