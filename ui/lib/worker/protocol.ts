@@ -36,4 +36,6 @@ export type TaskMap = Record<string, (...args: any[]) => unknown>;
 export type TaskArgs<F> = F extends (...args: infer A) => unknown ? A : never;
 
 /** The value the page receives from a task (moved buffers unwrapped, promises awaited). */
-export type TaskValue<F> = F extends (...args: never[]) => infer R ? (Awaited<R> extends Transferred<infer V> ? V : Awaited<R>) : never;
+export type TaskValue<F> = F extends (...args: never[]) => infer R ? Unwrapped<Awaited<R>> : never;
+
+type Unwrapped<V> = V extends Transferred<infer M> ? M : V;
