@@ -5,6 +5,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { CORE_CANCELLED, CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from './failure';
 import { loadCore, type Core } from './loadCore';
+import { useLoadedCore } from './useLoadedCore';
 
 /** The work's value, or the message of the module's failure (or of a view closed meanwhile). */
 export type ActionOutcome<T> = { ok: true; value: T } | { ok: false; failure: string };
@@ -29,7 +30,7 @@ export function useCoreAction<A extends unknown[], T>(
   options: CoreActionOptions = {},
 ): CoreAction<A, T> {
   const { moduleName, failureLog = 'Failed to run an action' } = options;
-  const [core, setCore] = useState<Core | null>(null);
+  const core = useLoadedCore(moduleName);
   const [running, setRunning] = useState(0);
   const [failure, setFailure] = useState<string | null>(null);
   const open = useRef(true);
@@ -40,14 +41,10 @@ export function useCoreAction<A extends unknown[], T>(
 
   useEffect(() => {
     open.current = true;
-    loadCore(moduleName).then(
-      (loaded) => open.current && setCore(loaded),
-      () => {}, // the next run tries again and reports it
-    );
     return () => {
       open.current = false;
     };
-  }, [moduleName]);
+  }, []);
 
   const run = useCallback(
     async (...args: A): Promise<ActionOutcome<T>> => {

@@ -38,7 +38,7 @@ it('Cancel ends the worker and gives the form back; the next run starts a new wo
   fireEvent.change(screen.getByPlaceholderText('Enter password or text to hash...'), { target: { value: 'secret' } });
   fireEvent.click(screen.getByRole('button', { name: 'Generate Bcrypt Hash' }));
   expect(await screen.findByRole('button', { name: 'Hashing (round 12)…' })).toHaveProperty('disabled', true);
-  expect(SilentWorker.made[0].posted).toEqual([{ op: 'hash', text: 'secret', cost: 12, id: 1 }]);
+  expect(SilentWorker.made[0].posted).toEqual([{ id: 1, name: 'hash', args: ['secret', 12] }]);
 
   fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
   expect(SilentWorker.made[0].terminated).toBe(true);

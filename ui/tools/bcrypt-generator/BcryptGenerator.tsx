@@ -3,7 +3,9 @@ import { useState } from 'react';
 import { ChoiceTabs, FormCard, ToolFaq, ToolForm, type Choice } from '../../widgets';
 import { BCRYPT_FAQ } from './faq';
 import { HashTab } from './HashTab';
-import { useBcryptJobs } from './useBcryptJobs';
+import { useTaskWorker } from '../../lib/worker/useTaskWorker';
+import { startBcryptWorker } from './bcryptJobs';
+import type { BcryptTasks } from './bcryptWorker';
 import { VerifyTab } from './VerifyTab';
 import './bcryptGenerator.css';
 
@@ -16,7 +18,7 @@ const TABS: readonly Choice<Tab>[] = [
 
 export function BcryptGenerator() {
   const [tab, setTab] = useState<Tab>('hash');
-  const jobs = useBcryptJobs();
+  const jobs = useTaskWorker<BcryptTasks>(startBcryptWorker, { name: 'bcrypt' });
 
   return (
     <ToolForm

@@ -1,11 +1,10 @@
 import { useId, useState } from 'react';
-import type { KillableWorker } from '../../lib/worker/killableWorker';
 import { CopyButton, notifications } from '../../widgets';
-import type { BcryptAnswer, BcryptJob } from './bcryptJobs';
+import type { BcryptJobs } from './bcryptJobs';
 import { BusyActions } from './BusyActions';
 import { costRating, hashProblem, MAX_COST, MIN_COST } from './bcryptForm';
 
-export function HashTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnswer> }) {
+export function HashTab({ jobs }: { jobs: BcryptJobs }) {
   const [text, setText] = useState('');
   const [cost, setCost] = useState(12);
   const [busy, setBusy] = useState(false);
@@ -22,11 +21,11 @@ export function HashTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnswer
     }
     setHash('');
     setBusy(true);
-    const settled = await jobs.call({ op: 'hash', text, cost });
+    const settled = await jobs.call('hash', [text, cost]);
     setBusy(false);
     // A cancelled run restores the form quietly.
     if (!settled.ok) {
-      if (settled.reason !== 'cancelled') notifications.error('Failed to generate hash.');
+      if (settled.error.failure !== 'cancelled') notifications.error('Failed to generate hash.');
       return;
     }
     const answer = settled.value;

@@ -1,13 +1,12 @@
 import { useId, useState } from 'react';
-import type { KillableWorker } from '../../lib/worker/killableWorker';
 import { FormMessage, notifications } from '../../widgets';
-import type { BcryptAnswer, BcryptJob } from './bcryptJobs';
+import type { BcryptJobs } from './bcryptJobs';
 import { BusyActions } from './BusyActions';
 import { FORM_WARNING, hashCost, isBcryptHash, verifyProblem } from './bcryptForm';
 
 type Outcome = { match: boolean; cost: number | null } | null;
 
-export function VerifyTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnswer> }) {
+export function VerifyTab({ jobs }: { jobs: BcryptJobs }) {
   const [text, setText] = useState('');
   const [hash, setHash] = useState('');
   const [busy, setBusy] = useState(false);
@@ -22,11 +21,11 @@ export function VerifyTab({ jobs }: { jobs: KillableWorker<BcryptJob, BcryptAnsw
       return;
     }
     setBusy(true);
-    const settled = await jobs.call({ op: 'verify', text, hash });
+    const settled = await jobs.call('verify', [text, hash]);
     setBusy(false);
     if (!settled.ok) {
       setOutcome(null);
-      if (settled.reason !== 'cancelled') notifications.error('Verification failed.');
+      if (settled.error.failure !== 'cancelled') notifications.error('Verification failed.');
       return;
     }
     const answer = settled.value;

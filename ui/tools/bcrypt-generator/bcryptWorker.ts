@@ -1,19 +1,21 @@
 // Hashing and verifying off the page: bcrypt at a high cost runs for seconds in
 // one synchronous step, and only ending the worker can stop it.
 import bcrypt from 'bcryptjs';
-import type { NumberedMessage } from '../../lib/worker/killableWorker';
-import type { BcryptAnswer, BcryptJob } from './bcryptJobs';
+import { serveTasks } from '../../lib/worker/serveTasks';
+import type { BcryptAnswer } from './bcryptJobs';
 
-self.onmessage = (event: MessageEvent<NumberedMessage<BcryptJob>>) => {
-  const { id, ...job } = event.data;
-  let result: BcryptAnswer;
+function answer(work: () => BcryptAnswer): BcryptAnswer {
   try {
-    result =
-      job.op === 'hash'
-        ? { ok: true, hash: bcrypt.hashSync(job.text, bcrypt.genSaltSync(job.cost)) }
-        : { ok: true, match: bcrypt.compareSync(job.text, job.hash) };
+    return work();
   } catch (error) {
-    result = { ok: false, message: error instanceof Error ? error.message : '' };
+    return { ok: false, message: error instanceof Error ? error.message : '' };
   }
-  self.postMessage({ id, result });
+}
+
+const tasks = {
+  hash: (text: string, cost: number) => answer(() => ({ ok: true, hash: bcrypt.hashSync(text, bcrypt.genSaltSync(cost)) })),
+  verify: (text: string, hash: string) => answer(() => ({ ok: true, match: bcrypt.compareSync(text, hash) })),
 };
+export type BcryptTasks = typeof tasks;
+
+serveTasks(tasks);

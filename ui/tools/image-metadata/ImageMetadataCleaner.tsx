@@ -19,7 +19,8 @@ import {
   useFileDrop,
 } from '../../widgets';
 import { ANALYSIS_TASK, type AnalysisInput, type ImageAnalysis } from './analysis';
-import { cleanImages, type ImageOutput, type OpenedImage } from './cleaning';
+import { useCoreAction } from '../../lib/core/useCoreAction';
+import { cleanImages, type CleanRun, type ImageOutput, type OpenedImage } from './cleaning';
 import { IMAGE_METADATA_FAQ } from './faq';
 import { ImageList } from './ImageList';
 import { MetadataPane } from './MetadataPane';
@@ -77,14 +78,33 @@ export function ImageMetadataCleaner() {
   shown.current = images;
   useEffect(() => () => shown.current.forEach((image) => URL.revokeObjectURL(image.preview)), []);
 
+  const { run: open } = useCoreAction(openImages, { failureLog: 'Failed to open the images' });
+  // The run's own message stops it: the work keeps it as a value rather than a module failure.
+  const { run: cleanWith } = useCoreAction(
+    async (core, run: CleanRun): Promise<string | null> => {
+      try {
+        await cleanImages(core, run);
+        return null;
+      } catch (failure) {
+        return failure instanceof Error && failure.message ? failure.message : CLEAN_FAILED;
+      }
+    },
+    { failureLog: 'Failed to clean the images' },
+  );
+
   const add = useCallback(async (files: readonly File[], pasted = false) => {
-    const opened = await openImages(files, pasted);
+    const outcome = await open(files, pasted);
+    if (!outcome.ok) {
+      setError(outcome.failure);
+      return;
+    }
+    const opened = outcome.value;
     setError(opened.failure ?? '');
     setSkipped(opened.skipped.length > 0 ? `${SUPPORTED_ONLY}${opened.skipped.join(', ')}.` : '');
     if (opened.images.length === 0) return;
     setImages((current) => [...current, ...opened.images]);
     setSelected((current) => current ?? opened.images[0].id);
-  }, []);
+  }, [open]);
 
   const chooser = useFileChooser({ accept: ACCEPTED_TYPES, multiple: true, onFiles: (files) => void add(files) });
   const listDrop = useFileDrop((files) => (files.length > 0 ? void add(files) : setError(DROP_IMAGES)));
@@ -130,18 +150,18 @@ export function ImageMetadataCleaner() {
     setError('');
     setProgress(0);
     const made = new Map(outputs);
-    try {
-      await cleanImages({
-        images: only,
-        analyses,
-        settings: { preserve, format, quality },
-        outputs: made,
-        onProgress: setProgress,
-      });
-    } catch (failure) {
+    const outcome = await cleanWith({
+      images: only,
+      analyses,
+      settings: { preserve, format, quality },
+      outputs: made,
+      onProgress: setProgress,
+    });
+    const stopped = outcome.ok ? outcome.value : outcome.failure;
+    if (stopped !== null) {
       setOutputs(made);
       setProgress(null);
-      setError(failure instanceof Error && failure.message ? failure.message : CLEAN_FAILED);
+      setError(stopped);
       return;
     }
     setOutputs(made);

@@ -2,7 +2,7 @@
 // reusing outputs already made. With "Preserve original quality" the output is the
 // engine's clean copy from the analysis; without it the image is re-encoded from
 // its pixels. A failure stops the run and keeps the outputs made so far.
-import { loadCore } from '../../lib/core/loadCore';
+import type { Core } from '../../lib/core/loadCore';
 import { FORMAT_MIME as ENCODED_MIME, reencodeImage, type ImageFormat } from '../../lib/image';
 import { meaningfulFindings } from '../../lib/metadata';
 import type { ImageAnalysis } from './analysis';
@@ -45,7 +45,7 @@ const labelsOf = (findings: Parameters<typeof meaningfulFindings>[0]) =>
 
 const nextTurn = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
-async function reencoded(image: OpenedImage, settings: CleanSettings): Promise<ImageOutput> {
+async function reencoded(core: Core, image: OpenedImage, settings: CleanSettings): Promise<ImageOutput> {
   let bytes: Uint8Array;
   try {
     bytes = await reencodeImage(image.file, settings.format, settings.quality);
@@ -55,7 +55,7 @@ async function reencoded(image: OpenedImage, settings: CleanSettings): Promise<I
     });
   }
   // The new file came from our own encoder: reading it back on the page is safe.
-  const engine = imageMetadataCore(await loadCore());
+  const engine = imageMetadataCore(core);
   let remaining: string[];
   if (settings.format === 'avif') {
     remaining = engine.sniff(bytes);
@@ -72,10 +72,10 @@ async function reencoded(image: OpenedImage, settings: CleanSettings): Promise<I
   };
 }
 
-async function preserved(image: OpenedImage, analysis: ImageAnalysis | undefined): Promise<ImageOutput> {
+async function preserved(core: Core, image: OpenedImage, analysis: ImageAnalysis | undefined): Promise<ImageOutput> {
   if (!analysis) throw new Error(`${image.name}: ${REENCODE_FAILED}`);
   if (!analysis.ok) throw new Error(`${image.name}: ${analysis.message}`);
-  const engine = imageMetadataCore(await loadCore());
+  const engine = imageMetadataCore(core);
   const format = analysis.before.format;
   return {
     bytes: analysis.clean,
@@ -87,13 +87,13 @@ async function preserved(image: OpenedImage, analysis: ImageAnalysis | undefined
 }
 
 /** Fills `run.outputs`; throws the message that stopped the run. */
-export async function cleanImages(run: CleanRun): Promise<void> {
+export async function cleanImages(core: Core, run: CleanRun): Promise<void> {
   let done = 0;
   for (const image of run.images) {
     if (!run.outputs.has(image.id)) {
       const output = run.settings.preserve
-        ? await preserved(image, run.analyses.get(image.id))
-        : await reencoded(image, run.settings);
+        ? await preserved(core, image, run.analyses.get(image.id))
+        : await reencoded(core, image, run.settings);
       run.outputs.set(image.id, output);
     }
     done += 1;

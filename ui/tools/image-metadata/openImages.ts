@@ -1,6 +1,6 @@
 // Opening files: read each one, keep the JPEG, PNG and WebP images and name the
 // rest as skipped. The format comes from the bytes, not the file's name or type.
-import { loadCore } from '../../lib/core/loadCore';
+import type { Core } from '../../lib/core/loadCore';
 import type { OpenedImage } from './cleaning';
 import { imageMetadataCore } from './imageMetadataCore';
 import { readFailed } from './texts';
@@ -17,8 +17,8 @@ export interface Opened {
   failure: string | null;
 }
 
-export async function openImages(files: readonly File[], pasted: boolean): Promise<Opened> {
-  const engine = imageMetadataCore(await loadCore());
+export async function openImages(core: Core, files: readonly File[], pasted: boolean): Promise<Opened> {
+  const engine = imageMetadataCore(core);
   const opened: Opened = { images: [], skipped: [], failure: null };
   for (const file of files) {
     const name = pasted || !file.name ? null : file.name;

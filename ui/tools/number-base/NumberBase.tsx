@@ -1,10 +1,10 @@
 import { useId, useMemo, useState } from 'react';
-import { loadCore } from '../../lib/core/loadCore';
+import { useCoreAction } from '../../lib/core/useCoreAction';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { FormCard, OptionSwitch, Segmented, ToolFaq, ToolForm, useDebouncedValue } from '../../widgets';
 import { BitGrid } from './BitGrid';
 import { NUMBER_BASE_FAQ } from './faq';
-import { numberBaseCore, READ_TASK, type InputMode, type ReadRequest, type Width } from './numberBaseCore';
+import { numberBaseCore, READ_TASK, type FlipRequest, type InputMode, type ReadRequest, type Width } from './numberBaseCore';
 import { ValueRows } from './ValueRows';
 import './numberBase.css';
 
@@ -57,16 +57,12 @@ export function NumberBase() {
   const view = result?.ok ? result.view : null;
 
   // A click re-reads what is typed now, not the debounced text, so quick edits are not lost.
-  const flip = (bit: number) => {
-    const current = { text: input, mode, customBase, width, bit };
-    void loadCore()
-      .then((core) => numberBaseCore(core).flip(current))
-      .then((flipped) => {
-        if (!flipped) return;
-        if (flipped.switchedToAuto) setMode('auto');
-        setInput(flipped.text);
-      })
-      .catch((reason: unknown) => console.error('Failed to flip the bit:', reason));
+  const flipping = useCoreAction((core, request: FlipRequest) => numberBaseCore(core).flip(request), { failureLog: 'Failed to flip the bit:' });
+  const flip = async (bit: number) => {
+    const flipped = await flipping.run({ text: input, mode, customBase, width, bit });
+    if (!flipped.ok || !flipped.value) return;
+    if (flipped.value.switchedToAuto) setMode('auto');
+    setInput(flipped.value.text);
   };
 
   return (

@@ -1,10 +1,9 @@
-// Reads the latest image: pixels on the page, decoding in a worker with a time
-// limit; a newer image or Clear drops the older request's answer.
-import { useCallback, useEffect, useRef, useState } from 'react';
-import { KillableWorker } from '../../lib/worker/killableWorker';
+// Reads the latest image: pixels on the page, decoding in the view's worker with
+// a time limit; a newer image or Clear drops the older request's answer.
+import { useCallback, useEffect, useState } from 'react';
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { classifyPayload, type Payload } from './classifyPayload';
-import type { DecodedCode } from './decodeQr';
-import type { DecodeJob } from './decodeWorker';
+import { decodeQr, type DecodedCode } from './decodeQr';
 import { readPixels } from './readImage';
 
 const DECODE_LIMIT_MS = 20_000;
@@ -32,57 +31,49 @@ export interface QrRead {
   clear: () => void;
 }
 
-const startWorker = () => new Worker(new URL('./decodeWorker.ts', import.meta.url), { type: 'module' });
+interface Pixels {
+  data: Uint8ClampedArray;
+  width: number;
+  height: number;
+}
+
+type Outcome = { ok: true; result: ReadResult } | { ok: false; error: string };
+
+const decoded = ({ width, height }: Pixels, code: DecodedCode | null): Outcome => ({
+  ok: true,
+  result: { width, height, code, payload: code ? classifyPayload(code.text) : null },
+});
+
+// The plan step reads the pixels on the page (it needs the image decoder); the decode runs in the worker.
+const QR_READ: CoreTask<LoadedImage, Outcome, Pixels> = {
+  plan: async (image) => {
+    const pixels = await readPixels(image.url);
+    if (!pixels.ok) return { value: { ok: false, error: pixels.message } };
+    return { work: { data: pixels.data, width: pixels.width, height: pixels.height } };
+  },
+  onPage: (pixels) => decoded(pixels, decodeQr(pixels.data, pixels.width, pixels.height)),
+  offPage: () => true,
+  worker: {
+    start: () => new Worker(new URL('./decodeWorker.ts', import.meta.url), { type: 'module' }),
+    request: ({ data, width, height }) => ({ name: 'decode', args: [data, width, height], transfer: [data.buffer] }),
+    receive: (code, pixels) => decoded(pixels, code as DecodedCode | null),
+    core: false,
+  },
+  timeoutMs: DECODE_LIMIT_MS,
+};
 
 export function useQrRead(): QrRead {
   const [image, setImage] = useState<LoadedImage | null>(null);
-  const [result, setResult] = useState<ReadResult | null>(null);
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState('');
-  const request = useRef(0);
-  const worker = useRef<KillableWorker<DecodeJob, DecodedCode | null> | null>(null);
-
-  useEffect(() => () => worker.current?.terminate(), []);
   useEffect(() => () => void (image && URL.revokeObjectURL(image.url)), [image]);
+  const { value, pending, failure } = useCoreTask(image, QR_READ);
 
   const read = useCallback((file: File) => {
-    const id = ++request.current;
-    worker.current?.terminate();
-    const url = URL.createObjectURL(file);
-    setImage({ name: file.name || 'Pasted image', size: file.size, url });
-    setResult(null);
-    setError('');
-    setBusy(true);
-    void (async () => {
-      const pixels = await readPixels(url);
-      if (id !== request.current) return;
-      if (!pixels.ok) {
-        setError(pixels.message);
-        setBusy(false);
-        return;
-      }
-      worker.current ??= new KillableWorker(startWorker, (message) => console.error('Failed to run the QR decoder:', message));
-      const settled = await worker.current.call({ data: pixels.data, width: pixels.width, height: pixels.height }, { timeoutMs: DECODE_LIMIT_MS, transfer: [pixels.data.buffer] });
-      if (id !== request.current) return;
-      setBusy(false);
-      if (!settled.ok) {
-        console.error('Failed to decode the image:', settled.reason);
-        setError(DECODE_FAILED);
-        return;
-      }
-      const code = settled.value;
-      setResult({ width: pixels.width, height: pixels.height, code, payload: code ? classifyPayload(code.text) : null });
-    })();
+    setImage({ name: file.name || 'Pasted image', size: file.size, url: URL.createObjectURL(file) });
   }, []);
+  const clear = useCallback(() => setImage(null), []);
 
-  const clear = useCallback(() => {
-    request.current++;
-    worker.current?.terminate();
-    setImage(null);
-    setResult(null);
-    setError('');
-    setBusy(false);
-  }, []);
-
-  return { image, result, busy, error, read, clear };
+  // An older image's result or error is never shown beside a newer image.
+  const settled = pending ? null : value;
+  const error = failure !== null ? DECODE_FAILED : settled && !settled.ok ? settled.error : '';
+  return { image, result: settled?.ok ? settled.result : null, busy: pending, error, read, clear };
 }

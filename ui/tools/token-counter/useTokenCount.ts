@@ -1,6 +1,8 @@
 // Runs the count for the settled text, cancelling the one before it. The previous count stays
 // until the new one arrives; clearing the text drops it.
-import { useEffect, useState } from 'react';
+import { useMemo } from 'react';
+import { CORE_CANCELLED, CoreFailure } from '../../lib/core/failure';
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { countTextTokens, type CountResult } from '../../lib/tokens';
 
 export const PIECE_LIMIT = 2000;
@@ -12,25 +14,17 @@ export interface TokenCount {
   failure: string | null;
 }
 
-const EMPTY: TokenCount = { result: null, pending: false, failure: null };
+// A tokenizer that did not load is the task's failure; the next text tries again.
+const COUNTING: CoreTask<{ text: string; showTokens: boolean }, CountResult> = {
+  onPage: async ({ text, showTokens }, signal) => {
+    const outcome = await countTextTokens(text, { signal, pieceLimit: showTokens ? PIECE_LIMIT : 0 });
+    if (outcome.ok) return outcome.result;
+    throw outcome.reason === 'load' ? new CoreFailure(outcome.message, 'unavailable') : new CoreFailure(CORE_CANCELLED, 'cancelled');
+  },
+};
 
 export function useTokenCount(text: string, showTokens: boolean): TokenCount {
-  const [state, setState] = useState<TokenCount>(EMPTY);
-
-  useEffect(() => {
-    if (text === '') {
-      setState(EMPTY);
-      return;
-    }
-    const controller = new AbortController();
-    setState((previous) => ({ ...previous, pending: true, failure: null }));
-    void countTextTokens(text, { signal: controller.signal, pieceLimit: showTokens ? PIECE_LIMIT : 0 }).then((outcome) => {
-      if (controller.signal.aborted) return;
-      if (outcome.ok) setState({ result: outcome.result, pending: false, failure: null });
-      else if (outcome.reason === 'load') setState({ result: null, pending: false, failure: outcome.message });
-    });
-    return () => controller.abort();
-  }, [text, showTokens]);
-
-  return text === '' ? EMPTY : state;
+  const input = useMemo(() => (text === '' ? null : { text, showTokens }), [text, showTokens]);
+  const { value, pending, failure } = useCoreTask(input, COUNTING);
+  return { result: value, pending, failure };
 }

@@ -1,7 +1,7 @@
 // Draw mode's state: the flowchart the text holds (or the last one that read),
 // the node positions kept in memory, and edits that rewrite the text.
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { loadCore } from '../../../lib/core/loadCore';
+import { useCoreAction } from '../../../lib/core/useCoreAction';
 import { mermaidRendererCore, type Flowchart, type FlowchartReading } from '../mermaidRendererCore';
 import { keepPositions, type Point } from './geometry';
 
@@ -53,6 +53,9 @@ export function useFlowchartEditor(reading: FlowchartReading | null | undefined,
     setGeneration((value) => value + 1);
   }, []);
 
+  const { run: writeChart } = useCoreAction((core, chart: Flowchart) => mermaidRendererCore(core).writeFlowchart(chart), {
+    failureLog: 'Failed to write the flowchart:',
+  });
   const edit = useCallback(
     (change: (chart: Flowchart) => Flowchart, placed?: ReadonlyMap<string, Point>) => {
       const base = current;
@@ -62,11 +65,9 @@ export function useFlowchartEditor(reading: FlowchartReading | null | undefined,
       }
       const next = change(base);
       if (placed) setKnown((previous) => new Map([...previous, ...placed]));
-      void loadCore()
-        .then((core) => setText(mermaidRendererCore(core).writeFlowchart(next)))
-        .catch((error: unknown) => console.error('Failed to write the flowchart:', error));
+      void writeChart(next).then((written) => written.ok && setText(written.value));
     },
-    [current, setText],
+    [current, setText, writeChart],
   );
 
   const move = useCallback((id: string, point: Point) => {
