@@ -8,6 +8,9 @@
 #   core/tools/<id>/   the logic with its GoogleTest cases, a `brambix <id>` verb with
 #                      declared options, and a WebAssembly binding named after the tool
 #   ui/tools/<id>/     the typed facade over that binding and the compute-hook task
+# or without it, a TypeScript tool on the same hook:
+#   ui/tools/<id>/     the logic, the task (on the page for small input, in the
+#                      view's worker above a size threshold) and the worker entry
 # Everything it writes builds and passes as it stands; replace the example logic
 # ("example": the text in capitals) with the tool's own.
 set -euo pipefail
@@ -213,6 +216,45 @@ export const EXAMPLE_TASK: CoreTask<string, ExampleResult> = {
 EOF
 fi
 
+if ! $core; then
+  write "ui/tools/$id/${camel}.ts" <<EOF
+// $name's own logic: plain functions, run on the page or in the worker.
+
+export function example(text: string): string {
+  return text.toUpperCase();
+}
+EOF
+
+  write "ui/tools/$id/${camel}Worker.ts" <<EOF
+// $name's worker: large inputs are worked out here, so typing never waits.
+import { serveTasks } from '../../lib/worker/serveTasks';
+import { example } from './${camel}';
+
+serveTasks({ example });
+EOF
+
+  write "ui/tools/$id/${camel}Task.ts" <<EOF
+// $name's work through the task hook: small inputs on the page, larger ones in the
+// view's worker, which a newer input or closing the view ends.
+import type { CoreTask } from '../../lib/core/useCoreTask';
+import { example } from './${camel}';
+
+/** Inputs longer than this run in the worker. */
+export const OFF_PAGE_CHARACTERS = 100_000;
+
+export const EXAMPLE_TASK: CoreTask<string, string> = {
+  onPage: (text) => example(text),
+  offPage: (text) => text.length > OFF_PAGE_CHARACTERS,
+  worker: {
+    start: () => new Worker(new URL('./${camel}Worker.ts', import.meta.url), { type: 'module' }),
+    request: (text) => ({ name: 'example', args: [text] }),
+    core: false,
+  },
+  timeoutMs: 30_000,
+};
+EOF
+fi
+
 # The view: the frame its catalog entry names, and the example's input and result.
 if $core; then
   imports="import { useCoreTask } from '../../lib/core/useCoreTask';
@@ -220,8 +262,10 @@ import { EXAMPLE_TASK } from './${camel}Core';"
   work="  const { value, failure } = useCoreTask(source === '' ? null : source, EXAMPLE_TASK);
   const result = failure ?? (value ? (value.ok ? value.text : value.message) : '');"
 else
-  imports=""
-  work="  const result = source.toUpperCase();"
+  imports="import { useCoreTask } from '../../lib/core/useCoreTask';
+import { EXAMPLE_TASK } from './${camel}Task';"
+  work="  const { value, failure } = useCoreTask(source === '' ? null : source, EXAMPLE_TASK);
+  const result = failure ?? value ?? '';"
 fi
 
 input='<textarea aria-label="Input" value={input} onChange={(event) => setInput(event.target.value)} />'

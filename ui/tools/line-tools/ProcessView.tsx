@@ -1,6 +1,6 @@
 import { ListOrdered, Shuffle } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
-import { runLineFilter } from '../../lib/regex';
+import { useRegexRunner } from '../../lib/regex';
 import {
   ChoiceTabs,
   ClearButton,
@@ -42,6 +42,7 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
   // Every option but the pattern applies at once; the pattern after its pause. The
   // options are compared by value, so that typing in the filter alone starts nothing.
   const settledKey = JSON.stringify({ ...options, filter: { ...options.filter, pattern: settledPattern } });
+  const regex = useRegexRunner();
   const plan = useMemo<JobPlan | null>(() => {
     if (settledText === '') return null;
     const settled = JSON.parse(settledKey) as ProcessOptions;
@@ -50,12 +51,12 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
       if (!usesRegexFilter(settled)) return { kind: 'process', text: settledText, options: settled };
       // The user's pattern runs in the regex worker, under its time limit.
       const { lines } = prepareLines(settledText, settled);
-      const found = await runLineFilter({ lines, pattern: settled.filter.pattern, ignoreCase: settled.ignoreCase });
+      const found = await regex.filterLines({ lines, pattern: settled.filter.pattern, ignoreCase: settled.ignoreCase });
       if (!found) return null;
       if (!found.ok) return found;
       return { kind: 'process', text: settledText, options: settled, matching: found.matching };
     };
-  }, [settledText, settledKey, shuffles]);
+  }, [settledText, settledKey, shuffles, regex]);
 
   const { result } = useLineJob(plan);
   const outcome = text === '' || !result || 'compared' in result ? null : result;

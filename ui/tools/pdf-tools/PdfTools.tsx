@@ -1,7 +1,6 @@
 import { useCallback, useEffect, useReducer, useRef, useState } from 'react';
 import { countedWord } from '../../lib/countedWord';
-import { CORE_UNAVAILABLE } from '../../lib/core/failure';
-import { loadCore } from '../../lib/core/loadCore';
+import { useCoreAction } from '../../lib/core/useCoreAction';
 import { NoticeBanner, notifications, ToolFaq, ToolWorkspace, useFileChooser } from '../../widgets';
 import { PdfBuilder, SAVE_FAILED } from './buildJob';
 import { PDF_TOOLS_FAQ } from './faq';
@@ -34,18 +33,6 @@ const BUSY_MESSAGES: Record<ActionName, string> = {
 };
 const ACTIONS = { pdf: savePdf, split: splitPages, images: saveImages };
 
-const core = async () => pdfToolsCore(await loadCore());
-
-/** Runs a step that needs the core's rules; a module that cannot be loaded is reported. */
-async function withCore(step: (rules: PdfToolsCore) => void): Promise<void> {
-  try {
-    step(await core());
-  } catch (error) {
-    console.error('Failed to run the PDF Tools rules', error);
-    notifications.error(messageOf(error, CORE_UNAVAILABLE));
-  }
-}
-
 function messageOf(error: unknown, fallback: string): string {
   return error instanceof Error && error.message ? error.message : fallback;
 }
@@ -66,6 +53,25 @@ export function PdfTools() {
   builder.current ??= new PdfBuilder();
   const intake = useRef<Promise<void>>(Promise.resolve());
   const open = useRef(true);
+  // Every step that needs the core's rules: the module's load and failure are handled by the action.
+  const { run: withRules } = useCoreAction(async (core, step: (rules: PdfToolsCore) => unknown) => step(pdfToolsCore(core)), {
+    failureLog: 'Failed to run the PDF Tools rules',
+  });
+  // A step's own error is a message to show, not the module's failure.
+  const settle = useCallback(
+    async <T,>(step: (rules: PdfToolsCore) => Promise<T>, fallback: string): Promise<{ ok: true; value: T } | { ok: false; message: string }> => {
+      const outcome = await withRules((rules) =>
+        step(rules).then(
+          (value) => ({ ok: true as const, value }),
+          (error: unknown) => ({ ok: false as const, message: messageOf(error, fallback) }),
+        ),
+      );
+      return outcome.ok ? (outcome.value as { ok: true; value: T } | { ok: false; message: string }) : { ok: false, message: outcome.failure };
+    },
+    [withRules],
+  );
+  const withCore = (step: (rules: PdfToolsCore) => void) =>
+    void withRules(step).then((outcome) => !outcome.ok && open.current && notifications.error(outcome.failure));
 
   useEffect(() => {
     open.current = true;
@@ -87,20 +93,19 @@ export function PdfTools() {
       setReading((count) => count + files.length);
       for (const file of files) {
         intake.current = intake.current.then(async () => {
-          try {
-            const source = await readSource(file, await core());
-            if (!open.current) return;
-            update((current) => addSource(current, source));
-            thumbnails.current?.add(modelRef.current.sources[modelRef.current.sources.length - 1]);
-          } catch (error) {
-            if (open.current) notifications.error(messageOf(error, notRead(file.name)));
-          } finally {
-            if (open.current) setReading((count) => count - 1);
+          const read = await settle((rules) => readSource(file, rules), notRead(file.name));
+          if (!open.current) return;
+          setReading((count) => count - 1);
+          if (!read.ok) {
+            notifications.error(read.message);
+            return;
           }
+          update((current) => addSource(current, read.value));
+          thumbnails.current?.add(modelRef.current.sources[modelRef.current.sources.length - 1]);
         });
       }
     },
-    [update],
+    [update, settle],
   );
 
   const chooser = useFileChooser({ accept: 'application/pdf,.pdf,image/*', multiple: true, onFiles: addFiles });
@@ -108,15 +113,11 @@ export function PdfTools() {
   const act = async (action: ActionName) => {
     if (busy) return;
     setBusy(BUSY_MESSAGES[action]);
-    try {
-      const saved = await ACTIONS[action](modelRef.current, settings, await core(), builder.current!);
-      if (saved && open.current) notifications.success(`Saved ${saved}.`);
-    } catch (error) {
-      console.error('Failed to save', error);
-      if (open.current) notifications.error(messageOf(error, SAVE_FAILED));
-    } finally {
-      if (open.current) setBusy(null);
-    }
+    const saved = await settle((rules) => ACTIONS[action](modelRef.current, settings, rules, builder.current!), SAVE_FAILED);
+    if (!open.current) return;
+    setBusy(null);
+    if (!saved.ok) notifications.error(saved.message);
+    else if (saved.value) notifications.success(`Saved ${saved.value}.`);
   };
 
   const applyRange = () =>
