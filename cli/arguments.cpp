@@ -101,6 +101,12 @@ std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, co
     if (!option->allowed.empty() &&
         std::find(option->allowed.begin(), option->allowed.end(), value) == option->allowed.end())
       return name + " takes " + listValues(option->allowed) + ", not '" + value + "'";
+    if (option->whole) {
+      const auto number = readWholeNumber(value);
+      if (!number || *number < option->whole->min || *number > option->whole->max)
+        return name + " takes a whole number from " + std::to_string(option->whole->min) + " to " +
+               std::to_string(option->whole->max) + ", not '" + value + "'";
+    }
     call.setOption(name, std::move(value));
   }
   return dealPositionals(verb, loose, call);

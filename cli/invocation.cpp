@@ -53,6 +53,11 @@ std::optional<std::string> Invocation::option(std::string_view name) const {
   return std::nullopt;
 }
 
+std::optional<long long> Invocation::integer(std::string_view name) const {
+  const auto text = option(name);
+  return text ? readWholeNumber(*text) : std::nullopt;
+}
+
 const std::vector<std::string>& Invocation::positionals(std::string_view name) const {
   for (const auto& [declared, words] : positionals_)
     if (declared == name) return words;

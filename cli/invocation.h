@@ -33,6 +33,8 @@ class Invocation {
   bool flag(std::string_view name) const;
   // The option's value, its declared fallback when not given, or nothing.
   std::optional<std::string> option(std::string_view name) const;
+  // An integer option's number (the parser has checked its range), its fallback, or nothing.
+  std::optional<long long> integer(std::string_view name) const;
   // A positional's word; empty when it was not given.
   const std::string& positional(std::string_view name) const;
   // Every word of a repeated positional, in order.

@@ -3,7 +3,10 @@
 // from them, so a verb never walks its own words.
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,11 @@ struct Option {
   std::vector<std::string> allowed;  // the closed set of values; empty: any value
   std::string fallback;              // the value when the option is not given; empty: none
   std::string refusal;               // set: the option is refused with this problem, and help omits it
+  struct Range {
+    long long min;
+    long long max;
+  };
+  std::optional<Range> whole;  // set: the value is a whole number in this range, else a usage error
 };
 
 // --url-safe: present or not.
@@ -31,6 +39,22 @@ inline Option choice(std::string name, std::vector<std::string> allowed, std::st
   std::string shown;
   for (const auto& value : allowed) shown += (shown.empty() ? "" : "|") + value;
   return {std::move(name), std::move(shown), std::move(help), std::move(allowed), std::move(fallback), {}};
+}
+
+// --count N: a whole number from `min` to `max`. Any other value, out of range
+// or not a number at all, is a usage error that names the range; nothing is
+// clamped or replaced quietly. `fallback` ("" for none) is used when not given.
+inline Option integer(std::string name, long long min, long long max, std::string fallback, std::string help) {
+  return {std::move(name), "N", std::move(help), {}, std::move(fallback), {}, Option::Range{min, max}};
+}
+
+// The whole number written in full ("12", "-3"; not "12x", " 5" or "1.0").
+inline std::optional<long long> readWholeNumber(std::string_view word) {
+  long long value = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, problem] = std::from_chars(word.data(), end, value);
+  if (word.empty() || problem != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 // An option that is known only to be refused with a reason (a secret on the

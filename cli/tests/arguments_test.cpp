@@ -105,6 +105,37 @@ TEST(Arguments, ParsesAgainstTheDeclaration) {
   }
 }
 
+// Integer options refuse every value outside their range, or that is not a whole
+// number written in full, with the range named; none is clamped or replaced.
+TEST(Arguments, IntegerOptionsRefuseWhatIsOutOfRange) {
+  static const Tool tool{
+      "counter",
+      {},
+      "Counts",
+      {{"",
+        "Counts.",
+        {integer("--count", 1, 1000, "5", "How many."), integer("--shift", -10, 10, "", "By how much.")},
+        {},
+        &unused}}};
+  const auto parse = [](const std::vector<std::string>& words) -> std::string {
+    std::istringstream in;
+    std::ostringstream out, err;
+    Invocation call("counter", in, out, err);
+    call.declare(tool.verbs[0].options, tool.verbs[0].positionals);
+    if (const auto problem = parseArguments(tool, tool.verbs[0], words, call)) return *problem;
+    const auto shift = call.integer("--shift");
+    return std::to_string(*call.integer("--count")) + " " + (shift ? std::to_string(*shift) : "-");
+  };
+  EXPECT_EQ(parse({}), "5 -");
+  EXPECT_EQ(parse({"--count", "1000", "--shift", "-10"}), "1000 -10");
+  EXPECT_EQ(parse({"--count=1", "--shift=10"}), "1 10");
+  for (const char* value : {"0", "1001", "-1", "12px", "1.0", " 5", "+5", "abc", "99999999999999999999"}) {
+    EXPECT_EQ(parse({"--count", value}),
+              std::string("--count takes a whole number from 1 to 1000, not '") + value + "'");
+  }
+  EXPECT_EQ(parse({"--shift", "11"}), "--shift takes a whole number from -10 to 10, not '11'");
+}
+
 // A verb asking for a name it did not declare has a typo; it stops at once
 // instead of reading as "not given" for ever.
 TEST(ArgumentsDeathTest, AskingForAnUndeclaredNameStops) {

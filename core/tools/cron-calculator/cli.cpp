@@ -88,14 +88,7 @@ int next(Invocation& call) {
     if (!instant) return call.usage("--from takes an ISO 8601 instant such as 2024-03-10T09:00:00Z");
     from = *instant;
   }
-  std::size_t count = 5;
-  if (const auto given = call.option("--count")) {
-    const auto value = std::strtoul(given->c_str(), nullptr, 10);
-    if (given->empty() || given->find_first_not_of("0123456789") != std::string::npos || value < 1 || value > 1000) {
-      return call.usage("--count takes a whole number from 1 to 1000");
-    }
-    count = value;
-  }
+  const auto count = static_cast<std::size_t>(call.integer("--count").value_or(5));
 
   // A prefix zone wins over --zone, as the view's picker gives way to it.
   auto clock =
@@ -159,7 +152,7 @@ const RegisterTool registration({
         {"next",
          "Writes the next run times as ISO 8601 wall times with their offset, one a line.",
          {valued("--from", "INSTANT", "Start after this ISO 8601 instant (default: now)."),
-          valued("--count", "N", "How many runs (default 5)."),
+          integer("--count", 1, 1000, "", "How many runs, 1 to 1000 (default 5)."),
           valued("--zone", "NAME", "An IANA time zone (default: the machine's); a CRON_TZ prefix wins.")},
          {required("LINE")},
          &next},

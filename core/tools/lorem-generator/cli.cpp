@@ -4,7 +4,6 @@
 
 #include "cli/random_option.h"
 #include "cli/registry.h"
-#include "core/lib/text/integer_field.h"
 #include "core/tools/lorem-generator/lorem.h"
 
 namespace brambix::cli {
@@ -18,8 +17,7 @@ int generate(Invocation& call, Kind kind) {
   if (!source) return status;
   lorem_generator::Request request;
   request.kind = kind;
-  request.count = static_cast<int>(text::clampedField(call.option("--count").value_or(""), lorem_generator::kMinCount,
-                                                      lorem_generator::kMaxCount, lorem_generator::startCount(kind)));
+  request.count = static_cast<int>(call.integer("--count").value_or(lorem_generator::startCount(kind)));
   request.json = call.flag("--json");
   const bool text = kind == Kind::Paragraphs || kind == Kind::Sentences || kind == Kind::Words;
   request.loremStart = !(text && call.flag("--no-lorem-start"));
@@ -28,7 +26,9 @@ int generate(Invocation& call, Kind kind) {
 }
 
 std::vector<Option> loremOptions(bool text) {
-  std::vector<Option> options{valued("--count", "N", "How many, 1 to 1000."), flag("--json", "Writes a JSON array.")};
+  std::vector<Option> options{
+      integer("--count", lorem_generator::kMinCount, lorem_generator::kMaxCount, "", "How many, 1 to 1000."),
+      flag("--json", "Writes a JSON array.")};
   if (text) options.push_back(flag("--no-lorem-start", "Does not start with \"Lorem ipsum\"."));
   options.push_back(randomHexOption());
   return options;

@@ -4,7 +4,6 @@
 
 #include "cli/random_option.h"
 #include "cli/registry.h"
-#include "core/lib/text/integer_field.h"
 #include "core/tools/password-generator/password.h"
 
 namespace brambix::cli {
@@ -14,10 +13,7 @@ using password_generator::Settings;
 
 Settings settingsOf(Invocation& call) {
   Settings settings;
-  if (const auto length = call.option("--length")) {
-    settings.length = static_cast<int>(
-        text::clampedField(*length, password_generator::kMinLength, password_generator::kMaxLength, settings.length));
-  }
+  if (const auto length = call.integer("--length")) settings.length = static_cast<int>(*length);
   settings.uppercase = !call.flag("--no-uppercase");
   settings.lowercase = !call.flag("--no-lowercase");
   settings.numbers = !call.flag("--no-numbers");
@@ -42,7 +38,8 @@ int rate(Invocation& call) {
 
 std::vector<Option> settingOptions(bool random) {
   std::vector<Option> options{
-      valued("--length", "N", "Characters, 4 to 64 (default 16)."),
+      integer("--length", password_generator::kMinLength, password_generator::kMaxLength, "",
+              "Characters, 4 to 64 (default 16)."),
       flag("--no-uppercase", "Leaves out A-Z."),
       flag("--no-lowercase", "Leaves out a-z."),
       flag("--no-numbers", "Leaves out 0-9."),

@@ -6,7 +6,6 @@
 
 #include "cli/random_option.h"
 #include "cli/registry.h"
-#include "core/lib/text/integer_field.h"
 #include "core/lib/text/utf16.h"
 #include "core/tools/random-string/random_strings.h"
 
@@ -41,12 +40,8 @@ int generate(Invocation& call, Format format) {
   if (!source) return status;
   random_string::Request request;
   request.format = format;
-  const auto rule = random_string::lengthRule(format);
-  request.length =
-      static_cast<int>(text::clampedField(call.option("--length").value_or(""), rule.min, rule.max, rule.start));
-  const auto count = random_string::kCountRule;
-  request.count =
-      static_cast<int>(text::clampedField(call.option("--count").value_or("5"), count.min, count.max, count.start));
+  request.length = static_cast<int>(call.integer("--length").value_or(random_string::lengthRule(format).start));
+  request.count = static_cast<int>(call.integer("--count").value_or(5));
   request.prefix = text::utf8ToUtf16(call.option("--prefix").value_or(""));
   if (format == Format::Custom) {
     request.typedAlphabet = text::utf8ToUtf16(call.option("--alphabet").value_or(""));
@@ -65,11 +60,17 @@ int generate(Invocation& call, Format format) {
   return kExitOk;
 }
 
-std::vector<Option> stringOptions(bool custom) {
-  std::vector<Option> options{valued("--length", "N", "Characters, or random bytes for hex and base64url."),
-                              valued("--count", "N", "How many strings, 1 to 500 (default 5)."),
-                              valued("--prefix", "P", "Fixed text before each string.")};
-  if (custom) {
+std::vector<Option> stringOptions(Format format) {
+  const auto length = random_string::lengthRule(format);
+  const auto count = random_string::kCountRule;
+  const bool bytes = format == Format::Hex || format == Format::Base64Url;
+  std::vector<Option> options{
+      integer("--length", length.min, length.max, "",
+              std::string(bytes ? "Random bytes, " : "Characters, ") + std::to_string(length.min) + " to " +
+                  std::to_string(length.max) + " (default " + std::to_string(length.start) + ")."),
+      integer("--count", count.min, count.max, "", "How many strings, 1 to 500 (default 5)."),
+      valued("--prefix", "P", "Fixed text before each string.")};
+  if (format == Format::Custom) {
     options.push_back(
         valued("--sets", "lower,upper,digits,symbols", "The character sets (default lower,upper,digits)."));
     options.push_back(valued("--alphabet", "TEXT", "The characters to use; replaces the sets."));
@@ -85,22 +86,22 @@ const RegisterTool registration({
     {
         {"nanoid",
          "Writes Nano IDs.",
-         stringOptions(false),
+         stringOptions(Format::NanoId),
          {},
          [](Invocation& c) { return generate(c, Format::NanoId); }},
         {"custom",
          "Writes strings over chosen sets or a typed alphabet.",
-         stringOptions(true),
+         stringOptions(Format::Custom),
          {},
          [](Invocation& c) { return generate(c, Format::Custom); }},
         {"hex",
          "Writes random bytes as hex.",
-         stringOptions(false),
+         stringOptions(Format::Hex),
          {},
          [](Invocation& c) { return generate(c, Format::Hex); }},
         {"base64url",
          "Writes random bytes as Base64URL without padding.",
-         stringOptions(false),
+         stringOptions(Format::Base64Url),
          {},
          [](Invocation& c) { return generate(c, Format::Base64Url); }},
     },

@@ -47,6 +47,8 @@ TEST(CronCommand, NextRunsInAZoneWithOffsets) {
   EXPECT_EQ(run({"cron", "next", "@reboot"}).err,
             "@reboot runs once when cron starts. It has no time schedule, so there are no next runs to show.\n");
   EXPECT_EQ(run({"cron", "next", "* * * * *", "--from", "yesterday"}).status, 2);
+  for (const char* count : {"0", "1001", "5x"})
+    EXPECT_EQ(run({"cron", "next", "* * * * *", "--count", count}).status, 2);
 }
 
 }  // namespace

@@ -98,14 +98,22 @@ TEST(LoremGenerator, JsonArrayWithTwoSpaceIndentation) {
   EXPECT_TRUE(names[2].is_string());
 }
 
-TEST(LoremCommand, ReadsTheCountAsTheViewDoes) {
+// A count outside 1 to 1000 is refused, never clamped; without one each kind has its own.
+TEST(LoremCommand, ReadsTheCountAndRefusesOneOutOfRange) {
   using cli::testing::run;
   EXPECT_EQ(run({"lorem", "words", "--count", "2", "--random-hex", "00"}).out, "Lorem ipsum\n");
   EXPECT_EQ(run({"lorem", "words", "--count", "2", "--no-lorem-start", "--random-hex", "00"}).out, "lorem lorem\n");
-  EXPECT_EQ(split(run({"lorem", "names", "--count", "5000"}).out, '\n').size(), 1000u);
-  EXPECT_EQ(split(run({"lorem", "urls", "--count", "x"}).out, '\n').size(), 10u);
-  EXPECT_EQ(run({"lorem", "emails", "--count", "0", "--json", "--random-hex", "00"}).out,
+  EXPECT_EQ(split(run({"lorem", "names", "--count", "1000"}).out, '\n').size(), 1000u);
+  EXPECT_EQ(split(run({"lorem", "urls"}).out, '\n').size(), 10u);
+  EXPECT_EQ(run({"lorem", "emails", "--count", "1", "--json", "--random-hex", "00"}).out,
             "[\n  \"aaliyah.ahmed@example.com\"\n]\n");
+  for (const char* count : {"5000", "x", "0"}) {
+    const auto refused = run({"lorem", "names", "--count", count});
+    EXPECT_EQ(refused.status, 2) << count;
+    EXPECT_EQ(refused.err, std::string("brambix lorem: --count takes a whole number from 1 to 1000, not '") + count +
+                               "'. Run 'brambix lorem --help' for usage.\n");
+    EXPECT_EQ(refused.out, "");
+  }
 }
 
 }  // namespace

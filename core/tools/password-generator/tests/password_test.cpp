@@ -51,8 +51,9 @@ TEST(PasswordCommand, GeneratesAndRates) {
   using cli::testing::run;
   auto r = run({"password", "generate", "--length", "4", "--random-hex", "01000000"});
   EXPECT_EQ(r.out, "BBBB\n");
-  r = run({"password", "generate", "--length", "999", "--no-uppercase", "--no-numbers", "--no-symbols"});
+  r = run({"password", "generate", "--length", "64", "--no-uppercase", "--no-numbers", "--no-symbols"});
   EXPECT_EQ(r.out.size(), 65u);
+  for (const char* length : {"999", "3", "16x"}) EXPECT_EQ(run({"password", "generate", "--length", length}).status, 2);
   r = run({"password", "rate", "--length", "11"});
   EXPECT_EQ(r.out, "Fair\n");
   r = run({"password", "generate", "--no-uppercase", "--no-lowercase", "--no-numbers", "--no-symbols"});

@@ -117,17 +117,25 @@ TEST(RandomStringRules, LengthsAndCountAreTheViewsTable) {
             (std::array{count["min"].get<int>(), count["max"].get<int>(), count["start"].get<int>()}));
 }
 
-TEST(RandomStringCommand, WritesStringsAndStatusAndReadsFieldsAsTheView) {
+TEST(RandomStringCommand, WritesStringsAndStatusAndRefusesFieldsOutOfRange) {
   using cli::testing::run;
   auto r = run({"random", "custom", "--alphabet", "ab", "--length", "3", "--count", "2", "--prefix", "id_",
                 "--random-hex", "020301"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "id_abb\nid_abb\n");
   EXPECT_EQ(r.err, "~3 bits \xC2\xB7 2 strings \xC2\xB7 2-character alphabet\n");
-  r = run({"random", "hex", "--length", "abc", "--count", "999"});
+  r = run({"random", "hex", "--count", "500"});
   EXPECT_EQ(r.out.size(), 500u * 33);
-  r = run({"random", "base64url", "--count", "0", "--length", "500"});
+  r = run({"random", "base64url", "--count", "1", "--length", "128"});
   EXPECT_EQ(r.out.size(), 171u + 1);
+  // Each format's range, not clamped: 128 bytes at most for hex, 256 characters for Nano IDs.
+  r = run({"random", "hex", "--length", "129"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "brambix random: --length takes a whole number from 1 to 128, not '129'. Run 'brambix random --help' "
+            "for usage.\n");
+  EXPECT_EQ(run({"random", "nanoid", "--length", "256", "--count", "1"}).out.size(), 257u);
+  for (const char* count : {"0", "501", "abc"}) EXPECT_EQ(run({"random", "nanoid", "--count", count}).status, 2);
   r = run({"random", "custom", "--sets", "symbols,digits", "--count", "1"});
   EXPECT_EQ(r.out.find_first_not_of("0123456789!#$%&()*+,-./:;<=>?@[]^_{|}~\n"), std::string::npos);
   r = run({"random", "custom", "--alphabet", "aaaa"});
