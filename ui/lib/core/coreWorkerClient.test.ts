@@ -59,6 +59,16 @@ describe('CoreWorker', () => {
     expect(await next).toEqual({ ok: true, value: 'b' });
   });
 
+  it('settles waiting calls as cancelled when ended, so callers can tell it from a failure', async () => {
+    const client = newClient();
+    const pending = client.call('libTrimJs', ['x']);
+    expect(client.busy).toBe(true);
+    client.terminate();
+    expect(await pending).toMatchObject({ ok: false, error: { failure: 'cancelled' } });
+    expect(client.busy).toBe(false);
+    expect(FakeWorker.started[0].terminated).toBe(true);
+  });
+
   it('answers pending calls with an error when the worker dies', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const client = newClient();
