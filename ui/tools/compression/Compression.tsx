@@ -1,5 +1,5 @@
 import { ArrowLeftRight, Archive, Download, X } from 'lucide-react';
-import { useCallback, useId, useMemo, useState } from 'react';
+import { useId, useMemo, useState } from 'react';
 import { formatByteSize } from '../../lib/byteSize';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
@@ -26,11 +26,10 @@ import {
   type DecompressFormat,
   type StreamFormat,
 } from './compressionCore';
-import { EXTENSIONS, runCompress, type OutputEncoding } from './compressJob';
-import { runDecompress } from './decompressJob';
+import { COMPRESS_TASK, EXTENSIONS, type OutputEncoding } from './compressJob';
+import { DECOMPRESS_TASK } from './decompressJob';
 import { COMPRESSION_FAQ } from './faq';
 import { saveResult } from './saveResult';
-import { useStreamed } from './useStreamed';
 import './compression.css';
 
 type Direction = 'decompress' | 'compress';
@@ -99,7 +98,7 @@ export function Compression() {
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [read.value],
   );
-  const streamed = useStreamed(job, runDecompress);
+  const streamed = useCoreTask(job, DECOMPRESS_TASK).value;
   const describeRequest = streamed?.ok ? streamed.describe : null;
   const described = useCoreTask(describeRequest, DESCRIBE_TASK).value;
   const live = readRequest !== null;
@@ -119,7 +118,7 @@ export function Compression() {
     () => (direction === 'compress' && settledPlain !== '' ? { text: settledPlain, format: compressFormat, encoding } : null),
     [direction, settledPlain, compressFormat, encoding],
   );
-  const compressed = useStreamed(compressJob, useCallback(runCompress, []));
+  const compressed = useCoreTask(compressJob, COMPRESS_TASK).value;
   const sizes = useMemo(
     () => (compressed ? { original: compressed.originalSize, compressed: compressed.bytes.length } : null),
     [compressed],

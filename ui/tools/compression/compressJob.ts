@@ -1,5 +1,6 @@
 // Compressing text through the engine's streams and writing the bytes as Base64 or hex.
 import { encodeBase64, toHex } from '../../lib/base64';
+import type { CoreTask } from '../../lib/core/useCoreTask';
 import type { StreamFormat } from './compressionCore';
 import { deflate } from './streams';
 
@@ -25,3 +26,5 @@ export async function runCompress(job: CompressJob): Promise<Compressed> {
   const encoded = job.encoding === 'hex' ? await toHex(bytes) : await encodeBase64(bytes);
   return { bytes, encoded, originalSize: original.length };
 }
+
+export const COMPRESS_TASK: CoreTask<CompressJob, Compressed> = { onPage: (job) => runCompress(job) };

@@ -1,4 +1,5 @@
 // Decompressing read input through the engine's streams, then deciding text or binary.
+import type { CoreTask } from '../../lib/core/useCoreTask';
 import type { CompressedInput, DescribeRequest, ReadResult } from './compressionCore';
 import { inflate, strictText } from './streams';
 
@@ -18,3 +19,6 @@ export async function runDecompress(job: DecompressJob, signal: AbortSignal): Pr
   const text = strictText(inflated.output);
   return { ok: true, describe: { input, fileName: job.fileName, outcome: { ok: true, output: inflated.output, text } } };
 }
+
+/** The engine's streams on the page, cancelled when a newer job replaces this one. */
+export const DECOMPRESS_TASK: CoreTask<DecompressJob, DecompressOutcome> = { onPage: runDecompress };
