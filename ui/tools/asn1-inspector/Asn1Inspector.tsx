@@ -12,6 +12,7 @@ import {
   useDebouncedValue,
   useFileChooser,
   useWholeFile,
+  ToolbarSelect,
 } from '../../widgets';
 import { ASN1_TASK, type Asn1Format, type Asn1Input } from './asn1InspectorCore';
 import { Asn1Tree } from './Asn1Tree';
@@ -46,18 +47,7 @@ export function Asn1Inspector() {
 
   const toolbar = (
     <div className="asn1-toolbar">
-      <select
-        className="toolbar-field-select"
-        aria-label="ASN.1 input format"
-        value={format}
-        onChange={(event) => setFormat(event.target.value as Asn1Format)}
-      >
-        {FORMATS.map((choice) => (
-          <option key={choice.value} value={choice.value}>
-            {choice.label}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="ASN.1 input format" value={format} choices={FORMATS} onChange={setFormat} />
       <ToolbarTextButton icon={FolderOpen} onClick={chooser.open}>
         Open file
       </ToolbarTextButton>

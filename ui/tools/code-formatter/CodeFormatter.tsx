@@ -14,6 +14,7 @@ import {
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
+  ToolbarSelect,
 } from '../../widgets';
 import { CODE_FORMATTER_FAQ } from './faq';
 import { DIALECTS, INDENTS, LANGUAGES, languageLabel, MODES, PLACEHOLDERS } from './languages';
@@ -55,18 +56,7 @@ export function CodeFormatter() {
       {mode === 'beautify' && language === 'sql' && (
         <label className="code-formatter-option">
           Dialect
-          <select
-            className="toolbar-field-select"
-            aria-label="SQL dialect"
-            value={dialect}
-            onChange={(event) => setDialect(event.target.value as SqlDialect)}
-          >
-            {DIALECTS.map((entry) => (
-              <option key={entry.value} value={entry.value}>
-                {entry.label}
-              </option>
-            ))}
-          </select>
+          <ToolbarSelect label="SQL dialect" value={dialect} choices={DIALECTS} onChange={setDialect} />
         </label>
       )}
     </>

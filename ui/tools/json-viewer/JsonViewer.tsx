@@ -15,6 +15,7 @@ import {
   useDebouncedValue,
   type CodeTextareaHandle,
   type SegmentedChoice,
+  ToolbarSelect,
 } from '../../widgets';
 import { JSON_VIEWER_FAQ } from './faq';
 import { INPUT_ID, JsonInput } from './JsonInput';
@@ -89,18 +90,7 @@ export function JsonViewer() {
       <Segmented label="Output" choices={OUTPUT_CHOICES} value={mode} onChange={setMode} />
       <label className="json-indent">
         {'Indent '}
-        <select
-          className="toolbar-field-select"
-          aria-label="Indentation"
-          value={indentation}
-          onChange={(event) => setIndentation(event.target.value as Indentation)}
-        >
-          {INDENTATIONS.map((choice) => (
-            <option key={choice.value} value={choice.value}>
-              {choice.label}
-            </option>
-          ))}
-        </select>
+        <ToolbarSelect label="Indentation" value={indentation} choices={INDENTATIONS} onChange={setIndentation} />
       </label>
     </>
   );

@@ -14,6 +14,7 @@ import {
   ToolWorkspace,
   useDebouncedValue,
   type Choice,
+  ToolbarSelect,
 } from '../../widgets';
 import { KEY_GENERATOR_FAQ } from './faq';
 import { KEY_TYPES, type KeyType } from './generate';
@@ -95,18 +96,7 @@ export function KeyPairGenerator() {
 
   const toolbar = (
     <>
-      <select
-        className="toolbar-field-select"
-        aria-label="Key type"
-        value={keyType}
-        onChange={(event) => chooseType(event.target.value as KeyType)}
-      >
-        {KEY_TYPES.map((type) => (
-          <option key={type.value} value={type.value}>
-            {type.label}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="Key type" value={keyType} choices={KEY_TYPES} onChange={chooseType} />
       <ToolbarTextButton icon={RefreshCw} onClick={() => void work.generate(keyType)} disabled={work.generating}>
         Generate
       </ToolbarTextButton>

@@ -13,6 +13,7 @@ import {
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
+  ToolbarSelect,
 } from '../../widgets';
 import { LINE_TOOLS_FAQ } from './faq';
 import { LinesInput, LinesOutput } from './LinesField';
@@ -22,6 +23,10 @@ import { processStatus } from './texts';
 import { useLineJob, type JobPlan } from './useLineJob';
 
 const INPUT_ID = 'line-tools-lines';
+const FILTER_MODES: readonly { value: FilterMode; label: string }[] = [
+  { value: 'keep', label: 'Keep lines' },
+  { value: 'remove', label: 'Remove lines' },
+];
 
 export interface ProcessViewProps {
   modeTabs: ReactNode;
@@ -77,15 +82,7 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
 
   const secondaryToolbar = (
     <div className="line-tools-options">
-      <select
-        aria-label="Filter mode"
-        className="toolbar-field-select"
-        value={options.filter.mode}
-        onChange={(event) => setFilter({ mode: event.target.value as FilterMode })}
-      >
-        <option value="keep">Keep lines</option>
-        <option value="remove">Remove lines</option>
-      </select>
+      <ToolbarSelect label="Filter mode" value={options.filter.mode} choices={FILTER_MODES} onChange={(mode) => setFilter({ mode })} />
       <input
         className="toolbar-field line-tools-filter"
         aria-label="Filter lines"

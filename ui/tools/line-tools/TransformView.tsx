@@ -2,7 +2,7 @@ import { Wand2 } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { regexFailure, regexRunTask } from '../../lib/regex';
-import { CopyButton, EditorPane, EmptyState, NoticeBanner, ToolWorkspace, useDebouncedValue } from '../../widgets';
+import { CopyButton, EditorPane, EmptyState, NoticeBanner, ToolWorkspace, useDebouncedValue, ToolbarSelect } from '../../widgets';
 import { LinesInput, LinesOutput } from './LinesField';
 import { OPERATIONS, type Operation } from './options';
 import { firstFieldName, hasFirstField, hasSecondField, transformStatus } from './texts';
@@ -62,13 +62,7 @@ export function TransformView({ modeTabs, text, onTextChange, fields, onFieldsCh
   const toolbar = (
     <>
       {modeTabs}
-      <select aria-label="Transformation" className="toolbar-field-select" value={operation} onChange={(event) => set({ operation: event.target.value as Operation })}>
-        {OPERATIONS.map((choice) => (
-          <option key={choice.value} value={choice.value}>
-            {choice.label}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="Transformation" value={operation} choices={OPERATIONS} onChange={(next) => set({ operation: next })} />
       {hasFirstField(operation) && (
         <input
           className="toolbar-field line-tools-field"

@@ -1,5 +1,5 @@
 import { FilePlus } from 'lucide-react';
-import { ToolbarTextButton } from '../../widgets';
+import { ToolbarTextButton, ToolbarSelect } from '../../widgets';
 import type { ImagePageSize } from './pdfToolsCore';
 import type { ImageFormat, SaveSettings } from './saving';
 
@@ -15,6 +15,15 @@ export interface PdfToolbarProps {
 }
 
 const DPIS = [72, 150, 300] as const;
+const IMAGE_FORMATS: readonly { value: ImageFormat; label: string }[] = [
+  { value: 'png', label: 'PNG' },
+  { value: 'jpeg', label: 'JPEG' },
+];
+const IMAGE_PAGE_SIZES: readonly { value: ImagePageSize; label: string }[] = [
+  { value: 'image', label: 'Fit image' },
+  { value: 'a4', label: 'A4' },
+  { value: 'letter', label: 'Letter' },
+];
 
 export function PdfToolbar({ settings, hasImages, canSave, onAdd, onAction, onSettings }: PdfToolbarProps) {
   return (
@@ -33,15 +42,7 @@ export function PdfToolbar({ settings, hasImages, canSave, onAdd, onAction, onSe
       </ToolbarTextButton>
       <label className="pdf-toolbar-field">
         Format
-        <select
-          aria-label="Image format"
-          className="toolbar-field-select"
-          value={settings.format}
-          onChange={(event) => onSettings({ ...settings, format: event.target.value as ImageFormat })}
-        >
-          <option value="png">PNG</option>
-          <option value="jpeg">JPEG</option>
-        </select>
+        <ToolbarSelect label="Image format" value={settings.format} choices={IMAGE_FORMATS} onChange={(format) => onSettings({ ...settings, format })} />
       </label>
       <label className="pdf-toolbar-field">
         Resolution
@@ -60,16 +61,12 @@ export function PdfToolbar({ settings, hasImages, canSave, onAdd, onAction, onSe
       {hasImages && (
         <label className="pdf-toolbar-field">
           Image pages
-          <select
-            aria-label="Image page size"
-            className="toolbar-field-select"
+          <ToolbarSelect
+            label="Image page size"
             value={settings.imagePageSize}
-            onChange={(event) => onSettings({ ...settings, imagePageSize: event.target.value as ImagePageSize })}
-          >
-            <option value="image">Fit image</option>
-            <option value="a4">A4</option>
-            <option value="letter">Letter</option>
-          </select>
+            choices={IMAGE_PAGE_SIZES}
+            onChange={(imagePageSize) => onSettings({ ...settings, imagePageSize })}
+          />
         </label>
       )}
     </>

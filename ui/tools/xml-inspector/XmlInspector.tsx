@@ -10,6 +10,7 @@ import {
   ToolbarTextButton,
   ToolWorkspace,
   useDebouncedValue,
+  ToolbarSelect,
 } from '../../widgets';
 import { useXmlInspection, type XmlMode } from './useXmlInspection';
 import './xmlInspector.css';
@@ -50,13 +51,7 @@ export function XmlInspector() {
     <div className="xml-inspector-toolbar">
       <label className="xml-inspector-field">
         Mode
-        <select className="toolbar-field-select" aria-label="XML mode" value={mode} onChange={(event) => setMode(event.target.value as XmlMode)}>
-          {MODES.map((entry) => (
-            <option key={entry.value} value={entry.value}>
-              {entry.label}
-            </option>
-          ))}
-        </select>
+        <ToolbarSelect label="XML mode" value={mode} choices={MODES} onChange={setMode} />
       </label>
       <ToolbarTextButton icon={FileCode2} onClick={() => setText(EXAMPLE)}>
         Example
