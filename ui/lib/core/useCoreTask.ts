@@ -39,8 +39,8 @@ export interface CoreTask<I, T, W = I> {
    * superseded elsewhere (the last result then stays, pending).
    */
   plan?(input: I, signal: AbortSignal): Planned<W, T> | null | Promise<Planned<W, T> | null>;
-  /** Runs on the page's thread with the page's core; throws CoreFailure when the module fails. */
-  page?(core: Core, input: W): T;
+  /** Runs on the page's thread with the page's core, at once or async; throws CoreFailure when the module fails. */
+  page?(core: Core, input: W): T | Promise<T>;
   /** Page work that needs no core: synchronous, or async and cancelled through the signal. */
   onPage?(input: W, signal: AbortSignal): T | Promise<T>;
   /** The view's worker (an entry built on serveTasks or serveCoreTasks) and what to ask it for an input. */
@@ -155,7 +155,16 @@ export function useCoreTask<I, T, W = I>(input: I | null, task: CoreTask<I, T, W
         return;
       }
       try {
-        show(t.page!(core, input as unknown as W));
+        const value = t.page!(core, input as unknown as W);
+        if (isPromise(value)) {
+          keepPending();
+          value.then(
+            (done) => current() && show(done),
+            (error: unknown) => current() && fail(error),
+          );
+        } else {
+          show(value);
+        }
       } catch (error) {
         // A stopped instance has dropped itself from the loader: the next load is a fresh one.
         if (fail(error).failure !== 'unavailable') setCore(null);

@@ -2,7 +2,7 @@
 // signature check out, as the slots of the workspace.
 import { FileKey, PenLine } from 'lucide-react';
 import { useMemo } from 'react';
-import { useLatestAsync } from '../../lib/async/useLatestAsync';
+import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   ClearButton,
   CodeTextarea,
@@ -48,7 +48,7 @@ interface VerifyInput {
   secretIsBase64: boolean;
 }
 
-const runVerification = (input: VerifyInput) => verifyToken(input.token, input.key, { secretIsBase64: input.secretIsBase64 });
+const VERIFICATION = { onPage: (input: VerifyInput) => verifyToken(input.token, input.key, { secretIsBase64: input.secretIsBase64 }) };
 
 export function useDecodeMode(
   inputs: DecodeInputs,
@@ -72,7 +72,7 @@ export function useDecodeMode(
     if (key.trim() === '' && familyOf(alg) !== null) return null;
     return { token, key, secretIsBase64: inputs.secretIsBase64 };
   }, [shown, key, alg, token, inputs.secretIsBase64]);
-  const verification = useLatestAsync(verifyInput, runVerification);
+  const verification = useCoreTask(verifyInput, VERIFICATION);
   const checked = verifyInput && !verification.pending ? verification.value : null;
 
   const keyField =

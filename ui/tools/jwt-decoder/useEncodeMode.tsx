@@ -2,7 +2,7 @@
 // public key out, as the slots of the workspace.
 import { KeyRound, RefreshCw, ScanText } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { useLatestAsync } from '../../lib/async/useLatestAsync';
+import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   CodeBlock,
   CopyButton,
@@ -41,11 +41,13 @@ function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
-const runSigning = (input: SignInput): Promise<Signed> =>
-  signToken(input.header, input.payload, input.key, { secretIsBase64: input.secretIsBase64 }).then(
-    (token): Signed => ({ ok: true, token }),
-    (error: unknown): Signed => ({ ok: false, message: messageOf(error) }),
-  );
+const SIGNING = {
+  onPage: (input: SignInput): Promise<Signed> =>
+    signToken(input.header, input.payload, input.key, { secretIsBase64: input.secretIsBase64 }).then(
+      (token): Signed => ({ ok: true, token }),
+      (error: unknown): Signed => ({ ok: false, message: messageOf(error) }),
+    ),
+};
 
 interface PublicInput {
   alg: string;
@@ -54,8 +56,7 @@ interface PublicInput {
 }
 
 // Any failure shows nothing: the signing error already says what is wrong.
-const runPublicKey = (input: PublicInput) =>
-  publicKeyFor(input.alg, input.privateKey, { kid: input.kid }).catch(() => null);
+const PUBLIC_KEY = { onPage: (input: PublicInput) => publicKeyFor(input.alg, input.privateKey, { kid: input.kid }).catch(() => null) };
 
 export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<EncodeInputs>) => void) {
   const [generating, setGenerating] = useState(false);
@@ -82,7 +83,7 @@ export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<Enc
         : null,
     [header, payload, key, inputs.secretIsBase64],
   );
-  const signing = useLatestAsync(signInput, runSigning);
+  const signing = useCoreTask(signInput, SIGNING);
   const signed = signInput && !signing.pending ? signing.value : null;
   const token = signed?.ok ? signed.token : null;
 
@@ -91,7 +92,7 @@ export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<Enc
     () => (isAsymmetric(alg) && privateKey.trim() !== '' ? { alg, privateKey, kid } : null),
     [alg, privateKey, kid],
   );
-  const derived = useLatestAsync(publicInput, runPublicKey);
+  const derived = useCoreTask(publicInput, PUBLIC_KEY);
   const publicKey = publicInput && !derived.pending ? derived.value : null;
 
   const generate = async () => {
