@@ -40,7 +40,7 @@ function decodeWith(fromBase64: NativeUint8ArrayConstructor['fromBase64'], text:
   if (text.trim() === '') return { ok: false, error: BASE64_EMPTY };
   let data = text.replace(WHITESPACE, '');
   if (!SHAPE.test(data)) return { ok: false, error: BASE64_FORMAT };
-  data = data.replace(/=+$/, '');
+  data = data.replace(/(?<!=)=+$/, '');
   if (data.length % 4 === 1) return { ok: false, error: BASE64_FORMAT };
   // One alphabet as it stands; both mixed are mapped to the standard one.
   const urlSafe = /[-_]/.test(data);

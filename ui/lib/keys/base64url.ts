@@ -21,7 +21,7 @@ export function encodeBase64(bytes: Uint8Array): string {
 
 /** The URL alphabet without padding. */
 export function encodeBase64Url(bytes: Uint8Array): string {
-  return encodeBase64(bytes).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  return encodeBase64(bytes).replace(/\+/g, '-').replace(/\//g, '_').replace(/(?<!=)=+$/, '');
 }
 
 const encoder = new TextEncoder();

@@ -1,5 +1,6 @@
 // Header helpers shared by the Email Reader and the Email Header Analyzer:
 // header lines, encoded words (RFC 2047), address lists, dates, remote content.
+import { nextWhere } from '../nextWhere';
 import { decodeText } from './text';
 
 export interface HeaderLine {
@@ -200,7 +201,7 @@ const ZONES: Record<string, number> = {
   ut: 0, utc: 0, gmt: 0, z: 0, edt: -4, est: -5, cdt: -5, cst: -6, mdt: -6, mst: -7, pdt: -7, pst: -8,
 };
 const DATE_TIME =
-  /^\s*(?:[a-z]{3},?\s*)?(\d{1,2})\s+([a-z]{3})[a-z]*\s+(\d{2,4})\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([+-]\d{4}|[a-z]+)?\s*$/i;
+  /^\s*(?:[a-z]{3},?\s*)?(\d{1,2})\s+([a-z]{3})[a-z]*\s+(\d{2,4})\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*(?:([+-]\d{4}|[a-z]+)\s*)?$/i;
 
 /** An RFC 5322 date-time (comments removed; two-digit years as RFC 5322 reads them), or null. */
 export function parseMailDate(text: string | null | undefined): Date | null {
@@ -232,12 +233,35 @@ export function parseMailDate(text: string | null | undefined): Date | null {
   return Number.isNaN(time) ? null : new Date(time);
 }
 
-const REMOTE_ATTRIBUTE = /\b(?:src|background)\s*=\s*["']?\s*(?:https?:)?\/\//i;
-const REMOTE_SRCSET = /\bsrcset\s*=\s*(?:"[^"]*(?:https?:)?\/\/[^"]*"|'[^']*(?:https?:)?\/\/[^']*'|[^\s>]*(?:https?:)?\/\/)/i;
-const REMOTE_CSS = /url\(\s*["']?\s*https?:/i;
+// Each blank run is read one way only, so that long runs of blanks cost linear time.
+const REMOTE_ATTRIBUTE = /\b(?:src|background)\s*=\s*(?:["']\s*)?(?:https?:)?\/\//i;
+const SRCSET = /\bsrcset\s*=\s*/gi;
+const REMOTE_CSS = /url\(\s*(?:["']\s*)?https?:/i;
+
+/**
+ * Whether a srcset value holds "//": quoted, up to its closing quote; or taken as
+ * unquoted, up to a blank or ">". A scan, not one pattern: values after many
+ * "srcset=" overlap, and a pattern read each of them again to the text's end.
+ */
+function hasRemoteSrcset(html: string): boolean {
+  const valueEnd = nextWhere(html, (at) => html[at] === '>' || /\s/.test(html[at]));
+  const slashes = nextWhere(html, (at) => html.startsWith('//', at));
+  const quoteEnds = { '"': nextWhere(html, (at) => html[at] === '"'), "'": nextWhere(html, (at) => html[at] === "'") };
+  for (const match of html.matchAll(SRCSET)) {
+    const value = match.index + match[0].length;
+    const slash = slashes(value);
+    const quote = html[value];
+    if (quote === '"' || quote === "'") {
+      const close = quoteEnds[quote](value + 1);
+      if (close < html.length && slash + 1 < close) return true;
+    }
+    if (slash + 1 < valueEnd(value)) return true;
+  }
+  return false;
+}
 
 /** Whether the HTML would load anything from the network if it were allowed to. */
 export function hasRemoteContent(html: string): boolean {
-  return REMOTE_ATTRIBUTE.test(html) || REMOTE_SRCSET.test(html) || REMOTE_CSS.test(html);
+  return REMOTE_ATTRIBUTE.test(html) || hasRemoteSrcset(html) || REMOTE_CSS.test(html);
 }
 

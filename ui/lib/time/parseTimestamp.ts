@@ -20,11 +20,13 @@ function inRange(result: TimestampParse): TimestampParse {
 }
 
 const NOW = /^now\b/i;
-// Sign, digits, fraction, unit; then the end or spaces before an offset's sign.
-const UNIX_NUMBER = /^(-?)(\d+)(?:\.(\d+))?\s*(ms|µs|us|ns|s)?(?=$|\s+[+-])/i;
+// Sign, digits, fraction, unit; then the end or spaces before an offset's sign. Without a
+// unit the blanks are taken up to the last one before the sign, each alternative reading
+// them once (one \s* before a lookahead's \s+ rescanned them for every split).
+const UNIX_NUMBER = /^(-?)(\d+)(?:\.(\d+))?(?:\s*(ms|µs|us|ns|s)(?=$|\s+[+-])|\s*$|\s*(?=\s[+-]))/i;
 // One trailing offset group whose terms all carry a unit: " + 1d", " - 1h30m".
 const UNIT_GROUP = new RegExp(`\\s+[+-](?:\\s*\\d+(?:\\.\\d+)?\\s*(?:${OFFSET_UNIT_PATTERN}))+`, 'iy');
-const GROUP_START = /\s+[+-]/g;
+const GROUP_START = /(?<!\s)\s+[+-]/g;
 
 /**
  * Where the trailing offset groups begin, or -1 when the text has none. A group has one sign,
@@ -84,9 +86,9 @@ function normaliseDateText(text: string): string {
   let normal = text.replace(/^(\d{4}-\d{2}-\d{2})\s+(?=\d{1,2}:)/, '$1T');
   if (/^\d{4}-\d{2}-\d{2}T/.test(normal)) {
     normal = normal
-      .replace(/\s*(?:utc|gmt|z)$/i, 'Z')
+      .replace(/(?:(?<!\s)\s+)?(?:utc|gmt|z)$/i, 'Z')
       .replace(/([+-]\d{2})(\d{2})$/, '$1:$2')
-      .replace(/\s+([+-]\d{2}:\d{2})$/, '$1');
+      .replace(/(?<!\s)\s+([+-]\d{2}:\d{2})$/, '$1');
   }
   return normal;
 }

@@ -23,7 +23,7 @@ export function readReleaseNote(path: string, source: string): ReleaseNote | nul
     const lineEnd = newline < 0 ? text.length : newline;
     const line = text.slice(lineStart, lineEnd);
     if (FIRST_LEVEL_HEADING.test(line)) {
-      const title = line.slice(1).trim().replace(/[ \t]+#+$/, '').trim();
+      const title = line.slice(1).trim().replace(/(?<![ \t])[ \t]+#+$/, '').trim();
       let bodyStart = lineEnd;
       while (text[bodyStart] === '\n' || text[bodyStart] === '\r') bodyStart += 1;
       const markdown = (text.slice(0, lineStart) + text.slice(bodyStart)).trim();

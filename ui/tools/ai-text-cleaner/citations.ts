@@ -2,11 +2,12 @@
 // leaving array indexes, link references and the like alone.
 import { mapOutsideInlineCode } from './codeLines';
 
-// Each taken with the blanks right before it.
+// Each taken with the blanks right before it; a blank run is entered only at its start,
+// so a long run without a marker after it is read once.
 const CHAT_MARKER =
-  /([ \t]*)(?::?contentReference\[oaicite:\d{1,4}\](?:\{index=\d{1,4}\})?|\[oaicite:\d{1,4}\](?:\{index=\d{1,4}\})?|【[^【】\n]{0,80}†[^【】\n]{0,80}】|\uE200[^\uE201\n]{0,200}\uE201)/g;
+  /((?:(?<![ \t])[ \t]+)?)(?::?contentReference\[oaicite:\d{1,4}\](?:\{index=\d{1,4}\})?|\[oaicite:\d{1,4}\](?:\{index=\d{1,4}\})?|【[^【】\n]{0,80}†[^【】\n]{0,80}】|\uE200[^\uE201\n]{0,200}\uE201)/g;
 const GROUP = String.raw`\[\d{1,3}(?:[ \t]?[,–-][ \t]?\d{1,3}){0,10}\]`;
-const NUMERIC_RUN = new RegExp(`([ \\t]*)((?:${GROUP}){1,10})`, 'g');
+const NUMERIC_RUN = new RegExp(`((?:(?<![ \\t])[ \\t]+)?)((?:${GROUP}){1,10})`, 'g');
 
 const WORDISH_BEFORE = /[\w$)\]]/;
 const INDEX_BEFORE = /[\d_$)\]]/;

@@ -15,7 +15,7 @@ export function straightenQuotes(text: string): Counted {
 }
 
 const EM_DASH = /[\u2014\u2015]/g;
-const SPACED_EM_DASH = /[ \t]*[\u2014\u2015][ \t]*/g;
+const SPACED_EM_DASH = /(?:(?<![ \t])[ \t]+)?[\u2014\u2015][ \t]*/g;
 
 export function replaceDashes(text: string, style: EmDashStyle): Counted {
   const em =

@@ -8,7 +8,7 @@ export function tidyWhitespace(text: string): Counted {
   for (const raw of text.split('\n')) {
     const ending = raw.endsWith('\r') ? '\r' : '';
     const body = ending ? raw.slice(0, -1) : raw;
-    const trimmed = body.replace(/[ \t]+$/, '');
+    const trimmed = body.replace(/(?<![ \t])[ \t]+$/, '');
     const wasTrimmed = trimmed.length !== body.length;
     if (wasTrimmed) count += 1;
     if (trimmed === '') {

@@ -83,7 +83,7 @@ function firstComment(text: string): string {
 }
 
 const IPV4 = /(?:^|[\s(])((?:\d{1,3}\.){3}\d{1,3})(?=$|[\s)\]])/;
-const BRACKETED = /\[(?:IPv6:)?([^\]\s]+)\]/i;
+const BRACKETED = /\[(?:IPv6:)?([^[\]\s]+)\]/i;
 
 function parseReceived(raw: string): Omit<Hop, 'index' | 'delay'> {
   const semicolon = raw.lastIndexOf(';');
@@ -108,8 +108,10 @@ function parseReceived(raw: string): Omit<Hop, 'index' | 'delay'> {
   return { from: after('from'), ip, by: after('by'), protocol: after('with'), date, raw };
 }
 
-const METHOD_RESULT = /^([a-z][a-z0-9_-]*)\s*=\s*([a-z0-9_-]+)(.*)$/is;
-const PROPERTY = /([a-z0-9_-]+\.[a-z0-9_.-]+)\s*=\s*("[^"]*"|[^\s;]+)/gi;
+// Names start only where a name cannot go on from the left, so a long run of name
+// characters without "=" is read once rather than once from each of its characters.
+const METHOD_RESULT = /^([a-z][a-z0-9_-]*)\s*=\s*([a-z0-9_-]+)(?![a-z0-9_-])(.*)$/is;
+const PROPERTY = /(?<![a-z0-9_.-])([a-z0-9_-]+\.[a-z0-9_.-]+)\s*=\s*("[^"]*"|[^\s;]+)/gi;
 
 function unquote(value: string): string {
   return value.length >= 2 && value.startsWith('"') && value.endsWith('"') ? value.slice(1, -1) : value;
@@ -137,7 +139,7 @@ function parseAuthenticationResults(value: string, source: AuthSource): AuthEntr
 function parseReceivedSpf(value: string): AuthEntry {
   const result = (value.trim().split(/\s+/)[0] ?? '').toLowerCase();
   const props: Record<string, string> = {};
-  for (const pair of value.matchAll(/([a-z][a-z0-9_.-]*)\s*=\s*("[^"]*"|[^\s;]+)/gi)) {
+  for (const pair of value.matchAll(/(?<![a-z0-9_.-])([a-z][a-z0-9_.-]*)\s*=\s*("[^"]*"|[^\s;]+)/gi)) {
     props[pair[1].toLowerCase()] = unquote(pair[2]);
   }
   const results = result ? [{ method: 'spf', result, props, comment: firstComment(value) }] : [];

@@ -11,7 +11,7 @@ export interface JsxProps {
   handlers: number;
 }
 
-const camelName = (name: string) => name.replace(/[-:]+([a-zA-Z0-9])/g, (_, ch: string) => ch.toUpperCase());
+const camelName = (name: string) => name.replace(/(?<![-:])[-:]+([a-zA-Z0-9])/g, (_, ch: string) => ch.toUpperCase());
 
 function eventProp(name: string, code: string): string {
   const event = name.slice(2).toLowerCase();

@@ -23,7 +23,7 @@ function declarations(css: string): string[] {
   return parts;
 }
 
-const camel = (name: string) => name.replace(/-+([a-z0-9])/g, (_, ch: string) => ch.toUpperCase());
+const camel = (name: string) => name.replace(/(?<!-)-+([a-z0-9])/g, (_, ch: string) => ch.toUpperCase());
 
 export function styleKey(property: string): string {
   if (property.startsWith('--')) return property;

@@ -9,7 +9,7 @@ export interface CleanHtml {
 }
 
 const VOID = new Set(['area', 'base', 'br', 'col', 'embed', 'hr', 'img', 'input', 'link', 'meta', 'param', 'source', 'track', 'wbr']);
-const TAG = /<(\/?)([a-zA-Z][\w:-]*)[^>]*?(\/?)>/g;
+const TAG = /<(\/?)([a-zA-Z][\w:-]*)(?![\w:-])[^>]*?(\/?)>/g;
 
 /** Elements a block's HTML leaves open (raw HTML can open a wrapper in one block and close it blocks later). */
 function openedBy(html: string): number {

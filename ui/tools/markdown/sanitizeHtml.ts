@@ -30,7 +30,9 @@ export function sanitizeMarkdownHtml(html: string): HTMLElement {
 }
 
 const REMOTE = /^\s*(?:https?:)?\/\//i;
-const STYLE_URL = /url\(\s*(['"]?)([^'")]*)\1\s*\)/gi;
+// The blanks and the address are each taken whole (the lookahead's capture cannot give
+// characters back), so long runs of blanks are not split every way on a failure.
+const STYLE_URL = /url\(\s*(?!\s)(['"]?)(?=([^'")]*))\2\1\s*\)/gi;
 
 function isRemoteElement(element: Element): boolean {
   for (const name of ['src', 'poster']) {

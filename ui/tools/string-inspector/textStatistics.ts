@@ -133,5 +133,5 @@ export const fallbackSegmentation: Segmentation = {
     }
   },
   words: (text) => text.trim().split(/\s+/).length,
-  sentences: (text) => text.split(/[.!?]+(?:\s+|$)/).filter((piece) => piece.trim() !== '').length,
+  sentences: (text) => text.split(/(?<![.!?])[.!?]+(?:\s+|$)/).filter((piece) => piece.trim() !== '').length,
 };

@@ -10,7 +10,7 @@ function parserMessage(error: Element): string {
     .replace(/\s+/g, ' ')
     .trim()
     .replace(/^This page contains the following errors:\s*/, '')
-    .replace(/\s*Below is a rendering.*$/, '')
+    .replace(/(?:(?<!\s)\s+)?Below is a rendering.*$/, '')
     .trim();
   return text || NOT_WELL_FORMED;
 }

@@ -5,6 +5,7 @@
 import type * as Toml from 'smol-toml';
 import type * as Toon from '@toon-format/toon';
 import { isScalar, parseAllDocuments, stringify as yamlStringify, type Document } from 'yaml';
+import { yamlToData } from '../../lib/yaml/readYaml';
 import { FORMAT_LABEL, type EnvSeparator, type FormatId, type Indent, type ToonDelimiter } from './formats';
 
 export interface ConvertRequest {
@@ -56,8 +57,6 @@ const fail = (message: string, line?: number, column?: number): never => {
   throw new ConversionFailure({ ok: false, message, line, column });
 };
 
-const MAX_ALIAS_EXPANSIONS = 1000;
-
 // ---- readers ----
 
 /** Line and column (1-based) of a UTF-16 offset. */
@@ -73,8 +72,9 @@ export function lineColumnAt(text: string, offset: number): { line: number; colu
   return { line, column: offset - start + 1 };
 }
 
-const JSON_POSITION = /\s*(?:in JSON )?at position (\d+)/;
-const JSON_LINE_COLUMN = /\s*\(?line (\d+) column (\d+)\)?/;
+// Blank runs are entered only at their start, so a long one is read once.
+const JSON_POSITION = /(?:(?<!\s)\s+)?(?:in JSON )?at position (\d+)/;
+const JSON_LINE_COLUMN = /(?:(?<!\s)\s+)?\(?line (\d+) column (\d+)\)?/;
 
 /** "Invalid JSON. " + the engine's message without its position, placed from that position. */
 export function jsonReadFailure(text: string, message: string): Failure {
@@ -120,7 +120,7 @@ function readYamlDocuments(text: string): unknown[] {
   const kept = documents.length === 1 ? documents : documents.filter((document) => !isEmptyDocument(document));
   return kept.map((document) => {
     try {
-      return document.toJS({ maxAliasCount: MAX_ALIAS_EXPANSIONS });
+      return yamlToData(document);
     } catch (error) {
       return fail(error instanceof Error ? error.message.split('\n')[0] : String(error));
     }

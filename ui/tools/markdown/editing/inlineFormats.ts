@@ -1,18 +1,22 @@
-import { lineAt, replaceRange, type TextEdit } from './textEdit';
+import { italicSpans } from './italicSpans';
+import { lineAt, replaceRange, type LineSpan, type TextEdit } from './textEdit';
 
 export type InlineFormat = 'bold' | 'italic' | 'strikethrough' | 'code';
+
+/** A pattern (group 2 the inner text), or a scanner, that finds spans on one line. */
+type SpanFinder = RegExp | ((line: string) => Iterable<LineSpan>);
 
 interface FormatRule {
   marker: string;
   placeholder: string;
-  /** Existing spans on a line; group 2 is the inner text, group 1 the marker used. */
-  spans: RegExp;
+  /** Existing spans on a line (a pattern's group 1 is the marker used). */
+  spans: SpanFinder;
 }
 
 export const INLINE_FORMATS: Record<InlineFormat, FormatRule> = {
   bold: { marker: '**', placeholder: 'bold text', spans: /(\*\*|__)(.+?)\1/g },
   // A single marker that does not touch a word character or a doubled marker.
-  italic: { marker: '_', placeholder: 'italic text', spans: /(?<![\w*_])([*_])(?![*_\s])(.+?)(?<![*_\s])\1(?![\w*_])/g },
+  italic: { marker: '_', placeholder: 'italic text', spans: italicSpans },
   strikethrough: { marker: '~~', placeholder: 'strikethrough text', spans: /(~~)(.+?)~~/g },
   code: { marker: '`', placeholder: 'code', spans: /(`)([^`]+)`/g },
 };
@@ -26,18 +30,24 @@ export interface Span {
   inner: string;
 }
 
-/** Spans matching a pattern on the selection's line that hold the whole selection. */
-export function enclosingSpan({ text, start, end }: TextEdit, pattern: RegExp, accept: (m: RegExpExecArray) => boolean = () => true): Span | null {
-  const { from, line } = lineAt(text, start);
-  if (end > from + line.length) return null;
+function* patternSpans(line: string, pattern: RegExp): Iterable<LineSpan> {
   // The d flag gives each group's offsets, so an empty inner text is placed exactly.
   for (const match of line.matchAll(new RegExp(pattern.source, 'gd'))) {
-    const spanFrom = from + match.index;
-    const spanTo = spanFrom + match[0].length;
-    if (start < spanFrom || end > spanTo || !accept(match)) continue;
-    const inner = match[2];
-    const innerFrom = from + (match.indices as RegExpIndicesArray)[2][0];
-    return { from: spanFrom, to: spanTo, innerFrom, innerTo: innerFrom + inner.length, inner };
+    const innerIndex = (match.indices as RegExpIndicesArray)[2][0];
+    yield { index: match.index, end: match.index + match[0].length, innerIndex, inner: match[2] };
+  }
+}
+
+/** Spans on the selection's line (a pattern's matches, or a scanner's) that hold the whole selection. */
+export function enclosingSpan({ text, start, end }: TextEdit, spans: SpanFinder): Span | null {
+  const { from, line } = lineAt(text, start);
+  if (end > from + line.length) return null;
+  for (const span of spans instanceof RegExp ? patternSpans(line, spans) : spans(line)) {
+    const spanFrom = from + span.index;
+    const spanTo = from + span.end;
+    if (start < spanFrom || end > spanTo) continue;
+    const innerFrom = from + span.innerIndex;
+    return { from: spanFrom, to: spanTo, innerFrom, innerTo: innerFrom + span.inner.length, inner: span.inner };
   }
   return null;
 }

@@ -1,12 +1,12 @@
+import { inlineLinks } from '../../../lib/markdown/inlineLinks';
 import { enclosingSpan, unwrapSpan } from './inlineFormats';
 import { replaceRange, type TextEdit } from './textEdit';
 
-const LINK_OR_IMAGE = /(!?)\[([^\]\n]*)\]\(([^)\n]*)\)/g;
 const URL_LIKE = /^(?:https?:\/\/|mailto:|\/|\.\/|\.\.\/)\S*$/;
 
 /** The link (or image) whose text the selection lies in. */
 export function enclosingLink(edit: TextEdit, image: boolean) {
-  return enclosingSpan(edit, LINK_OR_IMAGE, (match) => (match[1] === '!') === image);
+  return enclosingSpan(edit, (line) => inlineLinks(line).filter((link) => link.image === image));
 }
 
 export function toggleLink(edit: TextEdit, image: boolean): TextEdit {

@@ -5,6 +5,14 @@ export interface TextEdit {
   end: number;
 }
 
+/** A span found on one line, in offsets of the line, with its inner text. */
+export interface LineSpan {
+  index: number;
+  end: number;
+  innerIndex: number;
+  inner: string;
+}
+
 export interface LineRange {
   /** Offset of the first touched line's start. */
   from: number;
