@@ -2,7 +2,7 @@
 // Aliases are expanded at most 1000 times (an alias bomb stops with an error), and
 // errors carry the line and column the parser gives. On request integers come as
 // BigInt (exact beyond 2^53) and the parsed document is kept for node source ranges.
-import { parseDocument, type Document } from 'yaml';
+import { isCollection, isMap, isPair, isSeq, LineCounter, parseDocument, type Document } from 'yaml';
 
 export interface YamlOptions {
   /** Integers as BigInt instead of numbers. */
@@ -24,18 +24,44 @@ function yamlError(message: string, line?: number, column?: number): YamlRead {
   return { ok: false, message: `Invalid YAML. ${first}`, line, column };
 }
 
+// A mapping key that is itself a collection becomes its YAML text, written again for
+// every such key around it: 400 nested "{" took 17 s, so deeper key nesting is refused.
+const MAX_KEY_NESTING = 64;
+const KEYS_TOO_DEEP = 'Invalid YAML. Mapping keys that are collections nest too deeply.';
+
+/** How deep collections used as mapping keys nest inside one another (iterative: data can be deep). */
+function keyNesting(document: Document): number {
+  let deepest = 0;
+  const stack: [unknown, number][] = [[document.contents, 0]];
+  while (stack.length > 0) {
+    const [node, depth] = stack.pop() as [unknown, number];
+    if (isPair(node)) {
+      const keyDepth = isCollection(node.key) ? depth + 1 : depth;
+      deepest = Math.max(deepest, keyDepth);
+      stack.push([node.key, keyDepth], [node.value, depth]);
+    } else if (isMap(node) || isSeq(node)) {
+      for (const item of node.items) stack.push([item, depth]);
+    }
+  }
+  return deepest;
+}
+
 export function readYaml(text: string, options: YamlOptions = {}): YamlRead {
   let document: Document;
+  // Only the first error is shown, so only it is placed: the library's prettyErrors places
+  // every error by reading the text, and 66,000 errors on one long line took a minute.
+  const lines = new LineCounter();
   try {
-    document = parseDocument(text, { version: '1.2', intAsBigInt: options.bigInts ?? false, prettyErrors: true });
+    document = parseDocument(text, { version: '1.2', intAsBigInt: options.bigInts ?? false, prettyErrors: false, lineCounter: lines });
   } catch (error) {
     return yamlError(error instanceof Error ? error.message : String(error));
   }
   const [error] = document.errors;
   if (error) {
-    const position = error.linePos?.[0];
-    return yamlError(error.message, position?.line, position?.col);
+    const position = lines.linePos(error.pos[0]);
+    return yamlError(error.message, position.line, position.col);
   }
+  if (keyNesting(document) > MAX_KEY_NESTING) return { ok: false, message: KEYS_TOO_DEEP };
   try {
     const value = document.toJS({ maxAliasCount: MAX_ALIAS_EXPANSIONS });
     return { ok: true, value, empty: document.contents === null, document: options.keepDocument ? document : undefined };
