@@ -5,20 +5,19 @@
 
 #include <charconv>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace brambix::cli {
 
+// Every text is a string literal's view, so that a verb's declaration is a constant
+// table: a start of the command builds no strings, however many tools it holds.
 struct Option {
-  std::string name;   // "--indent"
-  std::string value;  // what it takes, shown in help ("2|4|tab", "PATH"); empty: a flag
-  std::string help;
-  std::vector<std::string> allowed;  // the closed set of values; empty: any value
-  std::string fallback;              // the value when the option is not given; empty: none
-  std::string refusal;               // set: the option is refused with this problem, and help omits it
+  std::string_view name;   // "--indent"
+  std::string_view value;  // what it takes, shown in help ("2|4|tab", "PATH"); empty: a flag
+  std::string_view help;
+  std::string_view allowed;   // the closed set of values, "|" between them; empty: any value
+  std::string_view fallback;  // the value when the option is not given; empty: none
+  std::string_view refusal;   // set: the option is refused with this problem, and help omits it
   struct Range {
     long long min;
     long long max;
@@ -27,25 +26,25 @@ struct Option {
 };
 
 // --url-safe: present or not.
-inline Option flag(std::string name, std::string help) { return {std::move(name), {}, std::move(help), {}, {}, {}}; }
+constexpr Option flag(std::string_view name, std::string_view help) { return {name, {}, help, {}, {}, {}, {}}; }
 
 // --type MIME, or --type=MIME.
-inline Option valued(std::string name, std::string value, std::string help) {
-  return {std::move(name), std::move(value), std::move(help), {}, {}, {}};
+constexpr Option valued(std::string_view name, std::string_view value, std::string_view help) {
+  return {name, value, help, {}, {}, {}, {}};
 }
 
-// --indent 2|4|tab: one of a closed set, with the value used when it is not given.
-inline Option choice(std::string name, std::vector<std::string> allowed, std::string fallback, std::string help) {
-  std::string shown;
-  for (const auto& value : allowed) shown += (shown.empty() ? "" : "|") + value;
-  return {std::move(name), std::move(shown), std::move(help), std::move(allowed), std::move(fallback), {}};
+// --indent 2|4|tab: one of a closed set ("2|4|tab"), with the value used when it is not given.
+constexpr Option choice(std::string_view name, std::string_view allowed, std::string_view fallback,
+                        std::string_view help) {
+  return {name, allowed, help, allowed, fallback, {}, {}};
 }
 
 // --count N: a whole number from `min` to `max`. Any other value, out of range
 // or not a number at all, is a usage error that names the range; nothing is
 // clamped or replaced quietly. `fallback` ("" for none) is used when not given.
-inline Option integer(std::string name, long long min, long long max, std::string fallback, std::string help) {
-  return {std::move(name), "N", std::move(help), {}, std::move(fallback), {}, Option::Range{min, max}};
+constexpr Option integer(std::string_view name, long long min, long long max, std::string_view fallback,
+                         std::string_view help) {
+  return {name, "N", help, {}, fallback, {}, Option::Range{min, max}};
 }
 
 // The whole number written in full ("12", "-3"; not "12x", " 5" or "1.0").
@@ -59,21 +58,21 @@ inline std::optional<long long> readWholeNumber(std::string_view word) {
 
 // An option that is known only to be refused with a reason (a secret on the
 // command line, say), so that the user learns why rather than "unknown option".
-inline Option refused(std::string name, std::string problem) {
-  return {std::move(name), {}, {}, {}, {}, std::move(problem)};
+constexpr Option refused(std::string_view name, std::string_view problem) {
+  return {name, {}, {}, {}, {}, problem, {}};
 }
 
 struct Positional {
   enum class Count { One, Optional, Many };
-  std::string name;  // "FILE", "QUERY"
+  std::string_view name;  // "FILE", "QUERY"
   Count count = Count::Optional;
 };
 
-inline Positional required(std::string name) { return {std::move(name), Positional::Count::One}; }
-inline Positional optionalArgument(std::string name) { return {std::move(name), Positional::Count::Optional}; }
-inline Positional repeated(std::string name) { return {std::move(name), Positional::Count::Many}; }
+constexpr Positional required(std::string_view name) { return {name, Positional::Count::One}; }
+constexpr Positional optionalArgument(std::string_view name) { return {name, Positional::Count::Optional}; }
+constexpr Positional repeated(std::string_view name) { return {name, Positional::Count::Many}; }
 
 // FILE, or standard input when it is missing or "-": most verbs' only positional.
-inline Positional inputFile() { return optionalArgument("FILE"); }
+constexpr Positional inputFile() { return optionalArgument("FILE"); }
 
 }  // namespace brambix::cli

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/registry.h"
+#include "core/lib/json/reply_writer.h"
 #include "core/tools/text-compare/line_compare.h"
 #include "core/tools/text-compare/text_lines.h"
 #include "core/tools/text-compare/unified_patch.h"
@@ -46,52 +47,54 @@ int patch(Invocation& call) {
   return kExitOk;
 }
 
-void appendStats(std::string& out, const char* name, const TextStats& stats) {
-  out += std::string("  \"") + name + "\": {\n    \"lines\": " + std::to_string(stats.lines) +
-         ",\n    \"characters\": " + std::to_string(stats.characters) +
-         ",\n    \"words\": " + std::to_string(stats.words) + ",\n    \"bytes\": " + std::to_string(stats.bytes) +
-         "\n  }";
+void writeStats(json::ReplyWriter& out, const char* name, const TextStats& stats) {
+  out.key(name).beginObject(json::ReplyWriter::Lines);
+  out.key("lines").number(stats.lines);
+  out.key("characters").number(stats.characters);
+  out.key("words").number(stats.words);
+  out.key("bytes").number(stats.bytes).endObject();
 }
 
 int stats(Invocation& call) {
   Compared c;
   if (auto failure = compareFiles(call, c)) return call.failure(*failure);
   const LineCounts& n = c.comparison.counts;
-  std::string out = "{\n  \"similarity\": " + std::to_string(c.comparison.similarity) +
-                    ",\n  \"equal\": " + (c.comparison.identical ? "true" : "false") +
-                    ",\n  \"added\": " + std::to_string(n.added) + ",\n  \"removed\": " + std::to_string(n.removed) +
-                    ",\n  \"modified\": " + std::to_string(n.modified) +
-                    ",\n  \"unchanged\": " + std::to_string(n.unchanged) + ",\n";
-  appendStats(out, "original", textStats(c.original));
-  out += ",\n";
-  appendStats(out, "modifiedText", textStats(c.modified));
-  out += "\n}\n";
-  call.write(out);
+  json::ReplyWriter out(json::ReplyWriter::Layout::Readable);
+  out.beginObject(json::ReplyWriter::Lines);
+  out.key("similarity").number(c.comparison.similarity);
+  out.key("equal").boolean(c.comparison.identical);
+  out.key("added").number(n.added).key("removed").number(n.removed);
+  out.key("modified").number(n.modified);
+  out.key("unchanged").number(n.unchanged);
+  writeStats(out, "original", textStats(c.original));
+  writeStats(out, "modifiedText", textStats(c.modified));
+  out.endObject();
+  call.write(out.text() + "\n");
   return kExitOk;
 }
 
-std::vector<Option> compareOptions() {
-  return {flag("--ignore-whitespace", "Treat runs of whitespace as one space and ignore it at line ends."),
-          flag("--ignore-case", "Compare lines lower-cased.")};
-}
+const std::initializer_list<Option> compareOptions = {
+    flag("--ignore-whitespace", "Treat runs of whitespace as one space and ignore it at line ends."),
+    flag("--ignore-case", "Compare lines lower-cased.")};
 
-const RegisterTool registration({
+const Tool tool{
     "diff",
     {"text-compare"},
     "Text Compare: line differences of two files",
     {
         {"",
          "Writes the unified patch that turns ORIGINAL into MODIFIED (nothing when they match).",
-         compareOptions(),
+         compareOptions,
          {required("ORIGINAL"), required("MODIFIED")},
          &patch},
         {"stats",
          "Writes the comparison's figures and both texts' statistics as JSON.",
-         compareOptions(),
+         compareOptions,
          {required("ORIGINAL"), required("MODIFIED")},
          &stats},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli
