@@ -18,9 +18,8 @@ std::string written(ReplyWriter::Layout layout) {
 }
 
 TEST(ReplyWriter, WritesCompactForTheInterfaceAndReadableForPeople) {
-  EXPECT_EQ(written(ReplyWriter::Layout::Compact),
-            R"({"name":"a \"b\"\n","count":3,"ok":true,"none":null,"empty":[],)"
-            R"("rows":[{"index":1,"tags":["x","y"]},{}],"last":null})");
+  EXPECT_EQ(written(ReplyWriter::Layout::Compact), R"({"name":"a \"b\"\n","count":3,"ok":true,"none":null,"empty":[],)"
+                                                   R"("rows":[{"index":1,"tags":["x","y"]},{}],"last":null})");
   EXPECT_EQ(written(ReplyWriter::Layout::Readable),
             "{\n"
             "  \"name\": \"a \\\"b\\\"\\n\",\n"
