@@ -14,9 +14,11 @@
 #   bash scripts/fuzz.sh --each 120           # a campaign: 120 s each
 #   bash scripts/fuzz.sh --target reader_fuzz --seconds 300
 #   bash scripts/fuzz.sh --target reader_fuzz --merge   # then keep new seeds
+#   bash scripts/fuzz.sh --seconds 0 --merge            # keep what earlier runs found
 #
 # --merge minimises each target's grown corpus into its committed seed folder,
-# adding only inputs that reach coverage the seeds do not.
+# adding only inputs that reach code (edges) the seeds do not; --seconds 0 skips
+# the fuzzing, so only what earlier runs grew is merged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,8 +38,12 @@ while (($#)); do
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
-if [ -n "$seconds" ] && ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+if [ -n "$seconds" ] && ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
   echo "--seconds takes a whole number of seconds, not '$seconds'" >&2
+  exit 2
+fi
+if [ "$seconds" = 0 ] && ((!merge)); then
+  echo "--seconds 0 fuzzes nothing: it goes with --merge" >&2
   exit 2
 fi
 
@@ -90,9 +96,11 @@ for line in "${targets[@]}"; do
            -print_final_stats=1 -artifact_prefix="$findings/")
   dictionary=$folder/${name%_fuzz}.dict
   [ -f "$dictionary" ] && options+=(-dict="$dictionary")
-  echo "== fuzzing $name for ${seconds}s"
   status=0
-  "$out/bin/$name" "${options[@]}" "$work" "$folder/corpus" >"$log" 2>&1 || status=$?
+  if ((seconds > 0)); then
+    echo "== fuzzing $name for ${seconds}s"
+    "$out/bin/$name" "${options[@]}" "$work" "$folder/corpus" >"$log" 2>&1 || status=$?
+  fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   # The last status line ("#N DONE cov: C ft: F ...") has the final coverage.
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
@@ -104,7 +112,8 @@ for line in "${targets[@]}"; do
     echo "== $name: a finding (log $log, input in $findings/)" >&2
     failed+=("$name")
   elif ((merge)); then
-    "$out/bin/$name" -merge=1 -max_len=4096 -timeout=5 -rss_limit_mb=2048 \
+    # Edges only (no hit counts): an input is kept for code the seeds never reach.
+    "$out/bin/$name" -merge=1 -use_counters=0 -max_len=4096 -timeout=5 -rss_limit_mb=2048 \
       "$folder/corpus" "$work" >"$out/logs/$name.merge.log" 2>&1
     echo "== merged $name: $(grep -o 'MERGE-OUTER: [0-9]* new files' "$out/logs/$name.merge.log" || echo 'see log')"
   fi
