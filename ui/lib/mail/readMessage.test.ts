@@ -66,4 +66,18 @@ describe('readMessage', () => {
     expect(result.message.subject).toBe('café');
     expect(result.message.attachments.map((attachment) => attachment.name)).toEqual(['message-1.eml']);
   });
+
+  it('splits multiparts down to depth 23 and keeps the one at depth 24 whole', () => {
+    // `levels` multiparts inside each other, the message itself the first, around a text part.
+    const nested = (levels: number) =>
+      'Subject: deep\n' +
+      Array.from({ length: levels }, (_, i) => `Content-Type: multipart/mixed; boundary=b${i}\n\n--b${i}\n`).join('') +
+      '\nleaf\n';
+    const split = readMessage(core, utf8(nested(24)));
+    if (!split.ok) throw new Error(split.error);
+    expect([split.message.text.trim(), split.message.attachments.length]).toEqual(['leaf', 0]);
+    const whole = readMessage(core, utf8(nested(25)));
+    if (!whole.ok) throw new Error(whole.error);
+    expect([whole.message.text, whole.message.attachments.map((attachment) => attachment.mimeType)]).toEqual(['', ['multipart/mixed']]);
+  });
 });
