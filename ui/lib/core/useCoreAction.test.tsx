@@ -62,7 +62,10 @@ describe('useCoreAction', () => {
     let finish: () => void = () => {};
     const { result, unmount } = renderHook(() => useCoreAction(() => new Promise<string>((done) => (finish = () => done('late')))));
     await act(async () => {});
-    const answer = result.current.run();
+    let answer: Promise<ActionOutcome<string>> | null = null;
+    await act(async () => {
+      answer = result.current.run();
+    });
     unmount();
     finish();
     expect(await answer).toEqual({ ok: false, failure: CORE_CANCELLED });

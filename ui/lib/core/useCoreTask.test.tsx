@@ -194,6 +194,20 @@ describe('useCoreTask', () => {
   });
 });
 
+describe('useCoreTask with an async core step', () => {
+  it('keeps the last result pending until the async step answers', async () => {
+    const finishes: ((value: string) => void)[] = [];
+    const task: CoreTask<string, string> = { page: (_core, input) => new Promise((finish) => finishes.push((value) => finish(`${value}:${input}`))) };
+    const { result, change } = await renderTask(task, 'one');
+    await act(async () => finishes[0]('done'));
+    expect(result.current).toEqual({ value: 'done:one', pending: false, failure: null });
+    change('two');
+    expect(result.current).toEqual({ value: 'done:one', pending: true, failure: null });
+    await act(async () => finishes[1]('done'));
+    expect(result.current).toEqual({ value: 'done:two', pending: false, failure: null });
+  });
+});
+
 describe('useCoreTask without the core', () => {
   it('shows synchronous page work in the same render and never loads the core', async () => {
     const loads = vi.fn(async () => newCore());
