@@ -8,10 +8,11 @@ export const HOSTILE_LENGTH = 200_000;
 
 /**
  * A bound on one call with a 200,000-character input, far above what a linear
- * reader needs even on a loaded machine and far below what a quadratic one takes
- * (about 2·10^10 steps: tens of seconds).
+ * reader needs even on a loaded machine (the YAML library's slowest took 1.5 s
+ * alone) and below what a quadratic one takes (about 2·10^10 steps: the ones
+ * found took 17 to 90 s).
  */
-export const GENEROUS_BOUND_MS = 3_000;
+export const GENEROUS_BOUND_MS = 10_000;
 
 const HOSTILE_PIECES = [
   '\uD800', '\uDFFF', '\uDBFF\uDFFF', '\u0000', '\u0007', '\u001B', '\u007F', '\u0085', '\u2028', '\uFEFF', '\r', '\n',
