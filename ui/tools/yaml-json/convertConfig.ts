@@ -4,7 +4,7 @@
 // tool's worker with the same code; the caller hands in what is loaded.
 import type * as Toml from 'smol-toml';
 import type * as Toon from '@toon-format/toon';
-import { isScalar, parseAllDocuments, stringify as yamlStringify, type Document } from 'yaml';
+import { isScalar, LineCounter, parseAllDocuments, stringify as yamlStringify, type Document } from 'yaml';
 import { FORMAT_LABEL, type EnvSeparator, type FormatId, type Indent, type ToonDelimiter } from './formats';
 
 export interface ConvertRequest {
@@ -106,16 +106,20 @@ function isEmptyDocument(document: Document): boolean {
 }
 
 function readYamlDocuments(text: string): unknown[] {
-  const stream = parseAllDocuments(text, { version: '1.2', prettyErrors: true });
+  // Only a first error is shown, so only it is placed: prettyErrors placed every error by
+  // reading the text, and 66,000 errors on one long line took half a minute.
+  const lines = new LineCounter();
+  const stream = parseAllDocuments(text, { version: '1.2', prettyErrors: false, lineCounter: lines });
+  const place = (error: { pos: [number, number] }) => lines.linePos(error.pos[0]);
   if ('empty' in stream) {
     const [error] = stream.errors;
-    if (error) fail(error.message.split('\n')[0].replace(YAML_POSITION, ''), error.linePos?.[0].line, error.linePos?.[0].col);
+    if (error) fail(error.message.split('\n')[0].replace(YAML_POSITION, ''), place(error).line, place(error).col);
     return [];
   }
   const documents = stream;
   for (const document of documents) {
     const [error] = document.errors;
-    if (error) fail(error.message.split('\n')[0].replace(YAML_POSITION, ''), error.linePos?.[0].line, error.linePos?.[0].col);
+    if (error) fail(error.message.split('\n')[0].replace(YAML_POSITION, ''), place(error).line, place(error).col);
   }
   // Empty documents count only when the stream is that one document ("---" alone reads as null).
   const kept = documents.length === 1 ? documents : documents.filter((document) => !isEmptyDocument(document));
