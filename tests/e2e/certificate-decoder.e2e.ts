@@ -28,3 +28,19 @@ test('a binary certificate file opens as PEM text', async ({ page }) => {
   await expect(panel.getByRole('textbox', { name: 'PEM input' })).toHaveValue(/^-----BEGIN CERTIFICATE-----/);
   await expect(panel.getByRole('region', { name: 'Certificate' })).toContainText('leaf.example.test');
 });
+
+test('an Ed448 link the engine cannot check shows as not checked, and a later bad link fails', async ({ page }) => {
+  const panel = await openTool(page, 'certificate-decoder');
+  const input = panel.getByRole('textbox', { name: 'PEM input' });
+  const decoded = panel.getByRole('region', { name: 'Decoded' });
+  // Chromium, like WebKit, has no Ed448: the link shows as not checked rather than failed.
+  await input.fill([fixture('ed448-root.pem'), fixture('ed448-int.pem'), fixture('ed448-leaf.pem')].join('\n'));
+  await expect(decoded.getByRole('region', { name: 'Chain' })).toContainText(
+    'Link 1 → 2 not checked: this signature algorithm is not supported here',
+  );
+  await expect(decoded.getByRole('region', { name: 'Intermediate' })).toContainText('Ed448');
+  await input.fill([fixture('ed448-leaf.pem'), fixture('ed448-int.pem'), fixture('ed448-other-root.pem')].join('\n'));
+  await expect(decoded.getByRole('region', { name: 'Chain' })).toContainText('Link 2 → 3 fails: the signature does not verify');
+  await input.fill(fixture('ed448.pem'));
+  await expect(decoded.getByRole('region', { name: 'Certificate' })).toContainText('Self-signed');
+});

@@ -1,6 +1,8 @@
 // Decoding fixtures made once with openssl: an EC root and intermediate, an RSA leaf
 // with every extension the tool reads, RSA-PSS and Ed25519 self-signed certificates
-// and a request. The Base64 codec runs on the real core (bash scripts/build.sh wasm).
+// and a request; an Ed448 intermediate between an EC root and an EC leaf, a second root
+// under the first one's name with another key, and a self-signed Ed448 certificate. The
+// Base64 codec runs on the real core (bash scripts/build.sh wasm).
 import { readFileSync } from 'node:fs';
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Core } from '../../lib/core/loadCore';
@@ -21,6 +23,7 @@ const { exportJson } = await import('./exportJson');
 
 const fixture = (name: string) => readFileSync(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
 const [root, int, leaf, pss, ed25519, request] = ['root.pem', 'int.pem', 'leaf.pem', 'rsa-pss.pem', 'ed25519.pem', 'leaf-request.pem'].map(fixture);
+const [ed448, ed448Root, ed448OtherRoot, ed448Int, ed448Leaf] = ['ed448.pem', 'ed448-root.pem', 'ed448-other-root.pem', 'ed448-int.pem', 'ed448-leaf.pem'].map(fixture);
 const body = (pem: string) => pem.replace(/-----[^-]+-----/g, '').replace(/\s/g, '');
 
 async function decoded(text: string) {
@@ -30,6 +33,21 @@ async function decoded(text: string) {
 }
 
 
+/** Runs `check` in an engine without Ed448, as Chromium and WebKit are: importing an Ed448 key fails. */
+async function withoutEd448<T>(check: () => Promise<T>): Promise<T> {
+  const importKey = crypto.subtle.importKey.bind(crypto.subtle);
+  const spy = vi.spyOn(crypto.subtle, 'importKey').mockImplementation(((...args: Parameters<SubtleCrypto['importKey']>) => {
+    const algorithm = args[2] as { name?: string; namedCurve?: string } | string;
+    const names = typeof algorithm === 'string' ? [algorithm] : [algorithm.name, algorithm.namedCurve];
+    if (names.some((name) => /^(Ed448|EdDSA)$/i.test(name ?? ''))) return Promise.reject(new DOMException('Unrecognized name.', 'NotSupportedError'));
+    return importKey(...args);
+  }) as SubtleCrypto['importKey']);
+  try {
+    return await check();
+  } finally {
+    spy.mockRestore();
+  }
+}
 
 describe('decodeCertificates', () => {
   it('puts a chain pasted root first in order and verifies every link', async () => {
@@ -83,6 +101,34 @@ describe('decodeCertificates', () => {
     const [first, second] = (await decoded([pss, ed25519].join('\n'))).certificates;
     expect([first.publicKey, first.signatureAlgorithm, first.selfSigned]).toEqual(['RSA-PSS 2048', 'RSA-PSS with SHA-256', true]);
     expect([second.publicKey, second.signatureAlgorithm, second.selfSigned]).toEqual(['Ed25519', 'Ed25519', true]);
+  });
+
+  it('shows an Ed448 signature the engine cannot check as not checked, and reports the bad link after it', async () => {
+    await withoutEd448(async () => {
+      const chain = await decoded([ed448Root, ed448Int, ed448Leaf].join('\n'));
+      expect(chain.certificates.map((c) => c.title)).toEqual(['Leaf', 'Intermediate', 'Root']);
+      expect(chain.chain?.links.map((l) => l.signatureValid)).toEqual([null, true]);
+      expect(chain.chain?.message).toBe('Link 1 → 2 not checked: this signature algorithm is not supported here');
+      expect(JSON.parse(exportJson(chain)).chain.links[0].signatureValid).toBeNull();
+
+      const forged = await decoded([ed448Leaf, ed448Int, ed448OtherRoot].join('\n'));
+      expect(forged.chain?.links.map((l) => l.signatureValid)).toEqual([null, false]);
+      expect(forged.chain?.message).toBe('Link 2 → 3 fails: the signature does not verify');
+
+      const [self] = (await decoded(ed448)).certificates;
+      expect([self.publicKey, self.signatureAlgorithm, self.selfSigned]).toEqual(['Ed448', 'Ed448', true]);
+    });
+  });
+
+  it('verifies Ed448 where the engine has it, and names the key and signature Ed448', async () => {
+    const chain = await decoded([ed448Root, ed448Int, ed448Leaf].join('\n'));
+    expect(chain.chain?.links.map((l) => l.signatureValid)).toEqual([true, true]);
+    expect(chain.chain?.message).toBe('Chain links verify');
+    expect([chain.certificates[0].signatureAlgorithm, chain.certificates[1].publicKey]).toEqual(['Ed448', 'Ed448']);
+    const forged = await decoded([ed448Leaf, ed448Int, ed448OtherRoot].join('\n'));
+    expect(forged.chain?.message).toBe('Link 2 → 3 fails: the signature does not verify');
+    const [self] = (await decoded(ed448)).certificates;
+    expect([self.publicKey, self.signatureAlgorithm, self.selfSigned, self.title]).toEqual(['Ed448', 'Ed448', true, 'Certificate']);
   });
 
   it('decodes requests, skipped blocks and bare Base64 DER', async () => {

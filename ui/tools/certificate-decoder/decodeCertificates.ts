@@ -5,7 +5,7 @@ import { loadByteCodec } from '../../lib/base64';
 import { certificateTitles, chainOrder, checkChain, type ChainCheck, type ChainLink } from './chain';
 import { loadX509, type X509 } from './loadX509';
 import { splitInput, type InputBlock } from './splitInput';
-import { certificateSummary, requestSummary, verifies, type CertificateSummary, type RequestSummary } from './summaries';
+import { certificateSummary, requestSummary, type CertificateSummary, type RequestSummary } from './summaries';
 import { NOT_PEM_OR_DER, notCertificate, notRequest } from './texts';
 
 export interface TitledCertificate extends CertificateSummary {
@@ -45,7 +45,7 @@ async function parseBlock(x509: X509, block: InputBlock): Promise<Parsed | strin
   }
 }
 
-async function checkLinks(certificates: Certificate[], summaries: CertificateSummary[]): Promise<ChainLink[]> {
+async function checkLinks(x509: X509, certificates: Certificate[], summaries: CertificateSummary[]): Promise<ChainLink[]> {
   const links: ChainLink[] = [];
   for (let at = 0; at + 1 < certificates.length; at++) {
     const next = certificates[at + 1];
@@ -53,7 +53,7 @@ async function checkLinks(certificates: Certificate[], summaries: CertificateSum
       from: at,
       to: at + 1,
       issuerMatches: summaries[at].issuerText === summaries[at + 1].subjectText,
-      signatureValid: await verifies(() => certificates[at].verify({ publicKey: next.publicKey, signatureOnly: true })),
+      signatureValid: await x509.certificateSignedBy(certificates[at], next.publicKey),
     });
   }
   return links;
@@ -86,6 +86,7 @@ export async function decodeCertificates(text: string): Promise<DecodeOutcome> {
     const positions = order ?? summaries.map((_, at) => at);
     shown = positions.map((at) => summaries[at]);
     const links = await checkLinks(
+      x509,
       positions.map((at) => certificates[at]),
       shown,
     );

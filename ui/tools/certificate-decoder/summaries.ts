@@ -67,15 +67,6 @@ async function fingerprint(algorithm: 'SHA-1' | 'SHA-256', der: ArrayBuffer): Pr
   return bytesHexPairs(new Uint8Array(await crypto.subtle.digest(algorithm, der)));
 }
 
-/** true or false, or null when the engine cannot check the algorithm. */
-export async function verifies(check: () => Promise<boolean>): Promise<boolean | null> {
-  try {
-    return await check();
-  } catch {
-    return null;
-  }
-}
-
 /** The key's name; an RSA key without a stated size is measured from its modulus. */
 function keyText(x509: X509, key: Certificate['publicKey']): string {
   const algorithm = key.algorithm as { name: string; modulusLength?: number };
@@ -108,9 +99,8 @@ export async function certificateSummary(x509: X509, certificate: Certificate, i
   const access = find(x509.AuthorityInfoAccessExtension);
   const subjectText = nameAttributes(certificate.subjectName.toJSON() as JsonName).join(', ');
   const issuerText = nameAttributes(certificate.issuerName.toJSON() as JsonName).join(', ');
-  const selfSigned =
-    subjectText === issuerText &&
-    (await verifies(() => certificate.verify({ publicKey: certificate.publicKey, signatureOnly: true }))) === true;
+  // A signature the engine cannot check does not take the mark away; one that fails does.
+  const selfSigned = subjectText === issuerText && (await x509.certificateSignedBy(certificate, certificate.publicKey)) !== false;
   return {
     kind: 'certificate',
     inputIndex,
@@ -156,7 +146,7 @@ export async function requestSummary(x509: X509, request: Request, inputIndex: n
     signatureAlgorithm: signatureText(request.signatureAlgorithm),
     keyUsage,
     extendedKeyUsage,
-    signatureValid: await verifies(() => request.verify()),
+    signatureValid: await x509.requestSelfSigned(request),
     sha256: await fingerprint('SHA-256', request.rawData),
   };
 }

@@ -23,13 +23,17 @@ interface KeyAlgorithm {
   hash?: { name: string } | string;
 }
 
+/** The engines' name of an algorithm: the library names Ed448 "EdDSA" and X448 "ECDH-ES", each with the curve beside it. */
+export const algorithmName = (algorithm: { name: string; namedCurve?: string }): string =>
+  (algorithm.name === 'EdDSA' || algorithm.name === 'ECDH-ES') && algorithm.namedCurve ? algorithm.namedCurve : algorithm.name;
+
 export function publicKeyText(algorithm: KeyAlgorithm): string {
   if (algorithm.name === 'RSASSA-PKCS1-v1_5' || algorithm.name === 'RSA-OAEP') return `RSA ${algorithm.modulusLength}`;
   if (algorithm.name === 'RSA-PSS') return `RSA-PSS ${algorithm.modulusLength}`;
   if (algorithm.name === 'ECDSA' || algorithm.name === 'ECDH') {
     return algorithm.namedCurve ? `EC ${algorithm.namedCurve}` : 'EC unknown curve';
   }
-  return algorithm.name;
+  return algorithmName(algorithm);
 }
 
 const hashName = (hash: KeyAlgorithm['hash']) => (typeof hash === 'string' ? hash : hash?.name);
@@ -39,7 +43,7 @@ export function signatureText(algorithm: KeyAlgorithm): string {
   if (algorithm.name === 'RSASSA-PKCS1-v1_5') return hash ? `${hash} with RSA` : 'RSA';
   if (algorithm.name === 'RSA-PSS') return `RSA-PSS with ${hash}`;
   if (algorithm.name === 'ECDSA') return `ECDSA with ${hash}`;
-  return algorithm.name;
+  return algorithmName(algorithm);
 }
 
 const KEY_USAGES = [
