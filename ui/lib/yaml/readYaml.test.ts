@@ -22,8 +22,17 @@ it('reports errors with their position and stops alias bombs', () => {
   const levels = ['a: &a [x, x, x, x, x, x, x, x, x, x]'];
   for (let i = 0; i < 6; i++) levels.push(`${String.fromCharCode(98 + i)}: &${String.fromCharCode(98 + i)} [${Array(10).fill(`*${String.fromCharCode(97 + i)}`).join(', ')}]`);
   const bomb = readYaml(levels.join('\n'));
-  expect(bomb.ok).toBe(false);
-  if (!bomb.ok) expect(bomb.message).toMatch(/^Invalid YAML\. /);
+  expect(bomb).toEqual({ ok: false, message: 'The YAML uses more than 1000 aliases.' });
+});
+
+/** A document that uses its one anchor `count` times. */
+const aliasUses = (count: number) => `a: &x 1\nb:\n${'  - *x\n'.repeat(count)}`;
+
+it('expands 1000 aliases and refuses the 1001st in plain words', () => {
+  const thousand = readYaml(aliasUses(1000));
+  expect(thousand.ok).toBe(true);
+  if (thousand.ok) expect((thousand.value as { b: number[] }).b).toHaveLength(1000);
+  expect(readYaml(aliasUses(1001))).toEqual({ ok: false, message: 'The YAML uses more than 1000 aliases.' });
 });
 
 it('writes deep data without running out of stack', () => {

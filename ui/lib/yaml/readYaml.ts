@@ -1,5 +1,5 @@
 // One YAML 1.2 document as plain data, for the tools that read YAML beside JSON.
-// Aliases are expanded at most 1000 times (an alias bomb stops with an error), and
+// Aliases are expanded at most 1000 times (an alias bomb stops with a plain message), and
 // errors carry the line and column the parser gives. On request integers come as
 // BigInt (exact beyond 2^53) and the parsed document is kept for node source ranges.
 import { isCollection, isMap, isPair, isSeq, LineCounter, parseDocument, type Document } from 'yaml';
@@ -16,6 +16,27 @@ export type YamlRead =
   | { ok: false; message: string; line?: number; column?: number };
 
 const MAX_ALIAS_EXPANSIONS = 1000;
+export const TOO_MANY_ALIASES = `The YAML uses more than ${MAX_ALIAS_EXPANSIONS} aliases.`;
+
+/** Refusal of a document that expands more aliases than the limit; its message is TOO_MANY_ALIASES. */
+export class TooManyAliases extends Error {
+  constructor() {
+    super(TOO_MANY_ALIASES);
+  }
+}
+
+/**
+ * The document as plain data, with at most 1000 alias expansions: more throws TooManyAliases.
+ * The library counts the anchored node as one use of itself, so its limit is one higher.
+ */
+export function yamlToData(document: Document): unknown {
+  try {
+    return document.toJS({ maxAliasCount: MAX_ALIAS_EXPANSIONS + 1 });
+  } catch (error) {
+    if (error instanceof ReferenceError && /^Excessive alias count/.test(error.message)) throw new TooManyAliases();
+    throw error;
+  }
+}
 const POSITION_PHRASE = / at line \d+, column \d+:?$/;
 
 /** "Invalid YAML. " + the first line of the parser's message, without its position phrase. */
@@ -63,9 +84,10 @@ export function readYaml(text: string, options: YamlOptions = {}): YamlRead {
   }
   if (keyNesting(document) > MAX_KEY_NESTING) return { ok: false, message: KEYS_TOO_DEEP };
   try {
-    const value = document.toJS({ maxAliasCount: MAX_ALIAS_EXPANSIONS });
+    const value = yamlToData(document);
     return { ok: true, value, empty: document.contents === null, document: options.keepDocument ? document : undefined };
   } catch (failure) {
+    if (failure instanceof TooManyAliases) return { ok: false, message: failure.message };
     return yamlError(failure instanceof Error ? failure.message : String(failure));
   }
 }

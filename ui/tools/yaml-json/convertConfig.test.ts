@@ -88,7 +88,14 @@ describe('failures', () => {
   it('stops a YAML alias bomb', () => {
     const lines = ['a: &a [x, x, x, x, x, x, x, x, x, x]'];
     for (let i = 1; i < 6; i++) lines.push(`${String.fromCharCode(97 + i)}: &${String.fromCharCode(97 + i)} [${Array(10).fill(`*${String.fromCharCode(96 + i)}`).join(', ')}]`);
-    expect(convert(lines.join('\n'), 'yaml', 'json').ok).toBe(false);
+    expect(convert(lines.join('\n'), 'yaml', 'json')).toMatchObject({ ok: false, message: 'The YAML uses more than 1000 aliases.' });
+  });
+
+  it('expands 1000 YAML aliases and refuses 1001', () => {
+    const uses = (count: number) => `a: &x 1\nb:\n${'  - *x\n'.repeat(count)}`;
+    const thousand = convert(uses(1000), 'yaml', 'json');
+    expect(thousand.ok && JSON.parse(thousand.output).b).toHaveLength(1000);
+    expect(convert(uses(1001), 'yaml', 'json')).toEqual({ ok: false, message: 'The YAML uses more than 1000 aliases.' });
   });
 
   it('words JSON errors without the engine position and places them from it', () => {

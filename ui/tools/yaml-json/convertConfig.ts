@@ -5,6 +5,7 @@
 import type * as Toml from 'smol-toml';
 import type * as Toon from '@toon-format/toon';
 import { isScalar, LineCounter, parseAllDocuments, stringify as yamlStringify, type Document } from 'yaml';
+import { yamlToData } from '../../lib/yaml/readYaml';
 import { FORMAT_LABEL, type EnvSeparator, type FormatId, type Indent, type ToonDelimiter } from './formats';
 
 export interface ConvertRequest {
@@ -55,8 +56,6 @@ class ConversionFailure extends Error {
 const fail = (message: string, line?: number, column?: number): never => {
   throw new ConversionFailure({ ok: false, message, line, column });
 };
-
-const MAX_ALIAS_EXPANSIONS = 1000;
 
 // ---- readers ----
 
@@ -125,7 +124,7 @@ function readYamlDocuments(text: string): unknown[] {
   const kept = documents.length === 1 ? documents : documents.filter((document) => !isEmptyDocument(document));
   return kept.map((document) => {
     try {
-      return document.toJS({ maxAliasCount: MAX_ALIAS_EXPANSIONS });
+      return yamlToData(document);
     } catch (error) {
       return fail(error instanceof Error ? error.message.split('\n')[0] : String(error));
     }
