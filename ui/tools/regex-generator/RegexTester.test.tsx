@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, expect, it } from 'vitest';
+import { afterEach, expect, it, vi } from 'vitest';
 
 // Generous waits: the 150 ms pause and a busy machine.
 const WAIT = { timeout: 5000 };
@@ -57,4 +57,14 @@ it('takes a pasted literal into an empty field and a preset into an empty text o
   expect((screen.getByRole('textbox', { name: 'Test text' }) as HTMLTextAreaElement).value).toBe('mine');
   expect(screen.getByRole('button', { name: 'Multiline: ^ and $ match at each line' }).getAttribute('aria-pressed')).toBe('true');
   expect(screen.getByRole('button', { name: 'Ignore case' }).getAttribute('aria-pressed')).toBe('false');
+});
+
+it('copies an empty pattern as the literal /(?:)/ with its flags', async () => {
+  const writeText = vi.fn(() => Promise.resolve());
+  Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
+  render(<RegexTester />);
+  const copy = screen.getByRole('button', { name: 'Copy pattern as a regex literal' }) as HTMLButtonElement;
+  expect(copy.disabled).toBe(false);
+  fireEvent.click(copy);
+  await waitFor(() => expect(writeText).toHaveBeenCalledWith('/(?:)/g'), WAIT);
 });

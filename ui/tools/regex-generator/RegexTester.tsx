@@ -108,7 +108,7 @@ export function RegexTester() {
         <span className="regex-slash" aria-hidden="true">
           /{flags}
         </span>
-        <CopyButton iconOnly label="Copy pattern as a regex literal" value={pattern === '' ? '' : () => regexLiteral(pattern, flags)} />
+        <CopyButton iconOnly label="Copy pattern as a regex literal" value={() => regexLiteral(pattern, flags)} />
       </div>
       {mode === 'replace' && (
         <input
