@@ -44,3 +44,22 @@ it('shows a read error with its position', async () => {
   expect(screen.getByText('Invalid command')).toBeTruthy();
   expect(screen.getByText('JavaScript code appears here')).toBeTruthy();
 });
+
+it('groups the digits of the header and field counts', async () => {
+  const { requestSummary } = await import('./requestSummary');
+  const request = {
+    method: 'POST',
+    url: 'https://api.example.com/',
+    headers: Array.from({ length: 3000 }, (_, at) => ({ name: `X-${at}`, value: 'v' })),
+    body: { kind: 'multipart' as const, fields: Array.from({ length: 1500 }, (_, at) => ({ name: `f${at}` })) },
+    auth: { user: 'alice', password: '' },
+    notes: [],
+    ignoredFlags: [],
+    unknownFlags: [],
+    credentials: true,
+  };
+  expect(requestSummary(request)).toBe('POST api.example.com · 3,001 headers · Multipart form (1,500 fields)');
+  expect(requestSummary({ ...request, headers: [], auth: null, body: { kind: 'multipart', fields: [{ name: 'a' }] } })).toBe(
+    'POST api.example.com · 0 headers · Multipart form (1 field)',
+  );
+});

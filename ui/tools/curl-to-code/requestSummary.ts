@@ -1,4 +1,5 @@
 // The status line's words for a read request.
+import { countedWord } from '../../lib/countedWord';
 import type { RequestDescription } from './curlToCodeCore';
 
 export const CREDENTIALS_NOTICE =
@@ -31,17 +32,16 @@ function bodyText(request: RequestDescription): string {
     case 'urlencoded':
       return 'Form body (urlencoded)';
     case 'multipart':
-      return `Multipart form (${body.fields.length} ${body.fields.length === 1 ? 'field' : 'fields'})`;
+      return `Multipart form (${countedWord(body.fields.length, 'field')})`;
     default:
       return 'Raw body';
   }
 }
 
 export function requestSummary(request: RequestDescription): string {
-  const headers = request.headers.length + (request.auth ? 1 : 0);
   return [
     `${request.method} ${target(request.url)}`,
-    `${headers} ${headers === 1 ? 'header' : 'headers'}`,
+    countedWord(request.headers.length + (request.auth ? 1 : 0), 'header'),
     bodyText(request),
   ].join(' · ');
 }

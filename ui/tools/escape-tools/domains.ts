@@ -29,7 +29,7 @@ function labelToAscii(label: string): DomainResult {
   if (ASCII.test(normal)) return { ok: true, text: normal };
   const ascii = `xn--${punycodeEncode(normal)}`;
   if (ascii.length > 63) {
-    return { ok: false, message: `The label "${label}" is ${ascii.length} characters in ASCII. DNS allows 63.` };
+    return { ok: false, message: `The label "${label}" is ${ascii.length.toLocaleString()} characters in ASCII. DNS allows 63.` };
   }
   return { ok: true, text: ascii };
 }

@@ -52,6 +52,7 @@ describe('domains, URLs and addresses', () => {
   it('refuses labels past 63 characters and bad xn-- labels, naming the line', () => {
     const long = 'ü'.repeat(60);
     expect(convertLine(long, true)).toMatchObject({ ok: false, message: expect.stringMatching(/^The label "ü+" is \d+ characters in ASCII\. DNS allows 63\.$/) });
+    expect(convertLine('ü'.repeat(1000), true)).toMatchObject({ ok: false, message: expect.stringMatching(/^The label "ü+" is \d,\d{3} characters in ASCII\. DNS allows 63\.$/) });
     expect(convertLine('xn--abc-.example', true)).toEqual(fail('Invalid Punycode label "xn--abc-". It does not decode to non-ASCII text.'));
     expect(convertDomains('ok.example\nxn--abc', false)).toEqual(
       fail('Line 2: Invalid Punycode label "xn--abc". It decodes to control, space, or dot characters.'),

@@ -1,5 +1,6 @@
 // Removes what an SVG image should not carry: scripts, handlers and script links, editor data,
 // comments and indentation. Works in place on a parsed tree.
+import { countedWord } from '../../lib/countedWord';
 
 const EDITOR_NAMESPACES = new Set([
   'http://www.inkscape.org/namespaces/inkscape',
@@ -82,7 +83,7 @@ export function cleanSvg(root: Element): Removed {
 
 export function removalSentence({ scripts, handlers }: Removed): string {
   const parts: string[] = [];
-  if (scripts > 0) parts.push(`${scripts} ${scripts === 1 ? 'script' : 'scripts'}`);
-  if (handlers > 0) parts.push(`${handlers} ${handlers === 1 ? 'event handler or javascript: link' : 'event handlers or javascript: links'}`);
+  if (scripts > 0) parts.push(countedWord(scripts, 'script'));
+  if (handlers > 0) parts.push(countedWord(handlers, 'event handler or javascript: link', 'event handlers or javascript: links'));
   return parts.length ? `The SVG contained ${parts.join(' and ')}. The outputs do not include them.` : '';
 }

@@ -43,3 +43,10 @@ it('swaps a clashing pick, loads TOML on first need, and Swap turns the output i
   expect(await screen.findByText('Line 1, column 5: Invalid TOML document: invalid value')).toBeTruthy();
   expect(screen.getByText('Invalid input')).toBeTruthy();
 }, 20_000);
+
+it('groups the digits of the line and document counts', async () => {
+  render(<YamlJson />);
+  const documents = Array.from({ length: 1001 }, (_, at) => `a: ${at}`).join('\n---\n');
+  fireEvent.change(screen.getByRole('textbox', { name: 'YAML input' }), { target: { value: documents } });
+  expect(await screen.findByText('3,005 lines · 1,001 documents converted to a JSON array', undefined, { timeout: 10_000 })).toBeTruthy();
+}, 20_000);

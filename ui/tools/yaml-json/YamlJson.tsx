@@ -2,6 +2,7 @@ import { ArrowLeftRight, FileCode2 } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
 import { loadCore } from '../../lib/core/loadCore';
 import { useCoreTask } from '../../lib/core/useCoreTask';
+import { countedWord } from '../../lib/countedWord';
 import { yamlErrorText } from '../../lib/yaml/readYaml';
 import {
   ClearButton,
@@ -165,10 +166,9 @@ export function YamlJson() {
   if (error) status = <span className="yaml-json-status-error">Invalid input</span>;
   else if (library.missing && text.trim() !== '') status = LOADING_STATUS[library.missing];
   else if (result?.ok) {
-    const lines = output.split('\n').length;
-    const parts = [`${lines} ${lines === 1 ? 'line' : 'lines'}`];
+    const parts = [countedWord(output.split('\n').length, 'line')];
     if ((target === 'json' || target === 'toon') && result.documents > 1)
-      parts.push(`${result.documents} documents converted to a ${target === 'json' ? 'JSON' : 'TOON'} array`);
+      parts.push(`${countedWord(result.documents, 'document')} converted to a ${target === 'json' ? 'JSON' : 'TOON'} array`);
     status = (
       <>
         {parts.join(' · ')}
