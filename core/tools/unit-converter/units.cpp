@@ -143,7 +143,9 @@ Result<std::string> convertText(std::string_view valueText, const Unit& from, co
     return makeError(std::string(from.name) + " and " + std::string(to.name) + " are not in the same category.");
   const auto value = readValue(valueText);
   if (!value) return std::string();
-  return resultText(convert(*value, from, to));
+  const double result = convert(*value, from, to);
+  if (!std::isfinite(result)) return makeError("The result is too large to show.");
+  return resultText(result);
 }
 
 }  // namespace brambix::units

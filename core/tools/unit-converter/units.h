@@ -49,7 +49,8 @@ std::string resultText(double value);
 std::string summaryLine(std::string_view valueText, const Unit& from, std::string_view result, const Unit& to);
 
 // The result text for a value text between two units of one category: empty
-// when the value is empty or not a number.
+// when the value is empty or not a number; an error when the result is beyond
+// the largest number.
 Result<std::string> convertText(std::string_view valueText, const Unit& from, const Unit& to);
 
 }  // namespace brambix::units

@@ -47,3 +47,15 @@ describe('UnitConverter', { timeout: 20_000 }, () => {
     expect(summary()).toBe(' Celsius =  Fahrenheit');
   });
 });
+
+it('shows a result beyond the largest number as invalid input, not as Infinity', async () => {
+  render(<UnitConverter />);
+  await waitFor(() => expect(screen.getAllByRole('option', { name: 'Data' })).toHaveLength(1), { timeout: 20_000 });
+  fireEvent.change(field('Category'), { target: { value: 'data' } });
+  fireEvent.change(field('From'), { target: { value: 'gigabyte' } });
+  fireEvent.change(field('To'), { target: { value: 'byte' } });
+  fireEvent.change(field('Value'), { target: { value: '1e308' } });
+  await waitFor(() => expect(screen.getByRole('status').textContent).toMatch(/^Invalid input/));
+  expect(field('Result').value).toBe('');
+  expect(summary()).not.toMatch(/Infinity/);
+}, 20_000);

@@ -51,6 +51,18 @@ TEST(Units, ConvertsAndWritesResultsAsTheToolShowsThem) {
             "Meter and Kilogram are not in the same category.");
 }
 
+TEST(Units, RefusesAResultBeyondTheLargestNumber) {
+  for (const std::string_view value : {"1e308", "-1e308"}) {
+    const auto result = convertText(value, *findUnit("gigabyte"), *findUnit("byte"));
+    ASSERT_FALSE(result) << value;
+    EXPECT_EQ(result.error().message, "The result is too large to show.");
+  }
+  EXPECT_EQ(converted("1e290", "gigabyte", "byte"), "1.073741824e+299");
+  const auto command = cli::testing::run({"units", "convert", "1e308", "GB", "B"});
+  EXPECT_EQ(command.status, 1);
+  EXPECT_EQ(command.err, "The result is too large to show.\n");
+}
+
 TEST(Units, CategoriesStartWithTheirBaseAndTheirDefaultPair) {
   ASSERT_EQ(categories().size(), 4u);
   EXPECT_EQ(categories()[2].units[0].key, "celsius");
