@@ -1,8 +1,10 @@
 #include "core/tools/uuid-generator/generate.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "core/lib/js/whitespace.h"
 #include "core/lib/text/integer_field.h"
 #include "core/lib/text/name_table.h"
 
@@ -23,7 +25,12 @@ std::optional<Kind> kindFromName(std::string_view name) {
 }
 
 long long readCount(std::string_view text) {
-  const auto value = text::readLeadingInteger(text);
+  const std::string_view trimmed = js::trimJsUtf8(text);
+  const std::string_view digits =
+      !trimmed.empty() && (trimmed[0] == '+' || trimmed[0] == '-') ? trimmed.substr(1) : trimmed;
+  const bool whole =
+      !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto value = whole ? text::readLeadingInteger(trimmed) : std::nullopt;
   return value && *value != 0 ? *value : 1;
 }
 

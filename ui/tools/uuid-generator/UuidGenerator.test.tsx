@@ -49,6 +49,13 @@ it('reads the count, refuses too many and keeps the previous output', async () =
   expect(output().value).toBe(kept);
 });
 
+it('makes one identifier for a count that is not a whole number', async () => {
+  render(<UuidGenerator />);
+  fireEvent.change(screen.getByLabelText('Count'), { target: { value: '2.5' } });
+  fireEvent.click(screen.getByRole('button', { name: 'Generate 1 UUID v4' }));
+  await waitFor(() => expect(output().value).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/));
+});
+
 it('inspects what is pasted', async () => {
   render(<UuidGenerator />);
   const field = screen.getByPlaceholderText('Paste a UUID or ULID');

@@ -1,7 +1,12 @@
 import { readLeadingInteger } from '../../lib/integerField';
 
-/** The count field: a text that does not read as a non-zero integer counts as 1; the rest is checked on generating. */
+const WHOLE_NUMBER = /^[+-]?\d+$/;
+
+/**
+ * The count field: a text that does not read as a non-zero integer ("0", "2.5", "12px") counts
+ * as 1; the rest is checked on generating. core/tools/uuid-generator reads it the same way.
+ */
 export function readCount(text: string): number {
-  const value = readLeadingInteger(text);
+  const value = WHOLE_NUMBER.test(text.trim()) ? readLeadingInteger(text) : null;
   return value === null || value === 0 ? 1 : value;
 }

@@ -21,6 +21,7 @@ TEST(UuidCommand, GeneratesFromFixedBytesAndTime) {
            Case{{"uuid", "ulid", "--time", "1469918176385", "--random-hex", "d6764c61efb99302bd5b"},
                 "01ARYZ6S41TSV4RRFFQ69G5FAV\n"},
            Case{{"uuid", "v4", "--count", "0", "--random-hex", "ff"}, "ffffffff-ffff-4fff-bfff-ffffffffffff\n"},
+           Case{{"uuid", "v4", "--count", "2.5", "--random-hex", "ff"}, "ffffffff-ffff-4fff-bfff-ffffffffffff\n"},
            Case{{"uuid", "v5", "hello"}, "9342d47a-1bab-5709-9869-c840b2eac501\n"},
            Case{{"uuid", "v3", "--namespace", "URL", "https://example.com/a?b=1"},
                 "2b21ea5b-95eb-3b8f-a305-a905c75f0f12\n"},

@@ -76,8 +76,8 @@ TEST(UuidBatch, CountRulesAndLimits) {
     const char* text;
     long long count;
   };
-  for (const Case& c :
-       {Case{"5", 5}, Case{"0", 1}, Case{"", 1}, Case{"abc", 1}, Case{"12x", 12}, Case{"5000", 5000}, Case{"-3", -3}}) {
+  for (const Case& c : {Case{"5", 5}, Case{" 7 ", 7}, Case{"+7", 7}, Case{"0", 1}, Case{"", 1}, Case{"abc", 1},
+                        Case{"12x", 1}, Case{"2.5", 1}, Case{"2.", 1}, Case{"5000", 5000}, Case{"-3", -3}}) {
     EXPECT_EQ(readCount(c.text), c.count) << c.text;
   }
   random::SystemRandom system;
