@@ -41,3 +41,13 @@ test('converts a pasted SSH public key line', async ({ openTool }) => {
   await expect(panel.getByRole('alert')).toHaveText('The text is not a key. Paste a PEM, JWK, or OpenSSH key.');
   await expect(panel.getByRole('status')).toContainText('Invalid key');
 });
+
+test('saves the OpenSSH private key under its own name, without an added extension', async ({ openTool, page }) => {
+  const panel = await openTool('key-generator');
+  await expect(panel.getByRole('status')).toContainText('Private key');
+  await panel.getByRole('tab', { name: 'OpenSSH' }).click();
+  const download = page.waitForEvent('download');
+  await panel.getByRole('button', { name: 'Save OpenSSH private key' }).click();
+  expect((await download).suggestedFilename()).toBe('id_ed25519');
+  await expect(page.getByText('Saved id_ed25519.')).toBeVisible();
+});

@@ -16,7 +16,10 @@ export async function saveBlob(data: Blob, suggestedName: string): Promise<boole
   if (isDesktopHost() && saveToHost) {
     return saveToHost(new Uint8Array(await data.arrayBuffer()), suggestedName);
   }
-  const address = URL.createObjectURL(data);
+  // A browser gives a name without an extension one of its own from the data's type
+  // (Chromium saves "id_rsa" as text as "id_rsa.txt"), except for plain bytes.
+  const hasExtension = suggestedName.lastIndexOf('.') > 0;
+  const address = URL.createObjectURL(hasExtension ? data : new Blob([data], { type: 'application/octet-stream' }));
   try {
     const link = document.createElement('a');
     link.href = address;
