@@ -64,3 +64,12 @@ it('checks containment and merges a list with its line errors', async () => {
   expect((screen.getByLabelText('CIDR blocks') as HTMLTextAreaElement).value).toBe('10.0.0.0/23\n2001:db8::/32');
   expect(screen.getByText('Line 3: An IPv4 address has 4 parts. "nope" has 1.')).toBeTruthy();
 });
+
+it('shows a list of comments only as 0 blocks', async () => {
+  render(<IpCidrCalculator />);
+  fireEvent.click(screen.getByRole('button', { name: 'Merge CIDRs' }));
+  fireEvent.change(screen.getByLabelText('Blocks to merge'), { target: { value: '# only comment' } });
+  await waitFor(() => expect(screen.getByText('0 blocks')).toBeTruthy());
+  expect(screen.queryByLabelText('CIDR blocks')).toBeNull();
+  expect(within(screen.getByRole('region', { name: 'Range and Merge' })).queryByRole('button', { name: 'Copy all' })).toBeNull();
+});

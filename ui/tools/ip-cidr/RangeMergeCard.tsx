@@ -105,21 +105,19 @@ export function RangeMergeCard() {
           )}
         </ul>
       )}
+      {list && <p className="ip-cidr-summary">{blockCount(list.count)}</p>}
       {list && list.count > 0 && (
-        <>
-          <p className="ip-cidr-summary">{blockCount(list.count)}</p>
-          <TextPreview
-            className="ip-cidr-input ip-cidr-list-output"
-            label="CIDR blocks"
-            text={list.cidrs}
-            shown={SHOWN_CHARACTERS}
-            note={
-              list.cidrs.length > SHOWN_CHARACTERS
-                ? 'The list is too long to show whole. It shows the first blocks; Copy all copies every block.'
-                : undefined
-            }
-          />
-        </>
+        <TextPreview
+          className="ip-cidr-input ip-cidr-list-output"
+          label="CIDR blocks"
+          text={list.cidrs}
+          shown={SHOWN_CHARACTERS}
+          note={
+            list.cidrs.length > SHOWN_CHARACTERS
+              ? 'The list is too long to show whole. It shows the first blocks; Copy all copies every block.'
+              : undefined
+          }
+        />
       )}
     </FormCard>
   );
