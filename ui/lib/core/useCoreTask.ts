@@ -9,6 +9,7 @@
 // stopped it without running that input again, and drops results that a newer
 // input has superseded.
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import type { TaskArgs, TaskMap } from '../worker/protocol';
 import { TaskWorker } from '../worker/taskWorker';
 import { CoreWorker } from './coreWorkerClient';
 import { CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from './failure';
@@ -22,16 +23,15 @@ export interface CoreTaskState<T> {
   failure: string | null;
 }
 
-export interface WorkerRequest {
-  name: string;
-  args: unknown[];
-  transfer?: Transferable[];
-}
+/** A request to the worker, typed from what it serves (`S`, the type its entry exports). */
+export type WorkerRequest<S extends TaskMap = TaskMap> = {
+  [K in keyof S & string]: { name: K; args: TaskArgs<S[K]>; transfer?: Transferable[] };
+}[keyof S & string];
 
 /** What a plan step decides: the work to run, or the value itself. */
 export type Planned<W, T> = { work: W } | { value: T };
 
-export interface CoreTask<I, T, W = I> {
+export interface CoreTask<I, T, W = I, S extends TaskMap = TaskMap> {
   /**
    * A step before the work (Line Tools runs a pattern filter before its job): turns
    * the input into the work, or settles it with a value, at once or later. The signal says a newer
@@ -46,7 +46,7 @@ export interface CoreTask<I, T, W = I> {
   /** The view's worker (an entry built on serveTasks or serveCoreTasks) and what to ask it for an input. */
   worker?: {
     start(): Worker;
-    request(input: W): WorkerRequest;
+    request(input: W): WorkerRequest<S>;
     /** Turns the worker's answer into the value (by default it is the value). */
     receive?(answer: unknown, input: W): T;
     /** Whether the worker runs the core and is handed the page's compiled module (by default it is). */
@@ -70,7 +70,7 @@ const isPromise = <T,>(value: T | Promise<T>): value is Promise<T> =>
  * Runs `task` for `input` whenever it changes (compared by identity: memoise it);
  * null clears the result. The task object should be stable too (a constant).
  */
-export function useCoreTask<I, T, W = I>(input: I | null, task: CoreTask<I, T, W>): CoreTaskState<T> {
+export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I | null, task: CoreTask<I, T, W, S>): CoreTaskState<T> {
   const [state, setState] = useState<CoreTaskState<T>>(IDLE);
   const [core, setCore] = useState<Core | null>(null);
   const [loadFailed, setLoadFailed] = useState(false);

@@ -2,10 +2,9 @@
 // Inspector: a task for useCoreTask that runs in the view's format worker (on the
 // page only where there are no workers), where a newer request ends a run still
 // going and a run past the time limit is stopped.
-import { CORE_UNAVAILABLE } from '../core/failure';
-import { loadCore } from '../core/loadCore';
 import type { CoreTask } from '../core/useCoreTask';
-import { formatHere } from './formatHere';
+import { formatSafely } from './formatSafely';
+import type { FormatTasks } from './formatWorker';
 import type { FormatOptions, FormatResult } from './options';
 
 export type { FormatIndent, FormatLanguage, FormatMode, FormatOptions, FormatResult, SqlDialect } from './options';
@@ -17,20 +16,10 @@ export interface FormatInput {
 
 const TIME_LIMIT_MS = 30_000;
 
-/** Formats where it is called; a library or module that fails to load is a value with its message. */
-export async function formatSafely(text: string, options: FormatOptions): Promise<FormatResult> {
-  try {
-    return await formatHere(text, options, () => loadCore());
-  } catch (error) {
-    console.error('Failed to format the code', error);
-    return { ok: false, message: CORE_UNAVAILABLE };
-  }
-}
-
 /** The format worker's side of a task; `receive` turns its result into the task's value. */
 export function formatTask<I, T>(
   steps: Pick<CoreTask<I, T, FormatInput>, 'plan'> & { receive(result: FormatResult, input: FormatInput): T },
-): CoreTask<I, T, FormatInput> {
+): CoreTask<I, T, FormatInput, FormatTasks> {
   return {
     plan: steps.plan,
     onPage: async (input) => steps.receive(await formatSafely(input.text, input.options), input),

@@ -3,6 +3,9 @@
 // cannot be interrupted, so the page ends this worker to stop a run.
 import { receivesCompiledCore } from '../core/serveCoreTasks';
 import { serveTasks } from '../worker/serveTasks';
-import { formatSafely } from './formatTask';
+import { formatSafely } from './formatSafely';
 
-serveTasks({ format: formatSafely }, { control: receivesCompiledCore });
+const tasks = { format: formatSafely };
+export type FormatTasks = typeof tasks;
+
+serveTasks(tasks, { control: receivesCompiledCore });

@@ -7,6 +7,7 @@ import type { CoreTask } from '../core/useCoreTask';
 import { runMatch } from './matchCore';
 import { TIMED_OUT, WORKER_FAILED } from './messages';
 import { KILL_AFTER_MS } from './runner';
+import type { RegexTasks } from './regexWorker';
 import type { RunRequest, RunResult } from './types';
 
 export const startRegexWorker = () => new Worker(new URL('./regexWorker.ts', import.meta.url), { type: 'module' });
@@ -14,7 +15,9 @@ export const startRegexWorker = () => new Worker(new URL('./regexWorker.ts', imp
 /** The message for a run the worker did not finish: the time limit's, or the crash's. */
 export const regexFailure = (failure: string): string => (failure === CORE_TIMED_OUT ? TIMED_OUT : WORKER_FAILED);
 
-export function regexRunTask<I, T>(steps: Pick<CoreTask<I, T, RunRequest>, 'plan'> & { receive(result: RunResult): T }): CoreTask<I, T, RunRequest> {
+export function regexRunTask<I, T>(
+  steps: Pick<CoreTask<I, T, RunRequest>, 'plan'> & { receive(result: RunResult): T },
+): CoreTask<I, T, RunRequest, RegexTasks> {
   return {
     plan: steps.plan,
     onPage: (request) => steps.receive(runMatch(request)),

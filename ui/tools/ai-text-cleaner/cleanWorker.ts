@@ -4,4 +4,7 @@ import { serveTasks } from '../../lib/worker/serveTasks';
 import { clean } from './clean';
 import type { CleanOptions } from './options';
 
-serveTasks({ clean: (text: string, options: CleanOptions) => clean(text, options) }, { failureLog: 'Failed to clean the text' });
+const tasks = { clean: (text: string, options: CleanOptions) => clean(text, options) };
+export type CleanTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to clean the text' });

@@ -3,6 +3,7 @@
 import { useMemo } from 'react';
 import { useCoreTask, type CoreTask, type CoreTaskState } from '../../lib/core/useCoreTask';
 import { clean, type CleanResult } from './clean';
+import type { CleanTasks } from './cleanWorker';
 import type { CleanOptions } from './options';
 
 export const WORKER_THRESHOLD = 50_000;
@@ -14,7 +15,7 @@ interface Cleaning {
   options: CleanOptions;
 }
 
-const cleaning: CoreTask<Cleaning, CleanResult> = {
+const cleaning: CoreTask<Cleaning, CleanResult, Cleaning, CleanTasks> = {
   onPage: ({ text, options }) => clean(text, options),
   offPage: ({ text }) => text.length > WORKER_THRESHOLD,
   worker: {

@@ -2,4 +2,7 @@
 import { serveTasks } from '../../lib/worker/serveTasks';
 import { runLineJob, type LineJob } from './lineJobs';
 
-serveTasks({ run: (job: LineJob) => runLineJob(job) }, { failureLog: 'Failed to run the Line Tools job' });
+const tasks = { run: (job: LineJob) => runLineJob(job) };
+export type LineTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to run the Line Tools job' });

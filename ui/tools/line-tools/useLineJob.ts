@@ -3,6 +3,7 @@
 // older inputs are dropped; the last result stays while a newer one is worked out.
 import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { OFF_PAGE_CHARACTERS, jobSize, runLineJob, type LineJob, type LineJobResult } from './lineJobs';
+import type { LineTasks } from './lineWorker';
 
 export const LINE_WORKER_FAILED = 'The lines could not be processed. Try again.';
 
@@ -14,7 +15,7 @@ export interface LineJobState {
   pending: boolean;
 }
 
-const LINE_JOB: CoreTask<JobPlan, LineJobResult, LineJob> = {
+const LINE_JOB: CoreTask<JobPlan, LineJobResult, LineJob, LineTasks> = {
   plan: async (plan, signal) => {
     const job = await plan(() => !signal.aborted);
     if (job === null) return null;

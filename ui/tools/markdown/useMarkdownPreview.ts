@@ -5,12 +5,13 @@ import { useMemo, useRef } from 'react';
 import { renderMarkdownBlocks } from '../../lib/markdown/renderMarkdown';
 import { buildSanitizedPreviewDocument } from '../../lib/preview';
 import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
+import type { MarkdownTasks } from './markdownWorker';
 import { markdownPreviewStyles } from './previewStyles';
 import { cleanSegments, segmentBlocks, type CleanHtml } from './cleanBlocks';
 
 export const WORKER_THRESHOLD = 20_000;
 
-const rendering: CoreTask<string, string[]> = {
+const rendering: CoreTask<string, string[], string, MarkdownTasks> = {
   onPage: (text) => renderMarkdownBlocks(text),
   offPage: (text) => text.length > WORKER_THRESHOLD,
   worker: {

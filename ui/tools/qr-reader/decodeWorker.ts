@@ -3,4 +3,7 @@
 import { serveTasks } from '../../lib/worker/serveTasks';
 import { decodeQr } from './decodeQr';
 
-serveTasks({ decode: decodeQr }, { failureLog: 'Failed to decode the image' });
+const tasks = { decode: decodeQr };
+export type DecodeTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to decode the image' });

@@ -4,6 +4,7 @@ import { useCallback, useEffect, useState } from 'react';
 import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { classifyPayload, type Payload } from './classifyPayload';
 import { decodeQr, type DecodedCode } from './decodeQr';
+import type { DecodeTasks } from './decodeWorker';
 import { readPixels } from './readImage';
 
 const DECODE_LIMIT_MS = 20_000;
@@ -45,7 +46,7 @@ const decoded = ({ width, height }: Pixels, code: DecodedCode | null): Outcome =
 });
 
 // The plan step reads the pixels on the page (it needs the image decoder); the decode runs in the worker.
-const QR_READ: CoreTask<LoadedImage, Outcome, Pixels> = {
+const QR_READ: CoreTask<LoadedImage, Outcome, Pixels, DecodeTasks> = {
   plan: async (image) => {
     const pixels = await readPixels(image.url);
     if (!pixels.ok) return { value: { ok: false, error: pixels.message } };

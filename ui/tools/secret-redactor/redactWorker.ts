@@ -2,4 +2,7 @@
 import { serveTasks } from '../../lib/worker/serveTasks';
 import { runRedactJob, type RedactJob } from './redactJob';
 
-serveTasks({ redact: (job: RedactJob) => runRedactJob(job) }, { failureLog: 'Failed to redact the text' });
+const tasks = { redact: (job: RedactJob) => runRedactJob(job) };
+export type RedactTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to redact the text' });

@@ -4,13 +4,14 @@
 import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { CORE_TIMED_OUT } from '../../lib/core/failure';
 import { runRedactJob, type RedactJob, type RedactView } from './redactJob';
+import type { RedactTasks } from './redactWorker';
 import { REDACTION_FAILED, REDACTION_TOO_LONG } from './texts';
 
 /** Texts longer than this are scanned in the worker. */
 export const OFF_PAGE_CHARACTERS = 50_000;
 export const REDACTION_TIME_LIMIT_MS = 30_000;
 
-const REDACTION: CoreTask<RedactJob, RedactView> = {
+const REDACTION: CoreTask<RedactJob, RedactView, RedactJob, RedactTasks> = {
   onPage: runRedactJob,
   offPage: (job) => job.text.length > OFF_PAGE_CHARACTERS,
   worker: {

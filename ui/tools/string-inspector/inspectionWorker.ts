@@ -3,4 +3,7 @@
 import { serveTasks } from '../../lib/worker/serveTasks';
 import { inspect } from './inspection';
 
-serveTasks({ inspect: (text: string) => inspect(text) }, { failureLog: 'Failed to inspect the text' });
+const tasks = { inspect: (text: string) => inspect(text) };
+export type InspectionTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to inspect the text' });

@@ -1,12 +1,13 @@
 // Inspects the settled text: texts over the threshold in a worker with a time limit.
 import { useCoreTask, type CoreTask, type CoreTaskState } from '../../lib/core/useCoreTask';
 import { inspect, type Inspection } from './inspection';
+import type { InspectionTasks } from './inspectionWorker';
 
 export const WORKER_THRESHOLD = 20_000;
 
 export type InspectionState = CoreTaskState<Inspection>;
 
-const inspection: CoreTask<string, Inspection> = {
+const inspection: CoreTask<string, Inspection, string, InspectionTasks> = {
   onPage: (text) => inspect(text),
   offPage: (text) => text.length > WORKER_THRESHOLD,
   worker: {

@@ -3,4 +3,7 @@
 import { serveTasks } from '../../lib/worker/serveTasks';
 import { textStatistics } from '../../lib/tokens/textStatistics';
 
-serveTasks({ statistics: (text: string) => textStatistics(text) }, { failureLog: 'Failed to count the text' });
+const tasks = { statistics: (text: string) => textStatistics(text) };
+export type StatisticsTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to count the text' });

@@ -2,10 +2,11 @@
 // 10 MB text takes the page's thread for well over 100 ms).
 import { textStatistics, type TextStatistics } from '../../lib/tokens';
 import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
+import type { StatisticsTasks } from './statisticsWorker';
 
 const WORKER_THRESHOLD = 200_000;
 
-const counting: CoreTask<string, TextStatistics> = {
+const counting: CoreTask<string, TextStatistics, string, StatisticsTasks> = {
   onPage: (text) => textStatistics(text),
   offPage: (text) => text.length > WORKER_THRESHOLD,
   worker: {

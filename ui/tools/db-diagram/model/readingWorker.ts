@@ -3,4 +3,7 @@
 import { serveTasks } from '../../../lib/worker/serveTasks';
 import { readText } from './reading';
 
-serveTasks({ read: (text: string) => readText(text) }, { failureLog: 'Failed to read the DBML in the worker' });
+const tasks = { read: (text: string) => readText(text) };
+export type ReadingTasks = typeof tasks;
+
+serveTasks(tasks, { failureLog: 'Failed to read the DBML in the worker' });
