@@ -21,18 +21,39 @@ const Option* findOption(const Verb& verb, std::string_view name) {
   return nullptr;
 }
 
+// The values of a closed set, "2|4|tab", one at a time.
+template <typename Visit>
+void eachAllowed(std::string_view allowed, Visit visit) {
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = allowed.find('|', start);
+    visit(allowed.substr(start, bar - start), bar == std::string_view::npos);
+    if (bar == std::string_view::npos) return;
+    start = bar + 1;
+  }
+}
+
 // "2, 4 or tab"
-std::string listValues(const std::vector<std::string>& values) {
+std::string listValues(std::string_view allowed) {
   std::string text;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + values[i];
+  bool first = true;
+  eachAllowed(allowed, [&](std::string_view value, bool last) {
+    text += first ? "" : last ? " or " : ", ";
+    text += value;
+    first = false;
+  });
   return text;
+}
+
+bool isAllowed(std::string_view allowed, std::string_view value) {
+  bool found = false;
+  eachAllowed(allowed, [&](std::string_view candidate, bool) { found = found || candidate == value; });
+  return found;
 }
 
 std::string unknownOption(const Tool& tool, const Verb& verb, const std::string& name) {
   if (!verb.name.empty())
     for (const Verb& other : tool.verbs)
-      if (findOption(other, name)) return "the " + verb.name + " verb takes no " + name;
+      if (findOption(other, name)) return "the " + std::string(verb.name) + " verb takes no " + name;
   return "unknown option '" + name + "'";
 }
 
@@ -46,7 +67,7 @@ std::optional<std::string> dealPositionals(const Verb& verb, const std::vector<s
   for (const Positional& positional : verb.positionals) {
     switch (positional.count) {
       case Positional::Count::One:
-        if (next == words.size()) return "missing " + positional.name;
+        if (next == words.size()) return "missing " + std::string(positional.name);
         call.addPositional(positional.name, words[next++]);
         --requiredLeft;
         break;
@@ -82,7 +103,7 @@ std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, co
     const std::string name = word.substr(0, equals);
     const Option* option = findOption(verb, name);
     if (!option) return unknownOption(tool, verb, name);
-    if (!option->refusal.empty()) return option->refusal;
+    if (!option->refusal.empty()) return std::string(option->refusal);
     if (option->value.empty()) {
       if (equals != std::string::npos) return name + " takes no value";
       call.setFlag(name);
@@ -97,9 +118,9 @@ std::optional<std::string> parseArguments(const Tool& tool, const Verb& verb, co
     // An empty value ("--key-file=" from an unset variable, say) is no value: it
     // would otherwise read as standard input or as "not given".
     if (value.empty())
-      return name + " needs a value (" + (option->allowed.empty() ? option->value : listValues(option->allowed)) + ")";
-    if (!option->allowed.empty() &&
-        std::find(option->allowed.begin(), option->allowed.end(), value) == option->allowed.end())
+      return name + " needs a value (" +
+             (option->allowed.empty() ? std::string(option->value) : listValues(option->allowed)) + ")";
+    if (!option->allowed.empty() && !isAllowed(option->allowed, value))
       return name + " takes " + listValues(option->allowed) + ", not '" + value + "'";
     if (option->whole) {
       const auto number = readWholeNumber(value);

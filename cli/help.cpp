@@ -10,7 +10,9 @@ namespace brambix::cli {
 namespace {
 
 std::string optionLabel(const Option& option) {
-  return option.value.empty() ? option.name : option.name + " " + option.value;
+  std::string label(option.name);
+  if (!option.value.empty()) (label += ' ') += option.value;
+  return label;
 }
 
 }  // namespace
@@ -18,15 +20,16 @@ std::string optionLabel(const Option& option) {
 // Required positionals come right after the verb (a query before its options),
 // then the options, then the optional and repeated positionals.
 std::string usageLine(const Tool& tool, const Verb& verb) {
-  std::string line = "brambix " + tool.name;
-  if (!verb.name.empty()) line += " " + verb.name;
+  std::string line = "brambix ";
+  line += tool.name;
+  if (!verb.name.empty()) (line += ' ') += verb.name;
   for (const Positional& positional : verb.positionals)
-    if (positional.count == Positional::Count::One) line += " <" + positional.name + ">";
+    if (positional.count == Positional::Count::One) ((line += " <") += positional.name) += '>';
   for (const Option& option : verb.options)
     if (option.refusal.empty()) line += " [" + optionLabel(option) + "]";
   for (const Positional& positional : verb.positionals) {
-    if (positional.count == Positional::Count::Optional) line += " [" + positional.name + "]";
-    if (positional.count == Positional::Count::Many) line += " [" + positional.name + "...]";
+    if (positional.count == Positional::Count::Optional) ((line += " [") += positional.name) += ']';
+    if (positional.count == Positional::Count::Many) ((line += " [") += positional.name) += "...]";
   }
   return line;
 }
@@ -41,10 +44,10 @@ void printToolHelp(const Tool& tool, std::ostream& out) {
     for (const Option& option : verb.options) {
       if (!option.refusal.empty()) continue;
       const std::string label = optionLabel(option);
-      std::string help = option.help;
+      std::string help(option.help);
       if (!option.fallback.empty()) {
         if (!help.empty() && help.back() == '.') help.pop_back();
-        help += " (" + option.fallback + " by default).";
+        ((help += " (") += option.fallback) += " by default).";
       }
       out << "      " << label << std::string(width - label.size() + 2, ' ') << help << "\n";
     }

@@ -20,23 +20,21 @@ namespace {
 Invocation::Invocation(std::string tool, std::istream& in, std::ostream& out, std::ostream& err)
     : tool_(std::move(tool)), in_(in), out_(out), err_(err) {}
 
-void Invocation::declare(const std::vector<Option>& options, const std::vector<Positional>& positionals) {
-  declaredOptions_ = &options;
-  declaredPositionals_ = &positionals;
+void Invocation::declare(std::initializer_list<Option> options, std::initializer_list<Positional> positionals) {
+  declaredOptions_ = {options.begin(), options.size()};
   for (const Positional& positional : positionals)
     positionals_.emplace_back(positional.name, std::vector<std::string>{});
 }
 
-void Invocation::addPositional(const std::string& name, std::string word) {
+void Invocation::addPositional(std::string_view name, std::string word) {
   for (auto& [declared, words] : positionals_)
     if (declared == name) return words.push_back(std::move(word));
   undeclared(name);
 }
 
 const Option& Invocation::declaredOption(std::string_view name) const {
-  if (declaredOptions_)
-    for (const Option& option : *declaredOptions_)
-      if (option.name == name) return option;
+  for (const Option& option : declaredOptions_)
+    if (option.name == name) return option;
   undeclared(name);
 }
 
@@ -49,7 +47,7 @@ std::optional<std::string> Invocation::option(std::string_view name) const {
   const Option& declared = declaredOption(name);
   for (auto given = options_.rbegin(); given != options_.rend(); ++given)
     if (given->first == name) return given->second;
-  if (!declared.fallback.empty()) return declared.fallback;
+  if (!declared.fallback.empty()) return std::string(declared.fallback);
   return std::nullopt;
 }
 

@@ -3,8 +3,10 @@
 // failed write (a closed pipe, a full disk) and reports it once.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,10 +65,10 @@ class Invocation {
   int usage(std::string_view problem);
 
   // Filled by the parser, from the verb's declaration.
-  void declare(const std::vector<Option>& options, const std::vector<Positional>& positionals);
+  void declare(std::initializer_list<Option> options, std::initializer_list<Positional> positionals);
   void setFlag(const std::string& name) { flags_.push_back(name); }
   void setOption(const std::string& name, std::string value) { options_.emplace_back(name, std::move(value)); }
-  void addPositional(const std::string& name, std::string word);
+  void addPositional(std::string_view name, std::string word);
 
  private:
   const Option& declaredOption(std::string_view name) const;
@@ -76,11 +78,10 @@ class Invocation {
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
-  const std::vector<Option>* declaredOptions_ = nullptr;
-  const std::vector<Positional>* declaredPositionals_ = nullptr;
+  std::span<const Option> declaredOptions_;
   std::vector<std::string> flags_;
   std::vector<std::pair<std::string, std::string>> options_;  // in command-line order; the last one counts
-  std::vector<std::pair<std::string, std::vector<std::string>>> positionals_;
+  std::vector<std::pair<std::string_view, std::vector<std::string>>> positionals_;
   bool outputFailed_ = false;
 };
 

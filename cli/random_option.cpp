@@ -2,10 +2,6 @@
 
 namespace brambix::cli {
 
-Option randomHexOption() {
-  return valued("--random-hex", "HEX", "Draws these bytes instead of system randomness, repeated when used up.");
-}
-
 std::unique_ptr<random::RandomSource> randomSourceFor(Invocation& call, int& status) {
   const auto hex = call.option("--random-hex");
   if (!hex) return std::make_unique<random::SystemRandom>();

@@ -10,7 +10,9 @@
 
 namespace brambix::cli {
 
-Option randomHexOption();
+constexpr Option randomHexOption() {
+  return valued("--random-hex", "HEX", "Draws these bytes instead of system randomness, repeated when used up.");
+}
 
 // The source the call asked for; nothing after printing the usage problem.
 std::unique_ptr<random::RandomSource> randomSourceFor(Invocation& call, int& status);

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 
 namespace brambix::cli {
 
+// The section's bounds, which the linker defines once any tool is registered.
+extern "C" {
+[[gnu::weak]] extern const Tool* const __start_brambix_tools[];
+[[gnu::weak]] extern const Tool* const __stop_brambix_tools[];
+}
+
 namespace {
 
-std::vector<Tool>& tools() {
-  static std::vector<Tool> registered;  // built before main by RegisterTool objects
-  return registered;
+std::span<const Tool* const> tools() {
+  if (!__start_brambix_tools) return {};
+  return {__start_brambix_tools, __stop_brambix_tools};
 }
 
 bool isHelp(const std::string& word) { return word == "--help" || word == "-h" || word == "help"; }
@@ -28,8 +35,8 @@ void printMainHelp(std::ostream& out) {
          "Reads FILE, or standard input when there is none, and writes the result to standard output.\n\n"
          "Tools:\n";
   for (const Tool* tool : allTools()) {
-    std::string names = tool->name;
-    for (const auto& alias : tool->aliases) names += ", " + alias;
+    std::string names(tool->name);
+    for (const std::string_view alias : tool->aliases) (names += ", ") += alias;
     out << "  " << names << std::string(names.size() < 22 ? 22 - names.size() : 1, ' ') << tool->summary << "\n";
   }
   out << "\nRun 'brambix <tool> --help' for a tool's verbs.\n";
@@ -49,19 +56,16 @@ const Verb* defaultVerb(const Tool& tool) {
 
 }  // namespace
 
-void registerTool(Tool tool) { tools().push_back(std::move(tool)); }
-
-const Tool* findTool(const std::string& nameOrAlias) {
-  for (const Tool& tool : tools()) {
-    if (tool.name == nameOrAlias) return &tool;
-    if (std::find(tool.aliases.begin(), tool.aliases.end(), nameOrAlias) != tool.aliases.end()) return &tool;
+const Tool* findTool(std::string_view nameOrAlias) {
+  for (const Tool* tool : tools()) {
+    if (tool->name == nameOrAlias) return tool;
+    if (std::find(tool->aliases.begin(), tool->aliases.end(), nameOrAlias) != tool->aliases.end()) return tool;
   }
   return nullptr;
 }
 
 std::vector<const Tool*> allTools() {
-  std::vector<const Tool*> list;
-  for (const Tool& tool : tools()) list.push_back(&tool);
+  std::vector<const Tool*> list(tools().begin(), tools().end());
   std::sort(list.begin(), list.end(), [](const Tool* a, const Tool* b) { return a->name < b->name; });
   return list;
 }

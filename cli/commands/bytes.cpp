@@ -49,7 +49,7 @@ int formatCounts(Invocation& call) {
   return kExitOk;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "bytes",
     {},
     "Byte counts as size text (1536 gives 1.50 KB)",
@@ -58,7 +58,8 @@ const RegisterTool registration({
       {},
       {optionalArgument("COUNT")},
       &formatCounts}},
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -23,7 +23,7 @@ const Tool& exampleTool() {
       {
           {"pick",
            "Picks QUERY out of the input.",
-           {choice("--indent", {"2", "4", "tab"}, "2", "Indents by two or four spaces or a tab."),
+           {choice("--indent", "2|4|tab", "2", "Indents by two or four spaces or a tab."),
             valued("--type", "MIME", "The media type."), flag("--loud", "Says more."),
             refused("--key", "a key on the command line can be read by other users")},
            {required("QUERY"), inputFile()},
@@ -41,7 +41,7 @@ struct Parsed {
 
 Parsed parse(const std::string& verbName, const std::vector<std::string>& words) {
   const Tool& tool = exampleTool();
-  const Verb& verb = verbName == "pick" ? tool.verbs[0] : tool.verbs[1];
+  const Verb& verb = verbName == "pick" ? tool.verbs.begin()[0] : tool.verbs.begin()[1];
   std::istringstream in;
   std::ostringstream out, err;
   Invocation call("example", in, out, err);
@@ -121,8 +121,8 @@ TEST(Arguments, IntegerOptionsRefuseWhatIsOutOfRange) {
     std::istringstream in;
     std::ostringstream out, err;
     Invocation call("counter", in, out, err);
-    call.declare(tool.verbs[0].options, tool.verbs[0].positionals);
-    if (const auto problem = parseArguments(tool, tool.verbs[0], words, call)) return *problem;
+    call.declare(tool.verbs.begin()[0].options, tool.verbs.begin()[0].positionals);
+    if (const auto problem = parseArguments(tool, tool.verbs.begin()[0], words, call)) return *problem;
     const auto shift = call.integer("--shift");
     return std::to_string(*call.integer("--count")) + " " + (shift ? std::to_string(*shift) : "-");
   };
@@ -139,7 +139,7 @@ TEST(Arguments, IntegerOptionsRefuseWhatIsOutOfRange) {
 // A verb asking for a name it did not declare has a typo; it stops at once
 // instead of reading as "not given" for ever.
 TEST(ArgumentsDeathTest, AskingForAnUndeclaredNameStops) {
-  const Verb& verb = exampleTool().verbs[0];
+  const Verb& verb = exampleTool().verbs.begin()[0];
   std::istringstream in;
   std::ostringstream out, err;
   Invocation call("example", in, out, err);

@@ -38,11 +38,11 @@ int json(Invocation& call) {
   return call.write(text::utf16ToUtf8(asn1_inspector::nodesJson(tree.value())) + "\n") ? kExitOk : kExitFailure;
 }
 
-Option fromOption() {
-  return choice("--from", {"der", "pem", "hex", "base64"}, "der", "how the input is written (der: raw bytes)");
+constexpr Option fromOption() {
+  return choice("--from", "der|pem|hex|base64", "der", "how the input is written (der: raw bytes)");
 }
 
-const RegisterTool registration({
+const Tool tool{
     "asn1",
     {"asn1-inspector"},
     "ASN.1 Inspector: the tag-length-value tree of definite-length BER/DER",
@@ -50,7 +50,8 @@ const RegisterTool registration({
         {"", "Prints the tree, one element a line, two spaces a level.", {fromOption()}, {inputFile()}, &outline},
         {"json", "Prints the tree as JSON, as the interface copies it.", {fromOption()}, {inputFile()}, &json},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -141,7 +141,7 @@ int base32(Invocation& call) {
                       });
 }
 
-const RegisterTool registration({
+const Tool tool{
     "base64",
     {},
     "Base64, Base32 and data URLs: encode and decode",
@@ -170,7 +170,8 @@ const RegisterTool registration({
          {inputFile()},
          &dataUrl},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

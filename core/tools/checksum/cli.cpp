@@ -55,7 +55,7 @@ int presets(Invocation& call) {
   return call.finish(call.write(lines) ? kExitOk : kExitFailure);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "checksum",
     {},
     "CRC checksums (six catalogued presets) and Luhn check digits",
@@ -74,7 +74,8 @@ const RegisterTool registration({
         {"luhn-append", "Prints the digits followed by their Luhn check digit.", {}, {required("DIGITS")}, &luhnAppend},
         {"presets", "Lists the CRC presets with their parameters.", {}, {}, &presets},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -107,10 +107,12 @@ int umask(Invocation& call) {
                          : kExitFailure);
 }
 
-Option baseOption() { return valued("--base", "MODE", "The octal mode an expression changes (default 755)."); }
-Option directoryFlag() { return flag("--dir", "The mode is a directory's (X acts, ls -l shows d)."); }
+constexpr Option baseOption() {
+  return valued("--base", "MODE", "The octal mode an expression changes (default 755).");
+}
+constexpr Option directoryFlag() { return flag("--dir", "The mode is a directory's (X acts, ls -l shows d)."); }
 
-const RegisterTool registration({
+const Tool tool{
     "chmod-calculator",
     {"chmod"},
     "Unix file modes in octal, symbolic and expression form, chmod commands and umasks",
@@ -136,7 +138,8 @@ const RegisterTool registration({
          &command},
         {"umask", "Prints the modes of new files and directories under a umask.", {}, {required("TEXT")}, &umask},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -19,18 +19,19 @@ int minify(Invocation& call) {
   return call.write(result.value()) ? kExitOk : kExitFailure;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "code-formatter",
     {"format"},
     "Code: minify CSS, HTML, XML, SQL and JavaScript without renaming or rewriting anything",
     {
         {"minify",
          "Writes the code without comments and extra whitespace.",
-         {choice("--language", {"css", "html", "xml", "sql", "javascript"}, "html", "the code's language")},
+         {choice("--language", "css|html|xml|sql|javascript", "html", "the code's language")},
          {inputFile()},
          &minify},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

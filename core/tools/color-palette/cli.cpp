@@ -96,13 +96,7 @@ int gradient(Invocation& call) {
   return lines(call, {"background: " + css.value() + ";"});
 }
 
-std::vector<std::string> paletteIds() {
-  std::vector<std::string> ids;
-  for (const PaletteType& type : paletteTypes()) ids.push_back(type.id);
-  return ids;
-}
-
-const RegisterTool registration({
+const Tool tool{
     "color-palette",
     {"color"},
     "Converts CSS colors, checks contrast, simulates color vision and builds palettes and gradients",
@@ -114,19 +108,20 @@ const RegisterTool registration({
          &convert},
         {"contrast",
          "Prints the WCAG contrast ratio, Pass or Fail for each target, and a suggestion.",
-         {choice("--target", {"aa-normal", "aa-large", "aaa-normal", "aaa-large"}, "aa-normal",
+         {choice("--target", "aa-normal|aa-large|aaa-normal|aaa-large", "aa-normal",
                  "The target the suggestion aims for.")},
          {required("FOREGROUND"), required("BACKGROUND")},
          &contrast},
         {"simulate",
          "Prints the color as seen with a color vision deficiency.",
-         {choice("--type", {"protan", "deutan", "tritan", "achroma"}, "deutan", "The vision type."),
+         {choice("--type", "protan|deutan|tritan|achroma", "deutan", "The vision type."),
           {"--severity", "0-100", "Severity in percent.", {}, "100", {}}},
          {required("TEXT")},
          &simulateVerb},
         {"palette",
          "Prints the palette's colors, one hex per line.",
-         {choice("--type", paletteIds(), "tints", "The palette type.")},
+         {choice("--type", "tints|complementary|analogous|triadic|split-complementary|monochromatic", "tints",
+                 "The palette type.")},
          {required("TEXT")},
          &paletteVerb},
         {"compare",
@@ -141,7 +136,8 @@ const RegisterTool registration({
          {repeated("STOP")},
          &gradient},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -94,7 +94,7 @@ int compress(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "compression",
     {},
     "GZIP, zlib and raw deflate: decompress and compress",
@@ -102,19 +102,20 @@ const RegisterTool registration({
         {"decompress",
          "Writes the bytes that Base64 or hex text (or with --binary the file itself) decompresses to; the notice, "
          "the name to save as and the sizes go to standard error. Stops at 50 MB of output.",
-         {choice("--format", {"auto", "gzip", "zlib", "raw"}, "auto", "The format; auto reads the header."),
+         {choice("--format", "auto|gzip|zlib|raw", "auto", "The format; auto reads the header."),
           flag("--binary", "Reads the input as compressed bytes instead of Base64 or hex text."),
           flag("--view", "Writes what the tool shows: the text, or a hex dump of the first 4096 bytes.")},
          {inputFile()},
          &decompress},
         {"compress",
          "Writes the compressed bytes of the input as Base64 (or hex); the sizes go to standard error.",
-         {choice("--format", {"gzip", "zlib", "raw"}, "gzip", "The format."),
+         {choice("--format", "gzip|zlib|raw", "gzip", "The format."),
           flag("--hex", "Writes lower-case hex instead of Base64.")},
          {inputFile()},
          &compress},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

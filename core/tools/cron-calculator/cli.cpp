@@ -138,7 +138,7 @@ int replace(Invocation& call) {
              : kExitFailure;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "cron-calculator",
     {"cron"},
     "Cron Calculator: read, explain and edit cron schedules, and list their next runs",
@@ -167,7 +167,8 @@ const RegisterTool registration({
          {required("LINE"), required("INDEX"), required("TEXT")},
          &replace},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -20,8 +20,8 @@ Delimiter chosenDelimiter(const Invocation& call, std::string_view text) {
   return csv_json::detectDelimiter(text);
 }
 
-Option delimiterOption() {
-  return choice("--delimiter", {"auto", "comma", "semicolon", "tab", "pipe"}, "auto",
+constexpr Option delimiterOption() {
+  return choice("--delimiter", "auto|comma|semicolon|tab|pipe", "auto",
                 "The delimiter; auto guesses it from the first line (a comma for output).");
 }
 
@@ -89,7 +89,7 @@ int detect(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "csv-json",
     {"csv"},
     "CSV to JSON and back",
@@ -111,7 +111,8 @@ const RegisterTool registration({
          &toCsv},
         {"detect", "Names the delimiter guessed from the first line.", {}, {inputFile()}, &detect},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

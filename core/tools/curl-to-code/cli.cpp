@@ -36,7 +36,7 @@ int code(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "curl",
     {"curl-to-code"},
     "cURL to Code",
@@ -44,12 +44,13 @@ const RegisterTool registration({
         {"parse", "Prints the request a curl command describes, as JSON.", {}, {inputFile()}, &parse},
         {"code",
          "Writes a curl command as code.",
-         {choice("--lang", {"js", "node", "python", "go", "php", "rust", "httpie"}, "js", "The language to write."),
+         {choice("--lang", "js|node|python|go|php|rust|httpie", "js", "The language to write."),
           flag("--async", "Rust: async code on Tokio instead of blocking calls.")},
          {inputFile()},
          &code},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

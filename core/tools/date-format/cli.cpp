@@ -136,7 +136,7 @@ int preview(Invocation& call) {
   return call.write(renderPreview(*dialect, call.positional("FORMAT"), time) + "\n") ? kExitOk : kExitFailure;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "date-format",
     {},
     "Date Format Translator: date format strings across Go, strftime, Java, date-fns, Moment.js, PHP and .NET",
@@ -161,7 +161,8 @@ const RegisterTool registration({
          {required("FORMAT")},
          &preview},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -21,7 +21,7 @@ int fromMermaid(Invocation& call) {
   return kExitOk;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "dbml",
     {"db-diagram"},
     "DB Diagram",
@@ -32,7 +32,8 @@ const RegisterTool registration({
          {inputFile()},
          &fromMermaid},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

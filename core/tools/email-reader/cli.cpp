@@ -154,7 +154,7 @@ int part(Invocation& call) {
   return call.write(email_reader::decodePart(input.value(), found[wanted - 1])) ? kExitOk : kExitFailure;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "mail",
     {"email-reader"},
     "Email Reader: the parts of an e-mail message (.eml or Outlook .msg), their decoded bytes, and Outlook's "
@@ -172,9 +172,15 @@ const RegisterTool registration({
          {},
          {required("FILE"), required("N")},
          &part},
-        mailRtfVerb(),
+        {"rtf",
+         "Decompresses an Outlook message's compressed RTF body. With --html or --text, reads compressed or plain "
+         "RTF and writes the HTML or text it wraps, as UTF-8.",
+         {flag("--html", "write the HTML the RTF wraps"), flag("--text", "write the text the RTF wraps")},
+         {inputFile()},
+         &mailRtf},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

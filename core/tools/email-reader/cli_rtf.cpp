@@ -142,13 +142,6 @@ int rtf(Invocation& call) {
 
 }  // namespace
 
-Verb mailRtfVerb() {
-  return {"rtf",
-          "Decompresses an Outlook message's compressed RTF body. With --html or --text, reads compressed or plain "
-          "RTF and writes the HTML or text it wraps, as UTF-8.",
-          {flag("--html", "write the HTML the RTF wraps"), flag("--text", "write the text the RTF wraps")},
-          {inputFile()},
-          &rtf};
-}
+int mailRtf(Invocation& call) { return rtf(call); }
 
 }  // namespace brambix::cli

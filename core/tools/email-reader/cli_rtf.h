@@ -5,6 +5,7 @@
 
 namespace brambix::cli {
 
-Verb mailRtfVerb();
+// The handler of the rtf verb, which the tool's table declares.
+int mailRtf(Invocation& call);
 
 }  // namespace brambix::cli

@@ -54,24 +54,22 @@ int checked(Invocation& call, int (*run)(Invocation&)) {
 int encodeVerb(Invocation& call) { return checked(call, &encode); }
 int decodeVerb(Invocation& call) { return checked(call, &decode); }
 
-std::vector<Option> encodeOptions() {
-  return {
-      flag("--non-ascii", "html: every character above ASCII as &#x...;"),
-      flag("--braces", "unicode: \\u{...} for characters above U+FFFF"),
-      flag("--ascii-too", "unicode: ASCII characters as \\u00XX too"),
-      flag("--no-spaces", "hex: no space between bytes"),
-      flag("--upper", "hex: upper-case digits"),
-  };
-}
+const std::initializer_list<Option> encodeOptions = {
+    flag("--non-ascii", "html: every character above ASCII as &#x...;"),
+    flag("--braces", "unicode: \\u{...} for characters above U+FFFF"),
+    flag("--ascii-too", "unicode: ASCII characters as \\u00XX too"),
+    flag("--no-spaces", "hex: no space between bytes"),
+    flag("--upper", "hex: upper-case digits"),
+};
 
-const RegisterTool registration({
+const Tool tool{
     "escape-tools",
     {"escape"},
     "Escape Tools: HTML references, backslash and Unicode escapes, hex UTF-8 bytes",
     {
         {"encode",
          "Escapes the text in FORMAT: html, backslash, unicode or hex.",
-         encodeOptions(),
+         encodeOptions,
          {required("FORMAT"), inputFile()},
          &encodeVerb},
         {"decode",
@@ -80,7 +78,8 @@ const RegisterTool registration({
          {required("FORMAT"), inputFile()},
          &decodeVerb},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -134,24 +134,25 @@ int hmacSha256(Invocation& call) { return hmacFile(call, DigestType::Sha256); }
 int hmacSha384(Invocation& call) { return hmacFile(call, DigestType::Sha384); }
 int hmacSha512(Invocation& call) { return hmacFile(call, DigestType::Sha512); }
 
-std::vector<Option> keyOptions() {
-  return {
-      valued("--key-file", "PATH",
-             "The key is the file's bytes exactly (a trailing line break is part of it); \"-\" is standard input."),
-      valued("--key-env", "VAR", "The key is the environment variable's value."),
-      refused("--key", "a key on the command line can be read by other users; use --key-file PATH or --key-env VAR"),
-  };
+const std::initializer_list<Option> keyOptions = {
+    valued("--key-file", "PATH",
+           "The key is the file's bytes exactly (a trailing line break is part of it); \"-\" is standard input."),
+    valued("--key-env", "VAR", "The key is the environment variable's value."),
+    refused("--key", "a key on the command line can be read by other users; use --key-file PATH or --key-env VAR"),
+};
+
+const std::initializer_list<Positional> files = {repeated("FILE")};
+const std::initializer_list<Positional> oneFile = {inputFile()};
+
+Verb digestVerb(std::string_view name, std::string_view summary, VerbHandler run) {
+  return {name, summary, {}, files, run};
 }
 
-Verb digestVerb(std::string name, std::string summary, VerbHandler run) {
-  return {std::move(name), std::move(summary), {}, {repeated("FILE")}, run};
+Verb hmacVerb(std::string_view name, std::string_view summary, VerbHandler run) {
+  return {name, summary, keyOptions, oneFile, run};
 }
 
-Verb hmacVerb(std::string name, std::string summary, VerbHandler run) {
-  return {std::move(name), std::move(summary), keyOptions(), {inputFile()}, run};
-}
-
-const RegisterTool registration({
+const Tool tool{
     "hash-generator",
     {"hash"},
     "Message digests (MD5, SHA-1, SHA-2, SHA-3, Keccak-256) and HMACs of files and pipes",
@@ -172,7 +173,8 @@ const RegisterTool registration({
         hmacVerb("hmac-sha384", "The same with HMAC-SHA384.", &hmacSha384),
         hmacVerb("hmac-sha512", "The same with HMAC-SHA512.", &hmacSha512),
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

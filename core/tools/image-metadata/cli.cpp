@@ -165,7 +165,7 @@ int strip(Invocation& call) {
   return kExitOk;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "image-meta",
     {"image-metadata"},
     "Image metadata: list what a JPEG, PNG or WebP file holds, and write a clean copy",
@@ -193,7 +193,8 @@ const RegisterTool registration({
          {inputFile()},
          &strip},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

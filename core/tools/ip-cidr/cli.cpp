@@ -95,7 +95,7 @@ int mergeVerb(Invocation& call) {
   return merger.errors().empty() ? kExitOk : kExitFailure;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "ip-cidr",
     {"ip"},
     "IP / CIDR Calculator",
@@ -127,7 +127,8 @@ const RegisterTool registration({
          {inputFile()},
          &mergeVerb},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

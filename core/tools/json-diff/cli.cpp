@@ -59,30 +59,30 @@ int patch(Invocation& call) {
   return kExitOk;
 }
 
-std::vector<Option> diffOptions() {
-  return {flag("--by-key", "Match array items of objects by a key field instead of by index."),
-          valued("--match-key", "NAME", "The key field for --by-key (default id)."),
-          flag("--ignore-order", "Compare arrays of scalars as unordered collections."),
-          flag("--ignore-whitespace", "Compare strings with whitespace runs as one space, trimmed.")};
-}
+const std::initializer_list<Option> diffOptions = {
+    flag("--by-key", "Match array items of objects by a key field instead of by index."),
+    valued("--match-key", "NAME", "The key field for --by-key (default id)."),
+    flag("--ignore-order", "Compare arrays of scalars as unordered collections."),
+    flag("--ignore-whitespace", "Compare strings with whitespace runs as one space, trimmed.")};
 
-const RegisterTool registration({
+const Tool tool{
     "json-diff",
     {},
     "JSON Diff: structural differences of two JSON documents",
     {
         {"",
          "Writes each change with its path, one a line.",
-         diffOptions(),
+         diffOptions,
          {required("ORIGINAL"), required("MODIFIED")},
          &changes},
         {"patch",
          "Writes the JSON Patch (RFC 6902) that turns ORIGINAL into MODIFIED.",
-         diffOptions(),
+         diffOptions,
          {required("ORIGINAL"), required("MODIFIED")},
          &patch},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

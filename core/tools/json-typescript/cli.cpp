@@ -33,31 +33,31 @@ int run(Invocation& call) {
 
 // Every target takes every option (those of other targets change nothing), so
 // that one command line works whichever target it names.
-std::vector<Option> options() {
-  return {valued("--root", "NAME", "The root type's name (default Root)."),
-          flag("--type-aliases", "TypeScript: type aliases instead of interfaces."),
-          flag("--readonly", "TypeScript: readonly fields."),
-          flag("--pydantic", "Python: Pydantic models instead of dataclasses.")};
-}
+const std::initializer_list<Option> options = {
+    valued("--root", "NAME", "The root type's name (default Root)."),
+    flag("--type-aliases", "TypeScript: type aliases instead of interfaces."),
+    flag("--readonly", "TypeScript: readonly fields."),
+    flag("--pydantic", "Python: Pydantic models instead of dataclasses.")};
 
-const RegisterTool registration({
+const Tool tool{
     "json-to-code",
     {"json-typescript"},
     "Types inferred from a JSON sample, written as code or as a JSON Schema",
     {
         {"typescript",
          "TypeScript interfaces or type aliases.",
-         options(),
+         options,
          {inputFile()},
          &run<typegen::Target::TypeScript>},
-        {"go", "Go structs with json tags.", options(), {inputFile()}, &run<typegen::Target::Go>},
-        {"rust", "Rust structs for serde.", options(), {inputFile()}, &run<typegen::Target::Rust>},
-        {"python", "Python dataclasses or Pydantic models.", options(), {inputFile()}, &run<typegen::Target::Python>},
-        {"swift", "Swift Codable structs.", options(), {inputFile()}, &run<typegen::Target::Swift>},
-        {"kotlin", "Kotlin serializable data classes.", options(), {inputFile()}, &run<typegen::Target::Kotlin>},
-        {"json-schema", "A JSON Schema (draft 2020-12).", options(), {inputFile()}, &run<typegen::Target::JsonSchema>},
+        {"go", "Go structs with json tags.", options, {inputFile()}, &run<typegen::Target::Go>},
+        {"rust", "Rust structs for serde.", options, {inputFile()}, &run<typegen::Target::Rust>},
+        {"python", "Python dataclasses or Pydantic models.", options, {inputFile()}, &run<typegen::Target::Python>},
+        {"swift", "Swift Codable structs.", options, {inputFile()}, &run<typegen::Target::Swift>},
+        {"kotlin", "Kotlin serializable data classes.", options, {inputFile()}, &run<typegen::Target::Kotlin>},
+        {"json-schema", "A JSON Schema (draft 2020-12).", options, {inputFile()}, &run<typegen::Target::JsonSchema>},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

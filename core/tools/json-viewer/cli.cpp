@@ -111,9 +111,11 @@ int stats(Invocation& call) {
   return kExitOk;
 }
 
-Option indentOption() { return choice("--indent", {"2", "4", "tab"}, "2", "Indents by two or four spaces or a tab."); }
+constexpr Option indentOption() {
+  return choice("--indent", "2|4|tab", "2", "Indents by two or four spaces or a tab.");
+}
 
-const RegisterTool registration({
+const Tool tool{
     "json-viewer",
     {"json"},
     "JSON and the literals close to it (JSON5, NDJSON, Python, Ruby, JavaScript): format, convert, query",
@@ -131,7 +133,8 @@ const RegisterTool registration({
         {"paths", "Lists every query path of the value, one a line.", {}, {inputFile()}, &paths},
         {"stats", "Prints the value's type, its number of keys and its nesting depth.", {}, {inputFile()}, &stats},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

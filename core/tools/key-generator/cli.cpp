@@ -90,7 +90,7 @@ int convert(Invocation& call) {
   return call.write(result) ? kExitOk : kExitFailure;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "key",
     {"key-generator"},
     "Keys: what a key text holds, and a key in PEM, JWK and OpenSSH forms",
@@ -104,16 +104,16 @@ const RegisterTool registration({
         {"convert",
          "Reads a PEM key, a JWK, a JWKS with one key, an SSH public key line or an OpenSSH private key and prints "
          "one output of the Key Pair Generator.",
-         {choice("--to", {"info", "ssh", "fingerprint", "thumbprint", "jwk", "jwks", "private-jwk", "openssh", "algs"},
-                 "info", "The output."),
+         {choice("--to", "info|ssh|fingerprint|thumbprint|jwk|jwks|private-jwk|openssh|algs", "info", "The output."),
           valued("--kid", "KID", "The kid of the JWK outputs (default: the pasted JWK's, else the thumbprint)."),
-          choice("--use", {"sig", "enc", "none"}, "sig", "The use of the JWK outputs."),
+          choice("--use", "sig|enc|none", "sig", "The use of the JWK outputs."),
           valued("--alg", "ALG", "The alg of the JWK outputs (default: the first offered; none leaves it out)."),
           valued("--comment", "COMMENT", "The SSH comment (default: the key's own).")},
          {inputFile()},
          &convert},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -25,16 +25,14 @@ int generate(Invocation& call, Kind kind) {
   return kExitOk;
 }
 
-std::vector<Option> loremOptions(bool text) {
-  std::vector<Option> options{
-      integer("--count", lorem_generator::kMinCount, lorem_generator::kMaxCount, "", "How many, 1 to 1000."),
-      flag("--json", "Writes a JSON array.")};
-  if (text) options.push_back(flag("--no-lorem-start", "Does not start with \"Lorem ipsum\"."));
-  options.push_back(randomHexOption());
-  return options;
-}
+constexpr Option kCount =
+    integer("--count", lorem_generator::kMinCount, lorem_generator::kMaxCount, "", "How many, 1 to 1000.");
+constexpr Option kJson = flag("--json", "Writes a JSON array.");
+const std::initializer_list<Option> textOptions = {
+    kCount, kJson, flag("--no-lorem-start", "Does not start with \"Lorem ipsum\"."), randomHexOption()};
+const std::initializer_list<Option> dataOptions = {kCount, kJson, randomHexOption()};
 
-Verb verb(const char* name, const char* summary, Kind kind) {
+Verb verb(std::string_view name, std::string_view summary, Kind kind) {
   static constexpr VerbHandler kHandlers[] = {
       [](Invocation& c) { return generate(c, Kind::Paragraphs); },
       [](Invocation& c) { return generate(c, Kind::Sentences); },
@@ -45,10 +43,10 @@ Verb verb(const char* name, const char* summary, Kind kind) {
       [](Invocation& c) { return generate(c, Kind::Urls); },
   };
   const bool text = kind == Kind::Paragraphs || kind == Kind::Sentences || kind == Kind::Words;
-  return {name, summary, loremOptions(text), {}, kHandlers[static_cast<int>(kind)]};
+  return {name, summary, text ? textOptions : dataOptions, {}, kHandlers[static_cast<int>(kind)]};
 }
 
-const RegisterTool registration({
+const Tool tool{
     "lorem-generator",
     {"lorem"},
     "Lorem Ipsum",
@@ -61,7 +59,8 @@ const RegisterTool registration({
         verb("emails", "Writes unique e-mail addresses at the example domains (default 10).", Kind::Emails),
         verb("urls", "Writes URLs at the example domains (default 10).", Kind::Urls),
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

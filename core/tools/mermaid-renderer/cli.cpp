@@ -17,7 +17,7 @@ int flowchart(Invocation& call) {
   return kExitOk;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "mermaid",
     {"mermaid-renderer"},
     "Mermaid Renderer",
@@ -28,7 +28,8 @@ const RegisterTool registration({
          {inputFile()},
          &flowchart},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -63,43 +63,33 @@ int flip(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-std::vector<Option> sharedOptions() {
-  return {
-      Option{"--from", "auto|bin|oct|dec|hex|roman|N", "how to read TEXT (N: a base from 2 to 36)", {}, "auto", {}},
-      Option{"--custom", "N", "the base of the custom row, 2 to 36", {}, "36", {}},
-      choice("--width", {"8", "16", "32", "64"}, "32", "the fixed width in bits"),
-  };
-}
+constexpr Option kFrom{
+    "--from", "auto|bin|oct|dec|hex|roman|N", "how to read TEXT (N: a base from 2 to 36)", {}, "auto", {}};
+constexpr Option kCustom{"--custom", "N", "the base of the custom row, 2 to 36", {}, "36", {}};
+constexpr Option kWidth = choice("--width", "8|16|32|64", "32", "the fixed width in bits");
+const std::initializer_list<Option> showOptions = {kFrom, kCustom, kWidth,
+                                                   flag("--group", "group the digits in fours and threes")};
+const std::initializer_list<Option> flipOptions = {valued("--bit", "N", "the bit to flip, 0 for the lowest"), kFrom,
+                                                   kCustom, kWidth};
 
-std::vector<Option> showOptions() {
-  auto options = sharedOptions();
-  options.push_back(flag("--group", "group the digits in fours and threes"));
-  return options;
-}
-
-std::vector<Option> flipOptions() {
-  auto options = sharedOptions();
-  options.insert(options.begin(), valued("--bit", "N", "the bit to flip, 0 for the lowest"));
-  return options;
-}
-
-const RegisterTool registration({
+const Tool tool{
     "number-base",
     {"base"},
     "Number Base: integers and expressions in every base",
     {
         {"show",
          "Reads TEXT and writes it in every base and at a fixed width.",
-         showOptions(),
+         showOptions,
          {required("TEXT")},
          &show},
         {"flip",
          "Flips one bit of TEXT's fixed-width pattern and writes the new input text.",
-         flipOptions(),
+         flipOptions,
          {required("TEXT")},
          &flip},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -36,28 +36,31 @@ int rate(Invocation& call) {
   return kExitOk;
 }
 
-std::vector<Option> settingOptions(bool random) {
-  std::vector<Option> options{
-      integer("--length", password_generator::kMinLength, password_generator::kMaxLength, "",
-              "Characters, 4 to 64 (default 16)."),
-      flag("--no-uppercase", "Leaves out A-Z."),
-      flag("--no-lowercase", "Leaves out a-z."),
-      flag("--no-numbers", "Leaves out 0-9."),
-      flag("--no-symbols", "Leaves out !@#$..."),
-  };
-  if (random) options.push_back(randomHexOption());
-  return options;
-}
+constexpr Option kLength = integer("--length", password_generator::kMinLength, password_generator::kMaxLength, "",
+                                   "Characters, 4 to 64 (default 16).");
+constexpr Option kNoUppercase = flag("--no-uppercase", "Leaves out A-Z.");
+constexpr Option kNoLowercase = flag("--no-lowercase", "Leaves out a-z.");
+constexpr Option kNoNumbers = flag("--no-numbers", "Leaves out 0-9.");
+constexpr Option kNoSymbols = flag("--no-symbols", "Leaves out !@#$...");
 
-const RegisterTool registration({
+const Tool tool{
     "password-generator",
     {"password"},
     "Password Generator",
     {
-        {"generate", "Writes a random password.", settingOptions(true), {}, &generate},
-        {"rate", "Writes the strength of the settings: Weak, Fair, Good or Strong.", settingOptions(false), {}, &rate},
+        {"generate",
+         "Writes a random password.",
+         {kLength, kNoUppercase, kNoLowercase, kNoNumbers, kNoSymbols, randomHexOption()},
+         {},
+         &generate},
+        {"rate",
+         "Writes the strength of the settings: Weak, Fair, Good or Strong.",
+         {kLength, kNoUppercase, kNoLowercase, kNoNumbers, kNoSymbols},
+         {},
+         &rate},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -74,7 +74,7 @@ int orientation(Invocation& call) {
   return finishWith(call, std::to_string(value) + "\n");
 }
 
-const RegisterTool registration({
+const Tool tool{
     "pdf-tools",
     {"pdf"},
     "PDF Tools' page rules: page selections, rotations, file names and JPEG orientation",
@@ -101,7 +101,8 @@ const RegisterTool registration({
          {inputFile()},
          &orientation},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -53,25 +53,26 @@ int fromJson(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "php-tools",
     {"php"},
     "PHP Tools: serialize() output and PHP array literals to JSON and back",
     {
         {"to-json",
          "Converts serialize() output (repairing broken string lengths) or a PHP array literal to JSON.",
-         {choice("--format", {"serialized", "array"}, "serialized", "The input's form.")},
+         {choice("--format", "serialized|array", "serialized", "The input's form.")},
          {inputFile()},
          &toJson},
         {"from-json",
          "Converts JSON to serialize() output or a PHP array literal; the special objects of to-json read back as "
          "PHP values.",
-         {choice("--format", {"serialized", "array"}, "serialized", "The output's form."),
+         {choice("--format", "serialized|array", "serialized", "The output's form."),
           flag("--long-array", "Writes array(...) instead of [...].")},
          {inputFile()},
          &fromJson},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -50,25 +50,50 @@ int runNth(Invocation& call) {
 constexpr VerbHandler kHandlers[] = {&runNth<0>, &runNth<1>, &runNth<2>, &runNth<3>,
                                      &runNth<4>, &runNth<5>, &runNth<6>, &runNth<7>};
 
-std::vector<Verb> verbs() {
-  std::vector<Verb> out;
-  for (std::size_t i = 0; i < forms().size(); ++i) {
-    const FormSpec& spec = forms()[i];
-    std::vector<Option> options;
-    for (const char* name : spec.values) {
-      if (std::string(name) == "security")
-        options.push_back(choice("--security", {"WPA", "WEP", "nopass"}, "WPA", "The network's security."));
-      else
-        options.push_back(valued(std::string("--") + name, "TEXT", "The form's field."));
-    }
-    for (const char* name : spec.flags) options.push_back(flag(std::string("--") + name, "Switches the field on."));
-    out.push_back(
-        {spec.type, std::string("Prints the payload of a ") + spec.type + " code.", options, {}, kHandlers[i]});
-  }
-  return out;
-}
+// One verb a form, in forms()' order: each value a "--name TEXT" option (the
+// security a choice), each flag a "--name" switch.
+constexpr Option field(std::string_view name) { return valued(name, "TEXT", "The form's field."); }
+constexpr Option switched(std::string_view name) { return flag(name, "Switches the field on."); }
 
-const RegisterTool registration({"qr-generator", {"qr"}, "Writes the payload texts of QR codes", verbs()});
+const Tool tool{
+    "qr-generator",
+    {"qr"},
+    "Writes the payload texts of QR codes",
+    {
+        {"text", "Prints the payload of a text code.", {field("--text")}, {}, kHandlers[0]},
+        {"wifi",
+         "Prints the payload of a wifi code.",
+         {field("--ssid"), field("--password"),
+          choice("--security", "WPA|WEP|nopass", "WPA", "The network's security."), switched("--hidden")},
+         {},
+         kHandlers[1]},
+        {"contact",
+         "Prints the payload of a contact code.",
+         {field("--first-name"), field("--last-name"), field("--organization"), field("--title"), field("--phone"),
+          field("--email"), field("--website"), field("--address"), field("--note")},
+         {},
+         kHandlers[2]},
+        {"email",
+         "Prints the payload of a email code.",
+         {field("--to"), field("--subject"), field("--body")},
+         {},
+         kHandlers[3]},
+        {"phone", "Prints the payload of a phone code.", {field("--number")}, {}, kHandlers[4]},
+        {"sms", "Prints the payload of a sms code.", {field("--number"), field("--message")}, {}, kHandlers[5]},
+        {"location",
+         "Prints the payload of a location code.",
+         {field("--latitude"), field("--longitude")},
+         {},
+         kHandlers[6]},
+        {"event",
+         "Prints the payload of a event code.",
+         {field("--title"), field("--start"), field("--end"), field("--location"), field("--description"),
+          switched("--all-day")},
+         {},
+         kHandlers[7]},
+    },
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

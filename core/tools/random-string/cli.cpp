@@ -60,52 +60,52 @@ int generate(Invocation& call, Format format) {
   return kExitOk;
 }
 
-std::vector<Option> stringOptions(Format format) {
-  const auto length = random_string::lengthRule(format);
-  const auto count = random_string::kCountRule;
-  const bool bytes = format == Format::Hex || format == Format::Base64Url;
-  std::vector<Option> options{
-      integer("--length", length.min, length.max, "",
-              std::string(bytes ? "Random bytes, " : "Characters, ") + std::to_string(length.min) + " to " +
-                  std::to_string(length.max) + " (default " + std::to_string(length.start) + ")."),
-      integer("--count", count.min, count.max, "", "How many strings, 1 to 500 (default 5)."),
-      valued("--prefix", "P", "Fixed text before each string.")};
-  if (format == Format::Custom) {
-    options.push_back(
-        valued("--sets", "lower,upper,digits,symbols", "The character sets (default lower,upper,digits)."));
-    options.push_back(valued("--alphabet", "TEXT", "The characters to use; replaces the sets."));
-  }
-  options.push_back(randomHexOption());
-  return options;
+// --length's range and help for a format, from its length rule.
+constexpr Option lengthOption(Format format, std::string_view help) {
+  const auto rule = random_string::lengthRule(format);
+  return integer("--length", rule.min, rule.max, "", help);
 }
+constexpr Option kCharacters = lengthOption(Format::NanoId, "Characters, 1 to 256 (default 21).");
+constexpr Option kCount = integer("--count", random_string::kCountRule.min, random_string::kCountRule.max, "",
+                                  "How many strings, 1 to 500 (default 5).");
+constexpr Option kPrefix = valued("--prefix", "P", "Fixed text before each string.");
+static_assert(random_string::lengthRule(Format::NanoId).start == 21 &&
+                  random_string::lengthRule(Format::Hex).start == 16 &&
+                  random_string::lengthRule(Format::Base64Url).start == 32 &&
+                  random_string::lengthRule(Format::Custom).max == 256 &&
+                  random_string::lengthRule(Format::Hex).max == 128,
+              "the --length help texts name these figures");
 
-const RegisterTool registration({
+const Tool tool{
     "random-string",
     {"random"},
     "Random String",
     {
         {"nanoid",
          "Writes Nano IDs.",
-         stringOptions(Format::NanoId),
+         {kCharacters, kCount, kPrefix, randomHexOption()},
          {},
          [](Invocation& c) { return generate(c, Format::NanoId); }},
         {"custom",
          "Writes strings over chosen sets or a typed alphabet.",
-         stringOptions(Format::Custom),
+         {lengthOption(Format::Custom, "Characters, 1 to 256 (default 21)."), kCount, kPrefix,
+          valued("--sets", "lower,upper,digits,symbols", "The character sets (default lower,upper,digits)."),
+          valued("--alphabet", "TEXT", "The characters to use; replaces the sets."), randomHexOption()},
          {},
          [](Invocation& c) { return generate(c, Format::Custom); }},
         {"hex",
          "Writes random bytes as hex.",
-         stringOptions(Format::Hex),
+         {lengthOption(Format::Hex, "Random bytes, 1 to 128 (default 16)."), kCount, kPrefix, randomHexOption()},
          {},
          [](Invocation& c) { return generate(c, Format::Hex); }},
         {"base64url",
          "Writes random bytes as Base64URL without padding.",
-         stringOptions(Format::Base64Url),
+         {lengthOption(Format::Base64Url, "Random bytes, 1 to 128 (default 32)."), kCount, kPrefix, randomHexOption()},
          {},
          [](Invocation& c) { return generate(c, Format::Base64Url); }},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -58,14 +58,6 @@ std::optional<Format> formatFromName(std::string_view name) {
   return text::findByName(kNames, name);
 }
 
-LengthRule lengthRule(Format format) {
-  switch (format) {
-    case Format::Hex: return {1, 128, 16};
-    case Format::Base64Url: return {1, 128, 32};
-    default: return {1, 256, 21};
-  }
-}
-
 Result<std::u32string> customAlphabet(std::u16string_view typed, const CharacterSets& sets) {
   std::u32string characters;
   if (!typed.empty()) {

@@ -26,7 +26,13 @@ struct LengthRule {
   int start;
 };
 // Characters for Nano ID and Custom, random bytes for Hex and Base64URL.
-LengthRule lengthRule(Format format);
+constexpr LengthRule lengthRule(Format format) {
+  switch (format) {
+    case Format::Hex: return {1, 128, 16};
+    case Format::Base64Url: return {1, 128, 32};
+    default: return {1, 256, 21};
+  }
+}
 inline constexpr LengthRule kCountRule{1, 500, 1};
 
 struct CharacterSets {

@@ -117,7 +117,7 @@ int next(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "semver",
     {},
     "Semver Calculator: Cargo, Composer and PEP 440 versions and ranges (ECO: cargo, composer or python)",
@@ -145,7 +145,8 @@ const RegisterTool registration({
          {required("ECO"), required("VERSION")},
          &next},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

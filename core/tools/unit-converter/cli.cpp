@@ -31,7 +31,7 @@ int list(Invocation& call) {
   return call.finish(call.write(lines) ? kExitOk : kExitFailure);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "unit-converter",
     {"units"},
     "Converts lengths, weights, temperatures and data sizes",
@@ -43,7 +43,8 @@ const RegisterTool registration({
          &convert},
         {"list", "Lists the categories and their units: key, name and symbol.", {}, {}, &list},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -26,30 +26,29 @@ int encode(Invocation& call) { return convert(call, &url_encoder::encodeUrlText,
 
 int decode(Invocation& call) { return convert(call, &url_encoder::decodeUrlText, ""); }
 
-std::vector<Option> options() {
-  return {
-      flag("--full", "the whole-URL set (encodeURI): ; , / ? : @ & = + $ # stay as they are"),
-      flag("--plus", "spaces as + (HTML forms); component scope only"),
-  };
-}
+const std::initializer_list<Option> options = {
+    flag("--full", "the whole-URL set (encodeURI): ; , / ? : @ & = + $ # stay as they are"),
+    flag("--plus", "spaces as + (HTML forms); component scope only"),
+};
 
-const RegisterTool registration({
+const Tool tool{
     "url-encoder",
     {"url"},
     "URL Encoder: percent-encoding of URL components and whole URLs",
     {
         {"encode",
          "Percent-encodes the text as encodeURIComponent does (encodeURI with --full).",
-         options(),
+         options,
          {inputFile()},
          &encode},
         {"decode",
          "Decodes percent-escapes as decodeURIComponent does (decodeURI with --full).",
-         options(),
+         options,
          {inputFile()},
          &decode},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

@@ -48,29 +48,28 @@ int inspect(Invocation& call) {
   return kExitOk;
 }
 
-std::vector<Option> batchOptions() {
-  return {valued("--count", "N", "How many, 1 to 1000 (default 1)."),
-          valued("--time", "MS", "The time to embed, in Unix milliseconds (default now)."), randomHexOption()};
-}
+const std::initializer_list<Option> batchOptions = {
+    valued("--count", "N", "How many, 1 to 1000 (default 1)."),
+    valued("--time", "MS", "The time to embed, in Unix milliseconds (default now)."), randomHexOption()};
 
-const RegisterTool registration({
+const Tool tool{
     "uuid-generator",
     {"uuid"},
     "UUID Generator",
     {
-        {"v4", "Writes random UUIDs.", batchOptions(), {}, [](Invocation& c) { return generate(c, Kind::V4); }},
-        {"v1", "Writes time-based UUIDs.", batchOptions(), {}, [](Invocation& c) { return generate(c, Kind::V1); }},
+        {"v4", "Writes random UUIDs.", batchOptions, {}, [](Invocation& c) { return generate(c, Kind::V4); }},
+        {"v1", "Writes time-based UUIDs.", batchOptions, {}, [](Invocation& c) { return generate(c, Kind::V1); }},
         {"v6",
          "Writes time-ordered UUIDs (v1's fields, most significant first).",
-         batchOptions(),
+         batchOptions,
          {},
          [](Invocation& c) { return generate(c, Kind::V6); }},
         {"v7",
          "Writes time-ordered UUIDs from Unix milliseconds.",
-         batchOptions(),
+         batchOptions,
          {},
          [](Invocation& c) { return generate(c, Kind::V7); }},
-        {"ulid", "Writes ULIDs.", batchOptions(), {}, [](Invocation& c) { return generate(c, Kind::Ulid); }},
+        {"ulid", "Writes ULIDs.", batchOptions, {}, [](Invocation& c) { return generate(c, Kind::Ulid); }},
         {"v3",
          "Writes the MD5 name-based UUID of NAME.",
          {valued("--namespace", "DNS|URL|OID|X500|UUID", "The namespace (default DNS).")},
@@ -83,7 +82,8 @@ const RegisterTool registration({
          [](Invocation& c) { return nameBased(c, 5); }},
         {"inspect", "Writes the type, version, variant and time of a UUID or ULID.", {}, {required("TEXT")}, &inspect},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

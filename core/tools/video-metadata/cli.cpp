@@ -109,7 +109,7 @@ int strip(Invocation& call) {
   return kExitOk;
 }
 
-const RegisterTool registration({
+const Tool tool{
     "video-meta",
     {"video-metadata"},
     "Video metadata: list what an MP4, MOV, M4V, 3GP, MKV or WebM file holds, and write a clean copy",
@@ -133,7 +133,8 @@ const RegisterTool registration({
          {required("FILE")},
          &strip},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli

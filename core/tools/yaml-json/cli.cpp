@@ -57,17 +57,17 @@ int detect(Invocation& call) {
   return call.finish(kExitOk);
 }
 
-const RegisterTool registration({
+const Tool tool{
     "yaml-json",
     {"config"},
     "Config Converter: JSON, .env and .properties",
     {
         {"convert",
          "Converts configuration data from one format to another.",
-         {choice("--from", {"json", "env", "properties"}, "json", "The input's format."),
-          choice("--to", {"json", "env", "properties"}, "json", "The output's format."),
-          choice("--indent", {"2", "4"}, "2", "Spaces per level of JSON output."),
-          choice("--separator", {"__", "_"}, "__", "What joins the parts of a nested .env key.")},
+         {choice("--from", "json|env|properties", "json", "The input's format."),
+          choice("--to", "json|env|properties", "json", "The output's format."),
+          choice("--indent", "2|4", "2", "Spaces per level of JSON output."),
+          choice("--separator", "__|_", "__", "What joins the parts of a nested .env key.")},
          {inputFile()},
          &convert},
         {"detect",
@@ -76,7 +76,8 @@ const RegisterTool registration({
          {inputFile()},
          &detect},
     },
-});
+};
+BRAMBIX_REGISTER_TOOL(tool);
 
 }  // namespace
 }  // namespace brambix::cli
