@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import type { Tool } from '../catalog/catalog';
 import { ToolView } from '../catalog/ToolView';
-import { panelElementId, tabElementId } from './TabStrip';
+import { panelElementId, tabNameElementId } from './TabStrip';
 
 /**
  * The home page while no tool is active, and one panel per open tab. Inactive panels stay
@@ -16,7 +16,7 @@ export function ContentArea({ tabs, activeId, home }: { tabs: readonly Tool[]; a
           key={tool.id}
           role="tabpanel"
           id={panelElementId(tool.id)}
-          aria-labelledby={tabElementId(tool.id)}
+          aria-labelledby={tabNameElementId(tool.id)}
           className={`panel panel-${tool.frame}`}
           hidden={tool.id !== activeId}
         >

@@ -13,9 +13,15 @@ export interface TabStripProps {
 
 export const tabElementId = (id: string) => `tab-${id}`;
 export const panelElementId = (id: string) => `panel-${id}`;
+/** The tab's title alone: the tab and its panel are named by it, not by the close button too. */
+export const tabNameElementId = (id: string) => `tab-name-${id}`;
 
 export function focusTab(id: string): void {
   document.getElementById(tabElementId(id))?.focus();
+}
+
+function scrollTabIntoView(id: string): void {
+  document.getElementById(tabElementId(id))?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
 }
 
 /** The tab list of the title bar: one tab per open tool, scrolling sideways when crowded. */
@@ -25,10 +31,20 @@ export function TabStrip({ tabs, activeId, onOpenTool, onCloseTab, onOpenMenu }:
   // A keyboard-opened menu must not be replaced by the contextmenu event the same key raises.
   const keyboardMenuAt = useRef(0);
 
+  const activeRef = useRef(activeId);
+  useLayoutEffect(() => {
+    activeRef.current = activeId;
+  });
+
   useLayoutEffect(() => {
     const strip = stripRef.current;
     if (!strip) return;
-    const measure = () => setOverflowing(strip.scrollWidth - strip.clientWidth > 1);
+    const measure = () => {
+      const crowded = strip.scrollWidth - strip.clientWidth > 1;
+      setOverflowing(crowded);
+      // A narrower window must not leave the active tab out of sight.
+      if (crowded && activeRef.current) scrollTabIntoView(activeRef.current);
+    };
     measure();
     if (typeof ResizeObserver === 'undefined') return;
     const observer = new ResizeObserver(measure);
@@ -37,7 +53,7 @@ export function TabStrip({ tabs, activeId, onOpenTool, onCloseTab, onOpenMenu }:
   }, [tabs.length]);
 
   useLayoutEffect(() => {
-    if (activeId) document.getElementById(tabElementId(activeId))?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
+    if (activeId) scrollTabIntoView(activeId);
   }, [activeId]);
 
   const moveTo = (tool: Tool) => {
@@ -98,6 +114,7 @@ export function TabStrip({ tabs, activeId, onOpenTool, onCloseTab, onOpenMenu }:
               role="tab"
               id={tabElementId(tool.id)}
               aria-controls={panelElementId(tool.id)}
+              aria-labelledby={tabNameElementId(tool.id)}
               aria-selected={active}
               tabIndex={active ? 0 : -1}
               className="tab"
@@ -115,7 +132,9 @@ export function TabStrip({ tabs, activeId, onOpenTool, onCloseTab, onOpenMenu }:
               onContextMenu={(event) => onContextMenu(event, tool.id)}
             >
               <Icon size={16} aria-hidden="true" className="tab-icon" />
-              <span className="tab-name">{tool.name}</span>
+              <span className="tab-name" id={tabNameElementId(tool.id)}>
+                {tool.name}
+              </span>
               <Tip text="Close tab">
                 <button
                   type="button"

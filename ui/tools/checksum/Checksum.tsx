@@ -108,7 +108,7 @@ export function Checksum() {
   );
 
   const second = (
-    <EditorPane title="Result" actions={<CopyButton value={copyable} accessibleName="Copy result" iconOnly />}>
+    <EditorPane title="Result" actions={<CopyButton value={copyable} accessibleName="Copy result" />}>
       {reading ? (
         <EmptyState title="Reading file" />
       ) : error ? (

@@ -11,7 +11,7 @@ export function ToolbarSelect<T extends string>({
   onChange: (value: T) => void;
 }) {
   return (
-    <select className="checksum-select" aria-label={label} value={value} onChange={(event) => onChange(event.target.value as T)}>
+    <select className="toolbar-field-select" aria-label={label} value={value} onChange={(event) => onChange(event.target.value as T)}>
       {choices.map((choice) => (
         <option key={choice.value} value={choice.value}>
           {choice.label}

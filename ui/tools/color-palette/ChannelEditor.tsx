@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useId, useState } from 'react';
 import type { ColorInfo } from './colorPaletteCore';
 
 const CHANNELS = [
@@ -32,6 +32,7 @@ function shown(color: ColorInfo, index: number): string {
 export function ChannelEditor({ color, onEdit }: { color: ColorInfo; onEdit: (text: string) => void }) {
   const [drafts, setDrafts] = useState<Partial<Record<Channel, string>>>({});
   const [errors, setErrors] = useState<Partial<Record<Channel, string>>>({});
+  const idPrefix = useId();
 
   const apply = (channel: Channel, max: number) => {
     const draft = drafts[channel];
@@ -50,18 +51,26 @@ export function ChannelEditor({ color, onEdit }: { color: ColorInfo; onEdit: (te
     <fieldset className="color-palette-channels">
       <legend>Adjust channels</legend>
       {CHANNELS.map(([channel, max], index) => (
-        <label key={channel} className="color-palette-channel">
-          <span>{channel}</span>
+        // The error sits beside the field, not in its label, so the field keeps its name and place.
+        <div key={channel} className="color-palette-channel">
+          <label htmlFor={`${idPrefix}-${channel}`}>{channel}</label>
           <input
+            id={`${idPrefix}-${channel}`}
             className="tool-form-input"
+            aria-invalid={errors[channel] ? true : undefined}
+            aria-describedby={errors[channel] ? `${idPrefix}-${channel}-error` : undefined}
             inputMode="decimal"
             value={drafts[channel] ?? shown(color, index)}
             onChange={(event) => setDrafts((all) => ({ ...all, [channel]: event.target.value }))}
             onKeyDown={(event) => event.key === 'Enter' && apply(channel, max)}
             onBlur={() => apply(channel, max)}
           />
-          {errors[channel] && <small className="color-palette-error">{errors[channel]}</small>}
-        </label>
+          {errors[channel] && (
+            <small id={`${idPrefix}-${channel}-error`} className="color-palette-error">
+              {errors[channel]}
+            </small>
+          )}
+        </div>
       ))}
     </fieldset>
   );

@@ -3,6 +3,7 @@ import { useCoreTask } from '../../lib/core/useCoreTask';
 import { FormCard } from '../../widgets';
 import { CONTRAST_TASK } from './colorPaletteCore';
 import { useSettled } from './ConverterCard';
+import '../../widgets/formControls/formControls';
 
 export const CONTRAST_TARGETS = [
   ['aa-normal', 'AA normal text', '4.5'],
@@ -42,13 +43,13 @@ export function ContrastCard({ working }: { working: string | null }) {
         <ColorField label="Background" value={bg} invalid={!bgValid} onChange={setBg} />
       </div>
       <div className="color-palette-actions">
-        <button type="button" className="tool-form-button" onClick={() => (setFg(bg), setBg(fg))}>
+        <button type="button" className="form-button" onClick={() => (setFg(bg), setBg(fg))}>
           Swap
         </button>
-        <button type="button" className="tool-form-button" disabled={!working} onClick={() => working && setFg(working)}>
+        <button type="button" className="form-button" disabled={!working} onClick={() => working && setFg(working)}>
           Use working color as foreground
         </button>
-        <button type="button" className="tool-form-button" disabled={!working} onClick={() => working && setBg(working)}>
+        <button type="button" className="form-button" disabled={!working} onClick={() => working && setBg(working)}>
           Use working color as background
         </button>
       </div>
@@ -81,7 +82,7 @@ export function ContrastCard({ working }: { working: string | null }) {
             {fix && <span className="color-palette-swatch color-palette-checker" aria-hidden="true"><span style={{ background: fix.hexa }} /></span>}
             <p>{report.suggestion}</p>
             {fix && (
-              <button type="button" className="tool-form-button" onClick={() => (fix.side === 'foreground' ? setFg(fix.hexa) : setBg(fix.hexa))}>
+              <button type="button" className="form-button" onClick={() => (fix.side === 'foreground' ? setFg(fix.hexa) : setBg(fix.hexa))}>
                 {`Use this ${fix.side}`}
               </button>
             )}

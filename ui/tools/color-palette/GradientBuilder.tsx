@@ -4,6 +4,7 @@ import { CopyButton, FormCard } from '../../widgets';
 import { GRADIENT_TASK, colorPaletteCore } from './colorPaletteCore';
 import { hexaWithAlpha } from './ConverterCard';
 import { useLoadedCore } from './useLoadedCore';
+import '../../widgets/formControls/formControls';
 
 export interface Stop {
   id: number;
@@ -114,7 +115,7 @@ export function GradientBuilder() {
       </div>
       <div className="color-palette-actions">
         {PRESETS.map((preset) => (
-          <button key={preset[0]} type="button" className="tool-form-button" aria-label={`Apply ${preset[0]} gradient`} onClick={() => applyPreset(preset)}>
+          <button key={preset[0]} type="button" className="form-button" aria-label={`Apply ${preset[0]} gradient`} onClick={() => applyPreset(preset)}>
             {preset[0]}
           </button>
         ))}
@@ -181,13 +182,13 @@ export function GradientBuilder() {
               Position %
               <input className="tool-form-input color-palette-position" type="number" min={0} max={100} value={stop.position} onChange={(event) => update(stop.id, { position: event.target.value })} />
             </label>
-            <button type="button" className="tool-form-button" disabled={stops.length <= MIN_STOPS} onClick={() => remove(stop.id)}>
+            <button type="button" className="form-button" disabled={stops.length <= MIN_STOPS} onClick={() => remove(stop.id)}>
               Remove
             </button>
           </li>
         ))}
       </ul>
-      <button type="button" className="tool-form-button" disabled={stops.length >= MAX_STOPS} onClick={() => add(50)}>
+      <button type="button" className="form-button" disabled={stops.length >= MAX_STOPS} onClick={() => add(50)}>
         Add stop
       </button>
     </FormCard>

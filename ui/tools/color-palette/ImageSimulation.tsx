@@ -2,6 +2,7 @@ import { useEffect, useId, useRef, useState } from 'react';
 import { ClearButton, useDebouncedValue, useFileChooser, useFileDrop } from '../../widgets';
 import { loadImagePixels, simulateImage } from './simulateImage';
 import { useLoadedCore } from './useLoadedCore';
+import '../../widgets/formControls/formControls';
 
 const TYPES = ['protan', 'deutan', 'tritan', 'achroma'] as const;
 
@@ -81,7 +82,7 @@ export function ImageSimulation({ severity }: { severity: number }) {
     <div className={`color-palette-drop${drop.dragging ? ' is-dragging' : ''}`} {...drop.dropHandlers}>
       <div className="color-palette-actions">
         {chooser.input}
-        <button type="button" className="tool-form-button" onClick={chooser.open}>
+        <button type="button" className="form-button" onClick={chooser.open}>
           Open image
         </button>
         <label htmlFor={`${ids}-type`}>Simulate</label>

@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { CopyButton, FormCard } from '../../widgets';
 import type { ColorInfo } from './colorPaletteCore';
+import '../../widgets/formControls/formControls';
 
 export const PALETTE_TYPES = [
   ['tints', 'Tints and shades'],
@@ -75,7 +76,7 @@ export function PaletteCard(props: {
           <div className="color-palette-actions">
             <CopyButton value={() => cssVariables(hexes)} label="Copy CSS variables" />
             <CopyButton value={() => paletteJson(hexes)} label="Copy JSON" />
-            <button type="button" className="tool-form-button" onClick={() => onCompare(hexes.join(', '))}>
+            <button type="button" className="form-button" onClick={() => onCompare(hexes.join(', '))}>
               Compare these colors for color blindness
             </button>
           </div>

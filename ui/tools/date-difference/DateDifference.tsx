@@ -84,12 +84,16 @@ export function DateDifference() {
           description={difference.earlier ? 'Second date is earlier' : 'Second date is later'}
         >
           <dl className="date-difference-tiles">
-            {TILES.map(([unit, count]) => (
-              <div className="date-difference-tile" key={unit}>
-                <dt>{unit}</dt>
-                <dd>{count(difference)}</dd>
-              </div>
-            ))}
+            {TILES.map(([unit, count]) => {
+              const value = count(difference);
+              // A long number takes two columns rather than breaking between its digits.
+              return (
+                <div className="date-difference-tile" key={unit} data-wide={value.length > 8 || undefined}>
+                  <dt>{unit}</dt>
+                  <dd>{value}</dd>
+                </div>
+              );
+            })}
           </dl>
         </FormCard>
       )}

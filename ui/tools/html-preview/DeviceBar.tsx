@@ -37,7 +37,7 @@ export function DeviceBar({ size, zoom, onSize, onZoom }: DeviceBarProps) {
 
   return (
     <div className="html-preview-devices">
-      <select className="toolbar-field" aria-label="Device" value={device} onChange={(event) => choose(event.target.value)}>
+      <select className="toolbar-field-select" aria-label="Device" value={device} onChange={(event) => choose(event.target.value)}>
         <option value={RESPONSIVE}>Responsive</option>
         {device === CUSTOM && <option value={CUSTOM}>Custom</option>}
         {GROUPS.map((group) => (
@@ -64,7 +64,7 @@ export function DeviceBar({ size, zoom, onSize, onZoom }: DeviceBarProps) {
         <RotateCw size={14} aria-hidden="true" />
       </button>
       <select
-        className="toolbar-field"
+        className="toolbar-field-select"
         aria-label="Zoom"
         value={zoom === null ? FIT : String(zoom)}
         onChange={(event) => onZoom(event.target.value === FIT ? null : Number(event.target.value))}

@@ -11,6 +11,7 @@ import { encodeQr, levelsToTry, tooLongNotice, utf8Length, type LevelChoice } fr
 import { PAYLOAD_TASK, qrGeneratorCore } from './qrGeneratorCore';
 import { loadCore } from '../../lib/core/loadCore';
 import './qrGenerator.css';
+import '../../widgets/formControls/formControls';
 
 const LEVELS = [
   ['L', 'L · 7%'],
@@ -168,14 +169,14 @@ export function QrGenerator() {
             code && (
               <>
                 {canCopyImage() && (
-                  <button type="button" className="tool-form-button" onClick={copyImage}>
+                  <button type="button" className="form-button" onClick={copyImage}>
                     {copied ? 'Copied' : 'Copy image'}
                   </button>
                 )}
-                <button type="button" className="tool-form-button" onClick={savePng}>
+                <button type="button" className="form-button" onClick={savePng}>
                   Save PNG
                 </button>
-                <button type="button" className="tool-form-button" onClick={saveSvg}>
+                <button type="button" className="form-button" onClick={saveSvg}>
                   Save SVG
                 </button>
               </>
@@ -194,12 +195,12 @@ export function QrGenerator() {
               {logo ? (
                 <>
                   <span className="qr-generator-logo-name">{logo.name}</span>
-                  <button type="button" className="tool-form-button" onClick={() => setLogo(null)}>
+                  <button type="button" className="form-button" onClick={() => setLogo(null)}>
                     Remove logo
                   </button>
                 </>
               ) : (
-                <button type="button" className="tool-form-button" onClick={chooser.open}>
+                <button type="button" className="form-button" onClick={chooser.open}>
                   Add logo
                 </button>
               )}

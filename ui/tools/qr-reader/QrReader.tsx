@@ -6,6 +6,7 @@ import { isWebLink } from './classifyPayload';
 import { READER_FAQ } from './faq';
 import { useQrRead, type ReadResult } from './useQrRead';
 import './qrReader.css';
+import '../../widgets/formControls/formControls';
 
 const NOT_FOUND = 'No QR code found in this image. Crop the image close to the code and try again.';
 const DROP_AN_IMAGE = 'Drop an image file, such as a PNG or JPEG.';
@@ -109,7 +110,7 @@ export function QrReader() {
                   <dd>{payload.label}</dd>
                   <span>
                     {payload.link && (payload.kind === 'email' || isWebLink(payload.link)) && (
-                      <a className="tool-form-button" href={payload.link} target="_blank" rel="noopener noreferrer">
+                      <a className="form-button" href={payload.link} target="_blank" rel="noopener noreferrer">
                         {payload.kind === 'email' ? 'Write email' : 'Open link'}
                       </a>
                     )}

@@ -115,7 +115,7 @@ export function SecretRedactor() {
         />
       ) : (
         <div className="redactor-result">
-          <OutputPreview id={outputId} className="redactor-output" text={shown?.output ?? ''} />
+          <OutputPreview id={outputId} className="redactor-output" text={shown?.output ?? ''} wrap="soft" />
           <div className="redactor-lists">
             <FindingsList findings={shown?.findings ?? []} />
             {mapping && mapping.length > 0 && (

@@ -36,7 +36,7 @@ it('explains and checks the npm defaults through node-semver and the shared text
     '1.4.2Matches',
     '1.9.0-beta.1Pre-release excluded',
     '2.0.0Matches',
-    '2.0.5MatchesHighest',
+    '2.0.5Matches Highest',
     '2.1.0No match',
   ]);
   expect(screen.getByText('Highest match: 2.0.5')).toBeTruthy();

@@ -38,7 +38,13 @@ export function VersionResults({ report }: { report: CheckReport }) {
                   ) : (
                     <span className={check.normalized ? 'semver-muted' : 'semver-error'}>{check.error}</span>
                   )}
-                  {check.highest && <span className="semver-badge">Highest</span>}
+                  {/* The space keeps "Matches" and "Highest" two words for a screen reader. */}
+                  {check.highest && (
+                    <>
+                      {' '}
+                      <span className="semver-badge">Highest</span>
+                    </>
+                  )}
                 </td>
               </tr>
             );

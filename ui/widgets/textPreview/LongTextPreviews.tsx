@@ -38,7 +38,7 @@ export function OutputPreview({
   id?: string;
   label?: string;
   className?: string;
-  wrap?: 'off';
+  wrap?: 'off' | 'soft';
 }) {
   return (
     <TextPreview

@@ -31,11 +31,14 @@ export function ReferenceDialog({ onClose }: { onClose: () => void }) {
                 <section key={section.title} id={anchor(section.title)} aria-label={section.title}>
                   <h4>{section.title}</h4>
                   <p>{section.text}</p>
-                  <p className="db-reference-terms">
+                  {/* One chip per term: "set null" and "set default" must not read as one run of words. */}
+                  <ul className="db-reference-terms" aria-label={`${section.title} terms`}>
                     {section.terms.map((term) => (
-                      <code key={term}>{term}</code>
+                      <li key={term}>
+                        <code>{term}</code>
+                      </li>
                     ))}
-                  </p>
+                  </ul>
                   <pre>{section.example}</pre>
                   <CopyButton value={section.example} accessibleName={`Copy the ${section.title.toLowerCase()} example`} />
                 </section>
