@@ -1,16 +1,10 @@
 // @vitest-environment jsdom
 // The view over the real core module (loaded under Node), with saving and toasts watched.
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { notifications } from '../../widgets';
 
-let coreReady: Promise<Core>;
-vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
-  loadCore: () => coreReady,
-}));
+vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 const saveBlob = vi.fn<(data: Blob, name: string) => Promise<boolean>>();
 vi.mock('../../bridge/saveBlob', () => ({ saveBlob: (data: Blob, name: string) => saveBlob(data, name) }));
 const { Base64Converter } = await import('./Base64Converter');
@@ -32,9 +26,6 @@ async function chooseFile(file: File) {
   });
 }
 
-beforeAll(() => {
-  coreReady = loadNodeCore();
-});
 beforeEach(() => {
   localStorage.clear();
   saveBlob.mockReset();

@@ -4,18 +4,8 @@
 // under the first one's name with another key, and a self-signed Ed448 certificate. The
 // Base64 codec runs on the real core (bash scripts/build.sh wasm).
 import { readFileSync } from 'node:fs';
-import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
-
-let coreReady: Promise<Core>;
-vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
-  loadCore: () => coreReady,
-}));
-beforeAll(() => {
-  coreReady = loadNodeCore();
-});
+import { describe, expect, it, vi } from 'vitest';
+vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 const { decodeCertificates } = await import('./decodeCertificates');
 const { fileToInputText } = await import('./fileInput');
 const { loadX509 } = await import('./loadX509');

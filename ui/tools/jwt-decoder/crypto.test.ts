@@ -1,17 +1,8 @@
-import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { describe, expect, it, vi } from 'vitest';
 import { SAMPLE_TOKEN } from './texts';
 import { EC_P384_CERTIFICATE, EC_SEC1_P384_PRIVATE, RSA_PKCS1_PRIVATE } from '../../lib/keys/testKeys';
 
-let coreReady: Promise<Core>;
-vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
-  loadCore: () => coreReady,
-}));
-beforeAll(() => {
-  coreReady = loadNodeCore();
-});
+vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 const { signToken, generateKeyPair, publicKeyFor } = await import('./sign');
 const { verifyToken } = await import('./verify');
 

@@ -1,16 +1,7 @@
-import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { describe, expect, it, vi } from 'vitest';
 import { RSA_PKCS8_PRIVATE } from '../../lib/keys/testKeys';
 
-let coreReady: Promise<Core>;
-vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
-  loadCore: () => coreReady,
-}));
-beforeAll(() => {
-  coreReady = loadNodeCore();
-});
+vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 const { readKeyText } = await import('./keyReading');
 const { computeOutputs } = await import('./keyOutputs');
 

@@ -1,17 +1,11 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { degrees, PDFDocument } from 'pdf-lib';
-import { afterEach, beforeAll, expect, it, vi } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { afterEach, expect, it, vi } from 'vitest';
 import { notifications } from '../../widgets';
 
 // The view over the real core module, loaded under Node (bash scripts/build.sh wasm).
-let coreReady: Promise<Core>;
-vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
-  loadCore: () => coreReady,
-}));
+vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 // jsdom draws nothing: thumbnails stay spinners here (the browser tests render them).
 vi.mock('./pdfjsLoader', () => ({
   openForRendering: () => Promise.reject(new Error('no canvas under jsdom')),
@@ -27,9 +21,6 @@ vi.mock('./buildJob', async (importOriginal) => ({
   },
 }));
 vi.mock('../../bridge/saveBlob', () => ({ saveBlob: () => Promise.resolve(true) }));
-beforeAll(() => {
-  coreReady = loadNodeCore();
-});
 const { PdfTools } = await import('./PdfTools');
 
 afterEach(() => {

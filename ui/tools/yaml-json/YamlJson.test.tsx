@@ -1,18 +1,9 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
-import { afterEach, beforeAll, expect, it, vi } from 'vitest';
-import type { Core } from '../../lib/core/loadCore';
-import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import { afterEach, expect, it, vi } from 'vitest';
 
 // The view over the real core module, loaded under Node (bash scripts/build.sh wasm).
-let coreReady: Promise<Core>;
-vi.mock('../../lib/core/loadCore', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../lib/core/loadCore')>()),
-  loadCore: () => coreReady,
-}));
-beforeAll(() => {
-  coreReady = loadNodeCore();
-});
+vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 const { YamlJson } = await import('./YamlJson');
 
 afterEach(cleanup);
