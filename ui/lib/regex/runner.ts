@@ -62,16 +62,3 @@ export class RegexRunner {
 function defaultWorker(): Worker {
   return new Worker(new URL('./regexWorker.ts', import.meta.url), { type: 'module' });
 }
-
-let shared: RegexRunner | null = null;
-const runner = () => (shared ??= new RegexRunner());
-
-/** Runs a pattern over a text; nothing when a newer job superseded it. */
-export function runRegex(request: RunRequest): Promise<RunResult | undefined> {
-  return runner().run(request);
-}
-
-/** The numbers of the lines the pattern finds a match in; nothing when superseded. */
-export function runLineFilter(request: LineRequest): Promise<LineResult | undefined> {
-  return runner().filterLines(request);
-}

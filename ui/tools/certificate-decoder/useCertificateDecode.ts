@@ -1,5 +1,6 @@
-// Decodes the debounced input; a decode that a newer input superseded is dropped.
-import { useEffect, useState } from 'react';
+// Decodes the debounced input; a decode that a newer input superseded is dropped,
+// and the last result stays while a newer one is worked out.
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { decodeCertificates, type DecodeResult } from './decodeCertificates';
 import { DECODE_FAILED } from './texts';
 
@@ -8,28 +9,18 @@ export interface DecodeState {
   error: string | null;
 }
 
-const EMPTY: DecodeState = { result: null, error: null };
-
-export function useCertificateDecode(text: string): DecodeState {
-  const [state, setState] = useState<DecodeState>(EMPTY);
-  useEffect(() => {
-    let current = true;
-    if (text.trim() === '') {
-      setState(EMPTY);
-      return;
-    }
+const DECODE: CoreTask<string, DecodeState> = {
+  onPage: (text) =>
     decodeCertificates(text).then(
-      (outcome) => {
-        if (current) setState(outcome.ok ? { result: outcome.result, error: null } : { result: null, error: outcome.message });
-      },
+      (outcome) => (outcome.ok ? { result: outcome.result, error: null } : { result: null, error: outcome.message }),
       (error: unknown) => {
         console.error('Failed to decode the certificate input', error);
-        if (current) setState({ result: null, error: DECODE_FAILED });
+        return { result: null, error: DECODE_FAILED };
       },
-    );
-    return () => {
-      current = false;
-    };
-  }, [text]);
-  return state;
+    ),
+};
+
+export function useCertificateDecode(text: string): DecodeState {
+  const { value } = useCoreTask(text.trim() === '' ? null : text, DECODE);
+  return value ?? { result: null, error: null };
 }

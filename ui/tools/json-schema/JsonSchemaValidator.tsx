@@ -1,7 +1,7 @@
 import { Wand2 } from 'lucide-react';
 import { useId, useMemo, useRef, useState } from 'react';
 import { countedWord } from '../../lib/countedWord';
-import { loadCore } from '../../lib/core/loadCore';
+import { useCoreAction } from '../../lib/core/useCoreAction';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { locatedJson } from '../../lib/json/locatedJson';
 import { typegenCore } from '../../lib/typegen/typegenCore';
@@ -87,20 +87,22 @@ export function JsonSchemaValidator() {
   };
 
   // From the data as it stands now: the shown reading can still be of the text before the last keys.
-  const generate = async () => {
-    const text = readInput(dataText);
-    if (!text) return;
-    try {
-      const core = await loadCore();
+  const { run: generateFrom } = useCoreAction(
+    (core, text: string) => {
       const current = readWithLocations(text, locatedJson(core));
-      if (!current.ok) return;
+      if (!current.ok) return null;
       const value = current.value;
       current.release();
       const generated = typegenCore(core).generateCode(JSON.stringify(value), 'json-schema');
-      if (generated.ok) setSchemaText(generated.output);
-    } catch (error) {
-      console.error('Failed to generate a schema from the data', error);
-    }
+      return generated.ok ? generated.output : null;
+    },
+    { failureLog: 'Failed to generate a schema from the data' },
+  );
+  const generate = async () => {
+    const text = readInput(dataText);
+    if (!text) return;
+    const generated = await generateFrom(text);
+    if (generated.ok && generated.value !== null) setSchemaText(generated.value);
   };
 
   const statusParts = [

@@ -2,8 +2,9 @@
 // the view opens, and each schema and data pair is checked there under a time limit.
 // A run that is still going when a newer pair arrives is dropped.
 import { useEffect, useRef, useState } from 'react';
-import { KillableWorker } from '../../lib/worker/killableWorker';
-import type { ValidationReply, ValidationRequest } from './validationProtocol';
+import { TaskWorker } from '../../lib/worker/taskWorker';
+import type { ValidationReply } from './validationProtocol';
+import type { ValidatorTasks } from './validatorWorker';
 
 export type LibraryState = 'loading' | 'ready' | 'failed';
 export type Validation = Extract<ValidationReply, { kind: 'validated' }> | { kind: 'timed-out' } | { kind: 'crashed' };
@@ -20,18 +21,17 @@ export interface ValidationInput {
 }
 
 export function useValidation(input: ValidationInput | null): { library: LibraryState; result: Validation | null } {
-  const worker = useRef<KillableWorker<ValidationRequest, ValidationReply> | null>(null);
+  const worker = useRef<TaskWorker<ValidatorTasks> | null>(null);
   const [library, setLibrary] = useState<LibraryState>('loading');
   const [result, setResult] = useState<{ input: ValidationInput; validation: Validation } | null>(null);
 
   useEffect(() => {
-    const killable = new KillableWorker<ValidationRequest, ValidationReply>(
-      () => new Worker(new URL('./validatorWorker.ts', import.meta.url), { type: 'module' }),
-      (message) => console.error('Failed to run the JSON Schema validator:', message),
-    );
+    const killable = new TaskWorker<ValidatorTasks>(() => new Worker(new URL('./validatorWorker.ts', import.meta.url), { type: 'module' }), {
+      name: 'JSON Schema validator',
+    });
     worker.current = killable;
     let open = true;
-    killable.call({ kind: 'load' }).then((settled) => {
+    killable.call('answer', [{ kind: 'load' }]).then((settled) => {
       if (open) setLibrary(settled.ok && settled.value.kind === 'loaded' && settled.value.ok ? 'ready' : 'failed');
     });
     return () => {
@@ -47,12 +47,12 @@ export function useValidation(input: ValidationInput | null): { library: Library
     let current = true;
     // A run still going belongs to an older pair: stop it rather than wait behind it.
     if (killable.busy) killable.terminate();
-    killable.call({ kind: 'validate', ...input }, { timeoutMs: TIME_LIMIT_MS }).then((settled) => {
+    killable.call('answer', [{ kind: 'validate', ...input }], { timeoutMs: TIME_LIMIT_MS }).then((settled) => {
       if (!current) return;
       if (settled.ok) {
         if (settled.value.kind === 'validated') setResult({ input, validation: settled.value });
-      } else if (settled.reason !== 'cancelled') {
-        setResult({ input, validation: { kind: settled.reason === 'timed-out' ? 'timed-out' : 'crashed' } });
+      } else if (settled.error.failure !== 'cancelled') {
+        setResult({ input, validation: { kind: settled.error.failure === 'timed-out' ? 'timed-out' : 'crashed' } });
       }
     });
     return () => {

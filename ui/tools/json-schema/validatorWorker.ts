@@ -3,12 +3,11 @@
 // validating data run here, under the page's time limit, since a schema's `pattern`
 // is an expression run over the data and a catastrophic one must not freeze the window.
 import { loadOnce } from '../../lib/async/loadOnce';
-import type { NumberedMessage, NumberedReply } from '../../lib/worker/killableWorker';
+import { serveTasks } from '../../lib/worker/serveTasks';
 import { compileSchema, type CompiledSchema, type Validators } from './compileSchema';
 import type { ValidationReply, ValidationRequest } from './validationProtocol';
 import { loadValidators } from './validators';
 
-const scope = self as unknown as DedicatedWorkerGlobalScope;
 let compiled: { key: string; schema: CompiledSchema } | null = null;
 
 // A failed load is forgotten, so that the next request tries again.
@@ -39,14 +38,16 @@ async function answer(request: ValidationRequest): Promise<ValidationReply> {
   };
 }
 
-scope.onmessage = async (event: MessageEvent<NumberedMessage<ValidationRequest>>) => {
-  const { id, ...request } = event.data;
-  let result: ValidationReply;
+async function answerSafely(request: ValidationRequest): Promise<ValidationReply> {
   try {
-    result = await answer(request as ValidationRequest);
+    return await answer(request);
   } catch (error) {
     console.error('Failed to validate', error);
-    result = { kind: 'validated', error: `The schema cannot be compiled. ${error instanceof Error ? error.message : String(error)}`, schemaIssues: [] };
+    return { kind: 'validated', error: `The schema cannot be compiled. ${error instanceof Error ? error.message : String(error)}`, schemaIssues: [] };
   }
-  scope.postMessage({ id, result } satisfies NumberedReply<ValidationReply>);
-};
+}
+
+const tasks = { answer: answerSafely };
+export type ValidatorTasks = typeof tasks;
+
+serveTasks(tasks);

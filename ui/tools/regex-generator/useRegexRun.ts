@@ -1,7 +1,9 @@
 // Runs the pattern as the inputs settle: pattern, text and replacement after the
-// debounce, flags and mode at once. A result for an older state is dropped.
-import { useEffect, useRef, useState } from 'react';
-import { runRegex, type RunResult } from '../../lib/regex';
+// debounce, flags and mode at once, in the view's regex worker. A result for an
+// older state is dropped; the last result stays while a newer one is worked out.
+import { useMemo } from 'react';
+import { useCoreTask } from '../../lib/core/useCoreTask';
+import { regexFailure, regexRunTask, type RunRequest, type RunResult } from '../../lib/regex';
 import { useDebouncedValue } from '../../widgets';
 
 export type Mode = 'match' | 'replace';
@@ -14,29 +16,20 @@ export interface RegexInputs {
   replacement: string;
 }
 
+const RUN = regexRunTask<RunRequest, RunResult>({ receive: (result) => result });
+
 export function useRegexRun({ pattern, flags, text, mode, replacement }: RegexInputs): RunResult | null {
   const settledPattern = useDebouncedValue(pattern);
   const settledText = useDebouncedValue(text);
   const settledReplacement = useDebouncedValue(replacement);
-  const [result, setResult] = useState<RunResult | null>(null);
-  const latest = useRef(0);
-
-  useEffect(() => {
-    const run = ++latest.current;
-    if (settledPattern === '') {
-      setResult(null);
-      return;
-    }
-    const request = {
-      pattern: settledPattern,
-      flags,
-      text: settledText,
-      ...(mode === 'replace' ? { replacement: settledReplacement } : {}),
-    };
-    void runRegex(request).then((answer) => {
-      if (answer && run === latest.current) setResult(answer);
-    });
-  }, [settledPattern, flags, settledText, mode, settledReplacement]);
-
-  return pattern === '' ? null : result;
+  const request = useMemo<RunRequest | null>(
+    () =>
+      settledPattern === ''
+        ? null
+        : { pattern: settledPattern, flags, text: settledText, ...(mode === 'replace' ? { replacement: settledReplacement } : {}) },
+    [settledPattern, flags, settledText, mode, settledReplacement],
+  );
+  const { value, failure } = useCoreTask(request, RUN);
+  if (pattern === '') return null;
+  return failure !== null ? { ok: false, error: regexFailure(failure) } : value;
 }

@@ -1,9 +1,9 @@
 // Converts the latest SVG text: loads the optimiser on first use, runs it in its worker with a
 // time limit, and drops answers for inputs that a newer one replaced.
 import { useEffect, useRef, useState } from 'react';
-import { KillableWorker } from '../../lib/worker/killableWorker';
+import { TaskWorker } from '../../lib/worker/taskWorker';
 import { finishSvg, prepareSvg, SVGO_FAILED_NOTE, SVGO_LOAD_NOTE, type SvgResult } from './convertSvg';
-import type { SvgoJob, SvgoReply } from './svgoRun';
+import type { SvgoTasks } from './svgoWorker';
 
 const LOAD_LIMIT_MS = 30_000;
 // A 5 MB drawing takes svgo a few seconds; the limit leaves room for a slow, busy machine.
@@ -23,19 +23,19 @@ const startWorker = () => new Worker(new URL('./svgoWorker.ts', import.meta.url)
 export function useSvgConversion(text: string, optimize: boolean): SvgConversion {
   const [optimizer, setOptimizer] = useState<Optimizer>('idle');
   const [state, setState] = useState<{ result: SvgResult | null; pending: boolean }>({ result: null, pending: false });
-  const worker = useRef<KillableWorker<SvgoJob, SvgoReply> | null>(null);
+  const worker = useRef<TaskWorker<SvgoTasks> | null>(null);
   const latest = useRef(0);
 
   const svgo = () =>
-    (worker.current ??= new KillableWorker(startWorker, (message) => console.error('Failed to run the SVGO worker:', message)));
+    (worker.current ??= new TaskWorker<SvgoTasks>(startWorker, { name: 'SVGO' }));
 
   useEffect(() => {
     if (!optimize || optimizer !== 'idle') return;
     setOptimizer('loading');
     void (async () => {
       try {
-        const settled = await svgo().call({ kind: 'load' }, { timeoutMs: LOAD_LIMIT_MS });
-        if (!settled.ok) throw new Error(settled.reason);
+        const settled = await svgo().call('run', [{ kind: 'load' }], { timeoutMs: LOAD_LIMIT_MS });
+        if (!settled.ok) throw new Error(settled.error.message);
         if (!settled.value.ok) throw new Error(settled.value.message);
         setOptimizer('ready');
       } catch (error) {
@@ -66,11 +66,11 @@ export function useSvgConversion(text: string, optimize: boolean): SvgConversion
     }
     setState((previous) => ({ ...previous, pending: true }));
     void svgo()
-      .call({ kind: 'optimize', svg: prepared.cleaned }, { timeoutMs: RUN_LIMIT_MS })
+      .call('run', [{ kind: 'optimize', svg: prepared.cleaned }], { timeoutMs: RUN_LIMIT_MS })
       .then((settled) => {
-        if (run !== latest.current || (!settled.ok && settled.reason === 'cancelled')) return;
+        if (run !== latest.current || (!settled.ok && settled.error.failure === 'cancelled')) return;
         const reply = settled.ok ? settled.value : null;
-        if (!reply?.ok) console.error('Failed to optimize the SVG:', reply ? reply.message : settled.ok || settled.reason);
+        if (!reply?.ok) console.error('Failed to optimize the SVG:', reply ? reply.message : settled.ok || settled.error.message);
         setState({ result: finishSvg(prepared, reply?.ok ? reply.svg : null, SVGO_FAILED_NOTE), pending: false });
       });
   }, [text, optimize, optimizer, waiting]);

@@ -1,6 +1,6 @@
 import { ArrowLeftRight, FileCode2 } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
-import { loadCore } from '../../lib/core/loadCore';
+import { useCoreAction } from '../../lib/core/useCoreAction';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { countedWord } from '../../lib/countedWord';
 import { yamlErrorText } from '../../lib/yaml/readYaml';
@@ -75,18 +75,17 @@ export function YamlJson() {
   const output = result?.ok ? result.output : '';
   const tokenCounts = useTokenCounts(result?.ok ? result.tokenTexts : null);
 
+  const { run: detect } = useCoreAction((core, pasted: string) => configCore(core).detect(pasted), {
+    failureLog: 'Failed to detect the format:',
+  });
   const changeText = (next: string) => {
     const wasEmpty = text.trim() === '';
     setText(next);
     if (!wasEmpty || nonBlankCount(next) < 2) return;
     // Pasted (or handed over) into an empty input: guess the source format.
-    void loadCore().then(
-      (core) => {
-        const detected = configCore(core).detect(next);
-        if (detected) setFormats((current) => formatsAfterDetection(detected, current.target));
-      },
-      (failure: unknown) => console.error('Failed to load the core to detect the format:', failure),
-    );
+    void detect(next).then((detected) => {
+      if (detected.ok && detected.value) setFormats((current) => formatsAfterDetection(detected.value!, current.target));
+    });
   };
 
   const swap = () => {
