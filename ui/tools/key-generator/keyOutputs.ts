@@ -1,7 +1,7 @@
 // Every format of a read key: the core's encodings, given the platform's SHA-256
 // of the thumbprint input and of the SSH blob, and the PEM forms from the
 // platform's export.
-import { loadCore } from '../../lib/core/loadCore';
+import type { Core } from '../../lib/core/loadCore';
 import { KeyError, decodeBase64Url, encodeBase64, exportDer, importKey, pemWrap, sha256, utf8Bytes } from '../../lib/keys';
 import { keyGeneratorCore, type CoreKey, type KeyOutputs } from './keyGeneratorCore';
 import { paramsFor } from './keyReading';
@@ -26,8 +26,8 @@ export interface AllOutputs extends KeyOutputs {
 
 type WorkingJwk = JsonWebKey & { kty: string; crv?: string };
 
-export async function computeOutputs(key: CoreKey, choices: OutputChoices): Promise<AllOutputs> {
-  const core = keyGeneratorCore(await loadCore());
+export async function computeOutputs(module: Core, key: CoreKey, choices: OutputChoices): Promise<AllOutputs> {
+  const core = keyGeneratorCore(module);
   const inputs = core.digestInputs(key.jwk);
   const [thumbprint, blob] = await Promise.all([
     sha256(utf8Bytes(inputs.thumbprintInput)),

@@ -2,8 +2,12 @@ import { describe, expect, it, vi } from 'vitest';
 import { RSA_PKCS8_PRIVATE } from '../../lib/keys/testKeys';
 
 vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
-const { readKeyText } = await import('./keyReading');
-const { computeOutputs } = await import('./keyOutputs');
+const { readKeyText: readKey } = await import('./keyReading');
+const { computeOutputs: outputsOf } = await import('./keyOutputs');
+const { loadCore } = await import('../../lib/core/loadCore');
+// The tool's routines with the module the view's task hands them.
+const readKeyText = async (text: string) => readKey(await loadCore(), text);
+const computeOutputs = async (...args: Parameters<typeof outputsOf> extends [unknown, ...infer A] ? A : never) => outputsOf(await loadCore(), ...args);
 
 // openssl genpkey -algorithm ed25519; the same key's public line and fingerprint from ssh-keygen.
 const ED25519_PKCS8 = `-----BEGIN PRIVATE KEY-----

@@ -1,9 +1,11 @@
 // Reading the Key pane: SSH lines and OpenSSH private keys in the core; PEM keys
 // through readKeyMaterial and the platform's import and JWK export; JWK and JWKS
 // texts in the core. Every key ends as the core's validated JWK text.
-import { loadCore } from '../../lib/core/loadCore';
+import type { Core } from '../../lib/core/loadCore';
 import { KeyError, importKey, readKeyMaterial, type CurveName, type KeyAlgorithmParams } from '../../lib/keys';
 import { keyGeneratorCore, type CoreKey } from './keyGeneratorCore';
+
+type KeyGeneratorCore = ReturnType<typeof keyGeneratorCore>;
 
 export const NOT_A_KEY = 'The text is not a key. Paste a PEM, JWK, or OpenSSH key.';
 
@@ -24,8 +26,7 @@ export function workingJwk(jwk: JsonWebKey): string {
   return JSON.stringify(reduced);
 }
 
-async function fromDer(der: Uint8Array<ArrayBuffer>, isPrivate: boolean): Promise<CoreKey> {
-  const core = keyGeneratorCore(await loadCore());
+async function fromDer(core: KeyGeneratorCore, der: Uint8Array<ArrayBuffer>, isPrivate: boolean): Promise<CoreKey> {
   const { kty, crv } = core.recognise(der, isPrivate);
   const key = await importKey(
     { format: isPrivate ? 'pkcs8' : 'spki', data: der },
@@ -38,8 +39,8 @@ async function fromDer(der: Uint8Array<ArrayBuffer>, isPrivate: boolean): Promis
 }
 
 /** The key in the text; a KeyError carries the tool's message, anything else is unexpected. */
-export async function readKeyText(text: string): Promise<CoreKey> {
-  const core = keyGeneratorCore(await loadCore());
+export async function readKeyText(module: Core, text: string): Promise<CoreKey> {
+  const core = keyGeneratorCore(module);
   const read = core.read(text);
   if (read) return read;
   const material = await readKeyMaterial(text);
@@ -50,6 +51,6 @@ export async function readKeyText(text: string): Promise<CoreKey> {
     case 'jwks':
       return core.readJwk(text);
     default:
-      return fromDer(material.der, material.kind === 'pkcs8');
+      return fromDer(core, material.der, material.kind === 'pkcs8');
   }
 }

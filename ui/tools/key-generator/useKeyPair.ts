@@ -1,7 +1,7 @@
 // The Key Pair Generator's work: generation runs (only the latest may change the
 // input), reading the Key pane, and the outputs for the read key and the choices.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { useLatestAsync } from '../../lib/async/useLatestAsync';
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import { KeyError } from '../../lib/keys';
 import { useDebouncedValue } from '../../widgets';
 import { generatePrivateKey, type KeyType } from './generate';
@@ -24,9 +24,12 @@ function outcome<T>(work: Promise<T>, fallback: string): Promise<Outcome<T>> {
   );
 }
 
-const runRead = (text: string) => outcome(readKeyText(text), 'Could not read the key.');
-const runOutputs = (input: { key: CoreKey; choices: OutputChoices }) =>
-  outcome(computeOutputs(input.key, input.choices), 'Could not convert the key.');
+const READ: CoreTask<string, Outcome<CoreKey>> = {
+  page: (core, text) => outcome(readKeyText(core, text), 'Could not read the key.'),
+};
+const OUTPUTS: CoreTask<{ key: CoreKey; choices: OutputChoices }, Outcome<AllOutputs>> = {
+  page: (core, input) => outcome(computeOutputs(core, input.key, input.choices), 'Could not convert the key.'),
+};
 
 export function useKeyPair(choices: OutputChoices) {
   const [input, setInputText] = useState('');
@@ -63,13 +66,13 @@ export function useKeyPair(choices: OutputChoices) {
   }, [generate]);
 
   const text = useDebouncedValue(input);
-  const read = useLatestAsync(text.trim() === '' ? null : text, runRead);
+  const read = useCoreTask(text.trim() === '' ? null : text, READ);
   // The last read key and outputs stay shown while newer ones are worked out.
   const key = read.value?.ok ? read.value.value : null;
   const outputsInput = useMemo(() => (key ? { key, choices } : null), [key, choices]);
-  const outputs = useLatestAsync(outputsInput, runOutputs);
+  const outputs = useCoreTask(outputsInput, OUTPUTS);
 
-  const readError = text.trim() !== '' && read.value && !read.value.ok ? read.value.message : null;
+  const readError = text.trim() === '' ? null : (read.failure ?? (read.value && !read.value.ok ? read.value.message : null));
   const outputError = key && outputs.value && !outputs.value.ok ? outputs.value.message : null;
   const shown: AllOutputs | null = key && outputs.value?.ok ? outputs.value.value : null;
   const keyHints = useMemo(() => (key ? (JSON.parse(key.jwk) as { kid?: string; kty: string }) : null), [key]);
