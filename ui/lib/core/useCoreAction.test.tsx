@@ -21,8 +21,6 @@ describe('useCoreAction', () => {
     load = async () => core;
     let finish: (value: string) => void = () => {};
     const { result } = renderHook(() => useCoreAction((_core: Core, text: string) => new Promise<string>((done) => (finish = (value) => done(`${value}:${text}`)))));
-    await act(async () => {});
-    expect(result.current.core).toBe(core);
     let answer: Promise<ActionOutcome<string>> | null = null;
     await act(async () => {
       answer = result.current.run('x');
@@ -45,7 +43,7 @@ describe('useCoreAction', () => {
     let answer: ActionOutcome<string> | null = null;
     await act(async () => void (answer = await result.current.run(false)));
     expect(answer).toEqual({ ok: false, failure: CORE_UNAVAILABLE });
-    expect(result.current).toMatchObject({ pending: false, failure: CORE_UNAVAILABLE, core: null });
+    expect(result.current).toMatchObject({ pending: false, failure: CORE_UNAVAILABLE });
     expect(work).not.toHaveBeenCalled();
 
     load = async () => core;

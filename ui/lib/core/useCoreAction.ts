@@ -1,11 +1,11 @@
-// Work a click starts in the core: the hook loads the module when the view opens
-// (a failed load is tried again by the next click), keeps the action's pending
-// state, and turns the module's failure into one message for the view. A result
-// that arrives after the view closed is dropped.
+// Work a click starts in the core: the hook loads the module on the first run (a
+// failed load is tried again by the next), keeps the action's pending state, and
+// turns the module's failure into one message for the view. A result that arrives
+// after the view closed is dropped. For synchronous calls while rendering, see
+// useLoadedCore.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { CORE_CANCELLED, CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from './failure';
 import { loadCore, type Core } from './loadCore';
-import { useLoadedCore } from './useLoadedCore';
 
 /** The work's value, or the message of the module's failure (or of a view closed meanwhile). */
 export type ActionOutcome<T> = { ok: true; value: T } | { ok: false; failure: string };
@@ -15,8 +15,6 @@ export interface CoreAction<A extends unknown[], T> {
   pending: boolean;
   /** The module's own failure in the last run, or a crash's message. */
   failure: string | null;
-  /** The page's core once loaded, for quick synchronous calls while rendering; null before. */
-  core: Core | null;
 }
 
 export interface CoreActionOptions {
@@ -30,7 +28,6 @@ export function useCoreAction<A extends unknown[], T>(
   options: CoreActionOptions = {},
 ): CoreAction<A, T> {
   const { moduleName, failureLog = 'Failed to run an action' } = options;
-  const core = useLoadedCore(moduleName);
   const [running, setRunning] = useState(0);
   const [failure, setFailure] = useState<string | null>(null);
   const open = useRef(true);
@@ -71,5 +68,5 @@ export function useCoreAction<A extends unknown[], T>(
     [moduleName, failureLog],
   );
 
-  return { run, pending: running > 0, failure, core };
+  return { run, pending: running > 0, failure };
 }
