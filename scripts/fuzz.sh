@@ -3,8 +3,9 @@
 # core/lib/*/fuzz/*_fuzz.cpp), built with clang's libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer in build/fuzz by `scripts/build.sh fuzz`. This
 # script builds them only when some are missing (or with --build), so its time
-# goes to fuzzing. Each target starts from its committed seeds and grows its
-# corpus in build/fuzz/corpus/<name>, outside the repository. A crash, a
+# goes to fuzzing. Each target starts from its committed seeds; a campaign
+# (--seconds, --each or BRAMBIX_FUZZ_SECONDS) grows its corpus in
+# build/fuzz/corpus/<name>, outside the repository, and goes on from there. A crash, a
 # sanitizer report or an input that runs longer than 5 s is a finding: the
 # other targets still run, the input is kept in build/fuzz/findings/<name>/, and
 # the script fails at the end. A table of runs, coverage and findings closes.
@@ -77,6 +78,10 @@ if ((${#targets[@]} == 0)); then
   echo "No fuzz targets."
   exit 0
 fi
+# The test command's short run starts from the committed seeds alone, in a fresh
+# folder, so its time does not grow with what campaigns have grown here.
+short=0
+if [ -z "$seconds" ] && [ -z "${BRAMBIX_FUZZ_SECONDS:-}" ]; then short=1; fi
 if [ -z "$seconds" ]; then
   # A few seconds each at the least, so that a target added late is fuzzed too.
   seconds=$(( ${BRAMBIX_FUZZ_SECONDS:-0} / ${#targets[@]} ))
@@ -89,6 +94,10 @@ for line in "${targets[@]}"; do
   name=${line%%$'\t'*}
   folder=${line#*$'\t'}
   work="$out/corpus/$name"       # new inputs go here, not into the committed seeds
+  if ((short)); then
+    work="$out/short/$name"
+    rm -rf "$work"
+  fi
   findings="$out/findings/$name"
   log="$out/logs/$name.log"
   mkdir -p "$work" "$findings" "$out/logs" "$folder/corpus"
