@@ -167,3 +167,29 @@ test('Code Playground runs snippets in an offline sandbox and stops endless loop
   await expect(page.locator('iframe[title="Code runner"]')).toHaveCount(0);
   expect(requests).toEqual([]);
 });
+
+test('Code Playground shows the first 1,000 lines of a long output, counts the rest and copies all of it', async ({ page, context }) => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const panel = await openTool(page, 'code-playground');
+  const code = panel.getByRole('textbox', { name: 'Code', exact: true });
+  const output = panel.getByLabel('Output');
+
+  await code.fill("for (let i = 0; i < 100000; i++) console.log('line ' + i);\nreturn 'done'");
+  await panel.getByRole('button', { name: 'Run' }).click();
+  await expect(panel.getByText('99,000 more lines')).toBeVisible();
+  const shown = (await output.textContent())!.split('\n');
+  expect(shown).toHaveLength(1000);
+  expect(shown.at(-1)).toBe('line 999');
+  await panel.getByRole('button', { name: 'Copy all' }).click();
+  const copied = (await page.evaluate(() => navigator.clipboard.readText())).split('\n');
+  expect(copied).toHaveLength(100_000);
+  expect(copied.at(-1)).toBe('line 99999');
+  await expect(panel.getByRole('alert')).toHaveCount(0);
+
+  // Output past its budget stops the run with its own message and keeps what came before.
+  await code.fill("const line = 'x'.repeat(1000000);\nfor (;;) console.log(line);");
+  await panel.getByRole('button', { name: 'Run' }).click();
+  await expect(panel.getByRole('alert')).toHaveText('The code printed more than 10 MB and was stopped. The output up to that point is shown.');
+  await expect(panel.getByText('8 more lines')).toBeVisible();
+  await expect(page.locator('iframe[title="Code runner"]')).toHaveCount(0);
+});

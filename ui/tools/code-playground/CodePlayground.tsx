@@ -1,7 +1,9 @@
 import { Play } from 'lucide-react';
 import { useEffect, useId, useRef, useState } from 'react';
-import { CodeTextarea, FormCard, ToolForm } from '../../widgets';
-import { runSnippet } from './runSnippet';
+import { countedWord } from '../../lib/countedWord';
+import { CodeTextarea, CopyButton, FormCard, ToolForm } from '../../widgets';
+import { lineBatcher, shownLines } from './consoleLines';
+import { OUTPUT_TOO_LARGE, runSnippet } from './runSnippet';
 import { LANGUAGES, SAMPLES, type Language } from './samples';
 import './codePlayground.css';
 
@@ -12,9 +14,11 @@ interface Run {
   logs: string[];
   result: string | undefined;
   error: string | null;
+  /** The output passed its budget and the run was stopped. */
+  overflow: boolean;
 }
 
-const IDLE: Run = { state: 'idle', logs: [], result: undefined, error: null };
+const IDLE: Run = { state: 'idle', logs: [], result: undefined, error: null, overflow: false };
 
 const NOTES = [
   'JavaScript runs in an isolated sandbox. It cannot reach the app, your files, or the network.',
@@ -24,10 +28,22 @@ const NOTES = [
 ];
 
 export function outputText(run: Run): string {
-  if (run.logs.length > 0) return run.logs.join('\n');
+  if (run.logs.length > 0) return shownLines(run.logs).text;
   if (run.state === 'running') return 'Running...';
   if (run.state === 'done') return run.result ?? 'Code executed successfully';
   return 'Output will appear here...';
+}
+
+/** Under a capped output: how many lines are not shown, and Copy all. */
+function MoreLines({ logs }: { logs: string[] }) {
+  const { hidden, cut } = shownLines(logs);
+  if (hidden === 0 && !cut) return null;
+  return (
+    <div className="code-playground-more">
+      <span>{hidden > 0 ? countedWord(hidden, 'more line') : 'The last line is cut short.'}</span>
+      <CopyButton value={() => logs.join('\n')} label="Copy all" />
+    </div>
+  );
 }
 
 export function CodePlayground() {
@@ -35,22 +51,40 @@ export function CodePlayground() {
   const [code, setCode] = useState(SAMPLES.javascript);
   const [run, setRun] = useState<Run>(IDLE);
   const stopRef = useRef<(() => void) | null>(null);
+  const [lines] = useState(() => lineBatcher((batch) => setRun((r) => ({ ...r, logs: r.logs.concat(batch) }))));
   const languageId = useId();
   const codeId = useId();
 
   const stop = () => {
     stopRef.current?.();
     stopRef.current = null;
+    lines.cancel();
   };
-  useEffect(() => stop, []);
+  useEffect(
+    () => () => {
+      stopRef.current?.();
+      lines.cancel();
+    },
+    [lines],
+  );
 
   const start = () => {
     stop();
     setRun({ ...IDLE, state: 'running' });
     stopRef.current = runSnippet(code, {
-      onLog: (text) => setRun((r) => ({ ...r, logs: [...r.logs, text] })),
-      onResult: (text) => setRun((r) => ({ ...r, state: 'done', result: text })),
-      onError: (message) => setRun((r) => ({ ...r, state: 'done', error: message })),
+      onLogs: lines.push,
+      onOverflow: () => {
+        lines.flush();
+        setRun((r) => ({ ...r, state: 'done', overflow: true }));
+      },
+      onResult: (text) => {
+        lines.flush();
+        setRun((r) => ({ ...r, state: 'done', result: text }));
+      },
+      onError: (message) => {
+        lines.flush();
+        setRun((r) => ({ ...r, state: 'done', error: message }));
+      },
     });
   };
 
@@ -95,9 +129,17 @@ export function CodePlayground() {
                 <pre>{run.error}</pre>
               </div>
             ) : (
-              <pre className="code-playground-output" aria-labelledby={`${codeId}-output`} data-state={run.state}>
-                {outputText(run)}
-              </pre>
+              <>
+                <pre className="code-playground-output" aria-labelledby={`${codeId}-output`} data-state={run.state}>
+                  {outputText(run)}
+                </pre>
+                <MoreLines logs={run.logs} />
+                {run.overflow && (
+                  <p className="code-playground-overflow" role="alert">
+                    {OUTPUT_TOO_LARGE}
+                  </p>
+                )}
+              </>
             )}
           </div>
         </div>

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { outputText } from './CodePlayground';
+import { SHOWN_LINES } from './consoleLines';
 import { evaluatorSource, formatValue } from './evaluator';
 import { runnerDocument, RUNNER_POLICY } from './runSnippet';
 
@@ -43,13 +44,15 @@ describe('runner document', () => {
 });
 
 describe('output text', () => {
-  const run = { state: 'idle' as const, logs: [], result: undefined, error: null };
+  const run = { state: 'idle' as const, logs: [] as string[], result: undefined, error: null, overflow: false };
+  const many = Array.from({ length: SHOWN_LINES + 5 }, (_, i) => `line ${i}`);
   it.each([
     [run, 'Output will appear here...'],
     [{ ...run, state: 'running' as const }, 'Running...'],
     [{ ...run, state: 'done' as const }, 'Code executed successfully'],
     [{ ...run, state: 'done' as const, result: '42' }, '42'],
     [{ ...run, state: 'done' as const, result: '42', logs: ['a', 'b'] }, 'a\nb'],
+    [{ ...run, state: 'done' as const, logs: many }, many.slice(0, SHOWN_LINES).join('\n')],
   ])('%j', (state, text) => {
     expect(outputText(state)).toBe(text);
   });

@@ -21,22 +21,68 @@ export function formatValue(value: unknown): string {
   return String(value);
 }
 
+/** How the worker sends console lines: in batches, and no more than a budget in all. */
+export interface OutputLimits {
+  /** A batch goes out once it holds this many characters, or when the snippet yields. */
+  batchCharacters: number;
+  /** Past this many characters of output in all, the worker says "overflow" and prints no more. */
+  totalCharacters: number;
+}
+
+export const OUTPUT_LIMITS: OutputLimits = { batchCharacters: 100_000, totalCharacters: 10_000_000 };
+
 /**
  * The worker's program: runs the first message as the body of an async function whose only
- * parameter is the console, and posts logs, the result and errors. Self-contained as well.
+ * parameter is the console, and posts logs, the result and errors. Console lines go out in
+ * batches ({ type: 'logs', lines }): one message per line made a snippet that logs in a loop
+ * flood the page with messages. Self-contained as well.
  */
-export function evaluatorMain(format: (value: unknown) => string): void {
+export function evaluatorMain(format: (value: unknown) => string, limits: OutputLimits): void {
   const post = (message: object) => postMessage(message);
   const messageOf = (reason: unknown) => (reason instanceof Error ? reason.message : String(reason));
-  const log = (...args: unknown[]) => post({ type: 'log', text: args.map(format).join(' ') });
+  let pending: string[] = [];
+  let pendingCharacters = 0;
+  let printed = 0;
+  let overflowed = false;
+  let scheduled = false;
+  const flush = () => {
+    scheduled = false;
+    if (pending.length === 0) return;
+    post({ type: 'logs', lines: pending });
+    pending = [];
+    pendingCharacters = 0;
+  };
+  const log = (...args: unknown[]) => {
+    if (overflowed) return;
+    const text = args.map(format).join(' ');
+    printed += text.length + 1;
+    if (printed > limits.totalCharacters) {
+      overflowed = true;
+      flush();
+      post({ type: 'overflow' });
+      return;
+    }
+    pending.push(text);
+    pendingCharacters += text.length + 1;
+    if (pendingCharacters >= limits.batchCharacters) flush();
+    else if (!scheduled) {
+      scheduled = true;
+      setTimeout(flush, 0);
+    }
+  };
+  // The last lines go out before the run's end is reported.
+  const end = (message: object) => {
+    flush();
+    post(message);
+  };
   const console = { log, info: log, warn: log, error: log, debug: log };
   addEventListener('unhandledrejection', (event) => {
     event.preventDefault();
-    post({ type: 'error', message: messageOf(event.reason) });
+    end({ type: 'error', message: messageOf(event.reason) });
   });
   addEventListener('error', (event) => {
     event.preventDefault();
-    post({ type: 'error', message: event.message || 'The code failed.' });
+    end({ type: 'error', message: event.message || 'The code failed.' });
   });
   addEventListener(
     'message',
@@ -48,12 +94,12 @@ export function evaluatorMain(format: (value: unknown) => string): void {
       try {
         run = new AsyncFunction('console', String(event.data));
       } catch (error) {
-        post({ type: 'error', message: messageOf(error) });
+        end({ type: 'error', message: messageOf(error) });
         return;
       }
       run(console).then(
-        (value) => post({ type: 'result', text: value === undefined ? undefined : format(value) }),
-        (error) => post({ type: 'error', message: messageOf(error) }),
+        (value) => end({ type: 'result', text: value === undefined ? undefined : format(value) }),
+        (error) => end({ type: 'error', message: messageOf(error) }),
       );
     },
     { once: true },
@@ -62,5 +108,5 @@ export function evaluatorMain(format: (value: unknown) => string): void {
 
 /** The worker's full source text. */
 export function evaluatorSource(): string {
-  return `(${evaluatorMain.toString()})(${formatValue.toString()});`;
+  return `(${evaluatorMain.toString()})(${formatValue.toString()}, ${JSON.stringify(OUTPUT_LIMITS)});`;
 }

@@ -4,17 +4,22 @@ import { evaluatorSource } from './evaluator';
 export const RUN_LIMIT_MS = 5000;
 export const TIMED_OUT = 'The code ran for more than 5 seconds and was stopped. Look for a loop that never ends.';
 export const UNSUPPORTED = 'The code could not start because this window cannot run a sandboxed worker.';
+export const OUTPUT_TOO_LARGE = 'The code printed more than 10 MB and was stopped. The output up to that point is shown.';
 export const RUNNER_POLICY = "default-src 'none'; script-src 'unsafe-inline' 'unsafe-eval' blob:; worker-src blob:";
 
 export interface SnippetHandlers {
-  onLog: (text: string) => void;
+  /** Console lines, a batch at a time. */
+  onLogs: (lines: string[]) => void;
+  /** The output passed its budget: the run is stopped, what came before stays. */
+  onOverflow: () => void;
   onResult: (text: string | undefined) => void;
   onError: (message: string) => void;
 }
 
 type RunnerMessage =
   | { type: 'ready' }
-  | { type: 'log'; text: string }
+  | { type: 'logs'; lines: unknown }
+  | { type: 'overflow' }
   | { type: 'result'; text?: string }
   | { type: 'error'; message: string }
   | { type: 'unsupported' };
@@ -61,7 +66,7 @@ export function runnerDocument(): string {
  * Runs a snippet in a fresh hidden frame with an opaque origin and a worker inside it; the
  * frame (and the worker with it) is removed after 5 s at the latest. Returns the stop function.
  */
-export function runSnippet(code: string, { onLog, onResult, onError }: SnippetHandlers): () => void {
+export function runSnippet(code: string, { onLogs, onOverflow, onResult, onError }: SnippetHandlers): () => void {
   const frame = document.createElement('iframe');
   frame.title = 'Code runner';
   frame.hidden = true;
@@ -92,8 +97,13 @@ export function runSnippet(code: string, { onLog, onResult, onError }: SnippetHa
       case 'ready':
         frame.contentWindow?.postMessage(code, '*');
         break;
-      case 'log':
-        if (typeof message.text === 'string') onLog(message.text);
+      case 'logs':
+        // The snippet shares the worker and can post anything: keep only text lines.
+        if (Array.isArray(message.lines)) onLogs(message.lines.filter((line): line is string => typeof line === 'string'));
+        break;
+      case 'overflow':
+        finish(onOverflow);
+        stop();
         break;
       case 'result':
         finish(() => onResult(typeof message.text === 'string' ? message.text : undefined));
