@@ -64,6 +64,7 @@ describe('time until a run', () => {
     [3660 + 59, 'in 1 h 1 min'],
     [86_400, 'in 1 day'],
     [3 * 86_400 + 5, 'in 3 days'],
+    [1234 * 86_400, 'in 1,234 days'],
     [-5, 'in 0 s'],
   ])('%s s reads %s', (seconds, text) => {
     expect(timeUntil(seconds * 1000, 0)).toBe(text);

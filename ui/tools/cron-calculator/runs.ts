@@ -1,5 +1,6 @@
 // Next run instants: the core's calendar walk gives candidate wall times in
 // order; the engine's zone data turns each into an instant here.
+import { countedWord } from '../../lib/countedWord';
 import { sameWallClock, wallClockToUtc, zonedParts, type WallClock } from '../../lib/time';
 import type { CronCore } from './cronCore';
 
@@ -54,7 +55,7 @@ export function timeUntil(instant: number, now: number): string {
   const hours = Math.floor(minutes / 60);
   if (hours < 24) return minutes % 60 === 0 ? `in ${hours} h` : `in ${hours} h ${minutes % 60} min`;
   const days = Math.floor(hours / 24);
-  return days === 1 ? 'in 1 day' : `in ${days} days`;
+  return `in ${countedWord(days, 'day')}`;
 }
 
 const runFormatters = new Map<string, Intl.DateTimeFormat>();

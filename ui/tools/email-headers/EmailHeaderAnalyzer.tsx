@@ -1,5 +1,6 @@
 import { FolderOpen, MailSearch } from 'lucide-react';
 import { useEffect, useId, useMemo, useState } from 'react';
+import { countedWord } from '../../lib/countedWord';
 import { CORE_TIMED_OUT } from '../../lib/core/failure';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { MAX_BYTES, READ_TASK, TIMED_OUT, TOO_LARGE, UNREADABLE, type ReadInput } from '../../lib/mail';
@@ -186,7 +187,7 @@ function statusOf(outcome: Outcome) {
   if (!outcome) return 'Ready';
   if (!outcome.ok) return 'Invalid input';
   const { analysis } = outcome;
-  const parts = [`${analysis.hops.length} ${analysis.hops.length === 1 ? 'hop' : 'hops'}`];
+  const parts = [countedWord(analysis.hops.length, 'hop')];
   if (analysis.totalDelay !== null) parts.push(`${formatDelay(analysis.totalDelay)} in transit`);
   const failed = failedChecks(analysis);
   const counted = analysis.auth.some((entry) => entry.verified);

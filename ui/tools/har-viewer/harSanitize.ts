@@ -1,5 +1,6 @@
 // "Save sanitized HAR": credentials, cookies and secrets replaced on a deep copy,
 // every replaced value counted.
+import { countedWord } from '../../lib/countedWord';
 import { redact } from '../../lib/redact';
 import { isObject, textOf, type Json } from './harModel';
 
@@ -200,5 +201,5 @@ export function sanitizedName(fileName: string | null): string {
 }
 
 export function savedMessage(name: string, count: number): string {
-  return `Saved ${name}. Replaced ${count} sensitive ${count === 1 ? 'value' : 'values'}.`;
+  return `Saved ${name}. Replaced ${countedWord(count, 'sensitive value')}.`;
 }

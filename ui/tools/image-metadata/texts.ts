@@ -1,4 +1,5 @@
 // The Image Metadata Cleaner's own words and the small rules that make them.
+import { countedWord } from '../../lib/countedWord';
 import { formatByteSize } from '../../lib/byteSize';
 import type { ImageFormat } from '../../lib/image';
 import type { ImageFormatId } from './imageMetadataCore';
@@ -38,12 +39,12 @@ export const SAVE_ONE_FAILED = 'Could not save the clean copy. Try again.';
 export const SAVE_ZIP_FAILED = 'Could not save the ZIP file. Try again.';
 export const ZIP_NAME = 'clean-images.zip';
 
-export const plural = (count: number, word: string) => `${count} ${word}${count === 1 ? '' : 's'}`;
+export const plural = (count: number, word: string) => countedWord(count, word);
 
 export const readFailed = (name: string | null) => `Could not read ${name ?? 'the pasted image'}. Open it again.`;
 
-export const cleanButtonText = (count: number) => `Clean ${count} ${count === 1 ? 'image' : 'images'}`;
-export const cleaningText = (done: number, total: number) => `Cleaning ${Math.min(done + 1, total)} of ${total}`;
+export const cleanButtonText = (count: number) => `Clean ${countedWord(count, 'image')}`;
+export const cleaningText = (done: number, total: number) => `Cleaning ${Math.min(done + 1, total).toLocaleString()} of ${total.toLocaleString()}`;
 
 export const savedOne = (name: string) => `Saved ${name}.`;
 export const savedZip = (count: number) => `Saved ${plural(count, 'clean image')} as a ZIP file.`;

@@ -1,4 +1,5 @@
 import { lazy, Suspense, useEffect, useId, useMemo, useState } from 'react';
+import { countedWord } from '../../lib/countedWord';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { useDiagramRender } from '../../lib/diagram/useDiagramRender';
 import {
@@ -75,7 +76,7 @@ export function MermaidRenderer() {
       if (!chart) return 'Ready';
       const nodes = chart.nodes.length;
       const links = chart.edges.length;
-      return `${nodes} ${nodes === 1 ? 'node' : 'nodes'} · ${links} ${links === 1 ? 'link' : 'links'}`;
+      return `${countedWord(nodes, 'node')} · ${countedWord(links, 'link')}`;
     }
     if (render.error && !render.diagram) return 'Invalid input';
     if (!render.diagram) return 'Ready';

@@ -1,5 +1,6 @@
 // PHP Tools' typed calls into the core (core/tools/php-tools/bindings.cpp) and the
 // compute-hook task: small inputs on the page, large ones in the tool's worker.
+import { countedWord } from '../../lib/countedWord';
 import { utf8 } from '../../lib/core/coreModule';
 import { defineFacade, inputError } from '../../lib/core/facade';
 import type { CoreTask } from '../../lib/core/useCoreTask';
@@ -48,7 +49,7 @@ export const phpCore = defineFacade('PHP Tools', BINDINGS, (core) => ({
 
 /** "Repaired {n} string length(s) that did not match the text. …" */
 export function repairNotice(repairs: number): string {
-  return `Repaired ${repairs} ${repairs === 1 ? 'string length' : 'string lengths'} that did not match the text. Serialize the JSON again to get valid data.`;
+  return `Repaired ${countedWord(repairs, 'string length')} that did not match the text. Serialize the JSON again to get valid data.`;
 }
 
 /** Texts longer than this (UTF-16 code units) are converted in the worker. */

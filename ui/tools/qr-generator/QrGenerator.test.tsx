@@ -38,5 +38,5 @@ it('shows the form message and the too-long notice', async () => {
   await waitFor(() =>
     expect(screen.getByText('This content is too long for a QR code at level Q. Shorten it or choose a lower level.')).toBeTruthy(),
   );
-  expect(screen.getByText('Too long · 2000 bytes')).toBeTruthy();
+  expect(screen.getByText('Too long · 2,000 bytes')).toBeTruthy();
 });

@@ -1,6 +1,7 @@
 import { QrCode } from 'lucide-react';
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
+import { countedWord } from '../../lib/countedWord';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { ChoiceTabs, CodeTextarea, EditorPane, EmptyState, NoticeBanner, ToolFaq, ToolWorkspace, notifications, useDebouncedValue, useFileChooser } from '../../widgets';
 import { PayloadForm, type Fields } from './PayloadForm';
@@ -128,9 +129,9 @@ export function QrGenerator() {
     notice = { tone: 'neutral', text: 'The logo hides part of the code. Use level Q or H so phones can still scan it.' };
 
   const status = code ? (
-    <span>{`Version ${code.version} · ${code.n} × ${code.n} modules · Level ${code.level} · ${bytes} ${bytes === 1 ? 'byte' : 'bytes'}`}</span>
+    <span>{`Version ${code.version} · ${code.n} × ${code.n} modules · Level ${code.level} · ${countedWord(bytes, 'byte')}`}</span>
   ) : tooLong ? (
-    <span className="qr-generator-too-long">{`Too long · ${bytes} bytes`}</span>
+    <span className="qr-generator-too-long">{`Too long · ${bytes.toLocaleString()} bytes`}</span>
   ) : (
     'Ready'
   );

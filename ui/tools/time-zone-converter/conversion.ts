@@ -1,4 +1,5 @@
 // The Time Zone Converter's reading: which instant the typed wall time names, and the rows.
+import { countedWord } from '../../lib/countedWord';
 import {
   calendarDaysBetween,
   formatZoned,
@@ -69,5 +70,5 @@ export function dayChangeTag(instant: number, zone: string, sourceZone: string):
   const days = calendarDaysBetween(zonedParts(instant, sourceZone), zonedParts(instant, zone));
   if (days === 0) return '';
   const size = Math.abs(days);
-  return `${days > 0 ? '+' : '\u2212'}${size} ${size === 1 ? 'day' : 'days'}`;
+  return `${days > 0 ? '+' : '\u2212'}${countedWord(size, 'day')}`;
 }
