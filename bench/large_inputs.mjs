@@ -1,13 +1,14 @@
 // Every tool that takes text, fed a realistic document of 1 MB and 10 MB the way a user
-// gives it (a paste into the first editable text area of its panel), in headless Chromium
-// on the built interface. For each tool and size: the time until the tool's panel settles
-// (its last change before a second of quiet, counted only while the page answers timers, so a
-// frozen page never looks quiet), the longest main-thread task from the paste until the
-// panel settles again after one typed character, how long that character and then Clear take
-// from the input event to the next painted frame, the JavaScript heap the page added (after
-// garbage collection) and the renderers' resident memory added, both against the input's
-// size, and the first alert the panel shows (a refusal, an error). One row per tool and size,
-// worst first. Times on a loaded machine are high; compare rows with each other.
+// gives it (a paste into the first editable text area of its panel, or its first text field
+// when it has none), in headless Chromium on the built interface. For each tool and size: the
+// time until the tool's panel settles (its last change before a second of quiet, counted only
+// while the page answers timers, so a frozen page never looks quiet), the longest main-thread
+// task from the paste until the panel settles again after one typed character, how long that
+// character and then Clear take from the key or pointer press to the next painted frame, the
+// JavaScript heap the page added (after garbage collection) and the renderers' resident
+// memory added, both against the input's size, and the first alert the panel shows for the
+// pasted input (a refusal, an error). One row per tool and size, worst first. Times on a
+// loaded machine are high; compare rows with each other.
 //
 //   node bench/large_inputs.mjs                      # every tool, 1 MB and 10 MB
 //   node bench/large_inputs.mjs --sizes 1 --tools json-viewer,base64
@@ -69,7 +70,9 @@ function instrument() {
 /** Runs in the page: pastes `text` into the visible panel's first editable text area. */
 function paste(text) {
   const panel = document.querySelector('[role="tabpanel"]:not([hidden])');
-  const input = [...panel.querySelectorAll('textarea')].find((area) => !area.readOnly && !area.disabled && area.getClientRects().length > 0);
+  // The first editable text area, or the first text field in a tool that has no text area.
+  const editable = (field) => !field.readOnly && !field.disabled && field.getClientRects().length > 0;
+  const input = [...panel.querySelectorAll('textarea')].find(editable) ?? [...panel.querySelectorAll('input[type="text"], input:not([type])')].find(editable);
   window.__bench.input = input;
   input.focus();
   input.select();
@@ -79,7 +82,7 @@ function paste(text) {
   const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
   if (input.dispatchEvent(event)) {
     // Nothing took the paste itself: replace the selection (all of it) as the browser would.
-    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(input, text);
+    Object.getOwnPropertyDescriptor(Object.getPrototypeOf(input), 'value').set.call(input, text);
     input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
   }
   return start;
@@ -127,7 +130,7 @@ async function renderersResident(browserSession) {
   return total;
 }
 
-/** Waits for the page to record the answer to the event just sent; null when none came (no input event). */
+/** Waits for the page to record the answer to the event just sent; null when none came within 20 s. */
 async function answer(page, list) {
   const came = await page
     .waitForFunction((name) => window.__bench[name].length > 0, list, { timeout: 20_000 })
@@ -147,7 +150,7 @@ async function measure(browser, browserSession, tool, megabytes) {
     if ((await header.getAttribute('aria-expanded')) !== 'true') await header.click();
     await page.getByRole('navigation', { name: 'Tools' }).getByRole('button', { name: tool.name, exact: true }).click();
     const panel = page.getByRole('tabpanel', { name: tool.name });
-    await panel.locator('textarea').first().waitFor({ timeout: 20_000 });
+    await panel.locator('textarea, input[type="text"], input:not([type])').first().waitFor({ timeout: 20_000 });
     await page.evaluate(() => new Promise((done) => setTimeout(done, 500))); // the view's own start
     const heapBefore = await heapUsed(session);
     const residentBefore = await renderersResident(browserSession);
@@ -155,17 +158,18 @@ async function measure(browser, browserSession, tool, megabytes) {
     const shown = await page.evaluate(settle, { since: start, settleMs: SETTLE_MS, giveUpMs: GIVE_UP_MS });
     const heapAfter = await heapUsed(session);
     const residentAfter = await renderersResident(browserSession);
+    // What the tool says about the input itself, before the typed character changes it.
+    const alert = await panel.getByRole('alert').first().textContent({ timeout: 100 }).catch(() => null);
     // A tool may show a long input read-only: then there is nothing to type into.
     const editable = await page.evaluate(() => {
       const focused = document.activeElement;
-      return focused instanceof HTMLTextAreaElement && !focused.readOnly && !focused.disabled && focused.getClientRects().length > 0;
+      return (focused instanceof HTMLTextAreaElement || focused instanceof HTMLInputElement) && !focused.readOnly && !focused.disabled && focused.getClientRects().length > 0;
     });
     if (editable) await page.keyboard.press('x');
     const typing = editable ? await answer(page, 'typed') : 'read-only';
     const typedAt = await page.evaluate(() => performance.now());
     const retyped = await page.evaluate(settle, { since: typedAt, settleMs: SETTLE_MS, giveUpMs: GIVE_UP_MS });
     const longest = await page.evaluate((from) => Math.max(0, ...window.__bench.tasks.filter((t) => t.start >= from).map((t) => t.duration)), start);
-    const alert = await panel.getByRole('alert').first().textContent({ timeout: 100 }).catch(() => null);
     const clear = panel.getByRole('button', { name: 'Clear', exact: true }).first();
     let clearing = null;
     if ((await clear.count()) && (await clear.isEnabled())) {
@@ -223,6 +227,6 @@ for (const row of rows) {
   }
   const result = `${row.settled === null ? 'no change' : ms(row.settled)}${row.cut ? ' (still changing at 60 s)' : ''}`;
   console.log(
-    `| ${row.tool} | ${row.megabytes} MB | ${result} | ${ms(row.longest)} | ${row.typing === null ? 'no input event' : row.typing === 'read-only' ? 'input read-only' : ms(row.typing)} | ${ms(row.clearing)} | ${row.heap.toFixed(1)}× | ${row.resident.toFixed(1)}× | ${row.alert ?? ''} |`,
+    `| ${row.tool} | ${row.megabytes} MB | ${result} | ${ms(row.longest)} | ${row.typing === null ? 'none in 20 s' : row.typing === 'read-only' ? 'input read-only' : ms(row.typing)} | ${ms(row.clearing)} | ${row.heap.toFixed(1)}× | ${row.resident.toFixed(1)}× | ${row.alert ?? ''} |`,
   );
 }
