@@ -35,6 +35,7 @@ describe('Checksum', { timeout: 20_000 }, () => {
       await waitFor(() => expect(result()).toContain(check));
     }
     expect(screen.getByText('CRC-32C · 32 bits')).toBeTruthy();
+    fireEvent.click(screen.getByRole('button', { name: 'CRC parameters and limits' }));
     expect(screen.getByText(/^Polynomial 0x1edc6f41; initial value 0xffffffff; final XOR 0xffffffff; input\/output reflected: true\. Files: up to 8 MiB\./)).toBeTruthy();
   });
 
