@@ -158,7 +158,7 @@ test('every export, and the diagram saved as SVG and PNG', async ({ page }) => {
 
 test('the reference dialog filters its sections', async ({ page }) => {
   const panel = await openTool(page, 'db-diagram');
-  await panel.getByRole('button', { name: 'Reference' }).click();
+  await panel.getByRole('button', { name: 'Reference', exact: true }).click();
   const dialog = page.getByRole('dialog', { name: 'DBML reference' });
   await dialog.getByRole('textbox', { name: 'Filter the reference' }).fill('cascade delete');
   await expect(dialog.getByRole('region')).toHaveCount(1);
