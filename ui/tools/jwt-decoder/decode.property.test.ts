@@ -33,7 +33,9 @@ describe('JWT reader', () => {
       fc.property(object, object, fc.stringMatching(/^[\w-]{0,20}$/), (header, payload, signature) => {
         const result = decodeToken(`${base64Url(JSON.stringify(header))}.${base64Url(JSON.stringify(payload))}.${signature}`, 0);
         if (!result.ok) throw new Error(result.error);
-        expect([result.header, result.payload, result.signature]).toEqual([header, payload, signature]);
+        // As JSON carries them: -0 is written as 0.
+        const asJson = (value: unknown) => JSON.parse(JSON.stringify(value));
+        expect([result.header, result.payload, result.signature]).toEqual([asJson(header), asJson(payload), signature]);
       }),
       { numRuns: 200 },
     );
