@@ -7,6 +7,7 @@ import {
   EditorPane,
   EmptyState,
   NoticeBanner,
+  ToolbarSelect,
   ToolbarTextButton,
   ToolWorkspace,
   useDebouncedValue,
@@ -28,7 +29,6 @@ import {
   type InputFormat,
   type Operation,
 } from './texts';
-import { ToolbarSelect } from './ToolbarSelect';
 import './checksum.css';
 
 const TEXT_ID = 'checksum-text';
