@@ -32,7 +32,6 @@ export function AiTextCleaner() {
   return (
     <ToolWorkspace
       id="ai-text-cleaner"
-      wrapToolbar
       toolbar={<MainOptions options={options} onChange={setOptions} />}
       secondaryToolbar={<DashAndMarkdownOptions options={options} onChange={setOptions} />}
       first={

@@ -62,7 +62,6 @@ export function Asn1Inspector() {
     <ToolWorkspace
       id="asn1-inspector"
       toolbar={toolbar}
-      wrapToolbar
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       onFileDrop={(files) => void opened.open(files[0])}
       first={

@@ -260,7 +260,6 @@ export function Base64Converter() {
     <ToolWorkspace
       id="base64"
       toolbar={toolbar}
-      wrapToolbar
       secondaryToolbar={secondaryToolbar || undefined}
       notice={notice}
       first={direction === 'encode' ? encodeInputPane : decodeInputPane}

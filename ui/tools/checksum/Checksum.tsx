@@ -130,7 +130,6 @@ export function Checksum() {
   return (
     <ToolWorkspace
       id="checksum"
-      wrapToolbar
       toolbar={toolbar}
       notice={error ? <NoticeBanner tone="error">{error}</NoticeBanner> : undefined}
       first={first}

@@ -290,7 +290,6 @@ export function Compression() {
     <ToolWorkspace
       id="compression"
       toolbar={toolbar}
-      wrapToolbar
       notice={notice || undefined}
       first={direction === 'decompress' ? decompressInput : compressInput}
       second={direction === 'decompress' ? decompressOutput : compressOutput}

@@ -106,7 +106,6 @@ export function CsvToJson() {
     <ToolWorkspace
       id="csv-json"
       toolbar={toolbar}
-      wrapToolbar
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={
         <EditorPane

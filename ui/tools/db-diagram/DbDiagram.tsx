@@ -269,7 +269,6 @@ export function DbDiagram() {
     <>
     <ToolWorkspace
       id="db-diagram"
-      wrapToolbar
       toolbar={
         <>
           <select className="toolbar-field" aria-label="Template" value="" onChange={(event) => chooseTemplate(event.target.value)}>

@@ -89,7 +89,6 @@ export function EscapeTools() {
     <ToolWorkspace
       id="escape-tools"
       toolbar={toolbar}
-      wrapToolbar
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={
         <EditorPane

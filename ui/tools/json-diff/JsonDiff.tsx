@@ -163,7 +163,6 @@ export function JsonDiff() {
     <ToolWorkspace
       id="json-diff"
       toolbar={toolbar}
-      wrapToolbar
       secondaryToolbar={summary && total > 0 ? <ChoiceTabs label="Show changes" choices={filters} value={chosen} onChange={setFilter} /> : undefined}
       notice={
         errors.length + notices.length > 0 ? (

@@ -103,7 +103,6 @@ export function JsonToTypeScript() {
     <ToolWorkspace
       id="json-typescript"
       toolbar={<ChoiceTabs label="Language" choices={TARGET_CHOICES} value={target} onChange={setTarget} />}
-      wrapToolbar
       secondaryToolbar={options}
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={

@@ -65,7 +65,6 @@ export function CompareView(props: CompareViewProps) {
     <ToolWorkspace
       id="line-tools"
       toolbar={toolbar}
-      wrapToolbar
       first={
         <Group className="line-tools-lists" orientation="vertical">
           <Panel id="line-tools-list-a" defaultSize="50%" minSize="15%">

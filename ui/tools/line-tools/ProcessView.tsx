@@ -106,7 +106,6 @@ export function ProcessView({ modeTabs, text, onTextChange, options, onOptionsCh
     <ToolWorkspace
       id="line-tools"
       toolbar={toolbar}
-      wrapToolbar
       secondaryToolbar={secondaryToolbar}
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={

@@ -92,7 +92,6 @@ export function TransformView({ modeTabs, text, onTextChange, fields, onFieldsCh
     <ToolWorkspace
       id="line-tools"
       toolbar={toolbar}
-      wrapToolbar
       notice={outcome && !outcome.ok && <NoticeBanner tone="error">{outcome.error}</NoticeBanner>}
       first={
         <EditorPane title="Input" labelFor={INPUT_ID} scroll={false}>

@@ -52,7 +52,6 @@ export function LoremIpsum() {
     <ToolWorkspace
       id="lorem-generator"
       toolbar={toolbar}
-      wrapToolbar
       notice={failure && <NoticeBanner tone="error">{failure}</NoticeBanner>}
       first={
         <EditorPane title="Options">

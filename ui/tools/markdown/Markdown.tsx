@@ -103,7 +103,6 @@ export function Markdown() {
   return (
     <ToolWorkspace
       id="markdown"
-      wrapToolbar
       toolbar={
         <FormatToolbar
           editorId={editorId}

@@ -106,7 +106,6 @@ export function MermaidRenderer() {
   return (
     <ToolWorkspace
       id="mermaid-renderer"
-      wrapToolbar
       toolbar={
         <>
           <Segmented label="Mode" choices={MODES} value={mode} onChange={setMode} size="small" />

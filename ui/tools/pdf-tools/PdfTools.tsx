@@ -152,7 +152,6 @@ export function PdfTools() {
   return (
     <ToolWorkspace
       id="pdf-tools"
-      wrapToolbar
       toolbar={
         <PdfToolbar
           settings={settings}

@@ -98,7 +98,6 @@ export function PhpTools() {
           </ToolbarTextButton>
         </>
       }
-      wrapToolbar
       notice={notice}
       first={
         <EditorPane

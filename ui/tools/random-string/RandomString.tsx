@@ -167,7 +167,6 @@ export function RandomString() {
     <ToolWorkspace
       id="random-string"
       toolbar={toolbar}
-      wrapToolbar
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={options}
       second={

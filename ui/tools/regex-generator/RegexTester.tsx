@@ -161,7 +161,6 @@ export function RegexTester() {
     <ToolWorkspace
       id="regex-generator"
       toolbar={toolbar}
-      wrapToolbar
       secondaryToolbar={secondaryToolbar}
       notice={
         error ? <NoticeBanner tone="error">{error}</NoticeBanner> : notice ? <NoticeBanner>{notice}</NoticeBanner> : null

@@ -113,7 +113,6 @@ export function TextCompare() {
     <ToolWorkspace
       id="text-compare"
       toolbar={toolbar}
-      wrapToolbar
       first={
         <StackedInputs
           id="text-compare"

@@ -153,7 +153,6 @@ export function UrlEncoder() {
     <ToolWorkspace
       id="url-encoder"
       toolbar={toolbar}
-      wrapToolbar
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={first}
       second={second}

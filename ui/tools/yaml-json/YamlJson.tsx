@@ -185,7 +185,6 @@ export function YamlJson() {
     <ToolWorkspace
       id="yaml-json"
       toolbar={toolbar}
-      wrapToolbar
       notice={error && <NoticeBanner tone="error">{error}</NoticeBanner>}
       first={
         <EditorPane

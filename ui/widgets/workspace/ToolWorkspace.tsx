@@ -13,7 +13,6 @@ export interface ToolWorkspaceProps {
   /** The storage key of the result layout, for a tool that keeps an older key than its id gives. */
   layoutStorageKey?: string;
   toolbar?: ReactNode;
-  wrapToolbar?: boolean;
   secondaryToolbar?: ReactNode;
   /** Between the bars and the panes: a notice banner or an options strip. */
   notice?: ReactNode;
@@ -39,7 +38,6 @@ export function ToolWorkspace({
   id,
   layoutStorageKey,
   toolbar,
-  wrapToolbar = false,
   secondaryToolbar,
   notice,
   first,
@@ -61,7 +59,7 @@ export function ToolWorkspace({
   return (
     <div className="workspace" data-layout={layout} data-dragging={dragging || undefined} {...dropHandlers}>
       <div className="workspace-topbar">
-        <div className="workspace-toolbar" data-wrap={wrapToolbar || undefined}>
+        <div className="workspace-toolbar">
           {toolbar}
         </div>
         <Segmented label="Result layout" choices={LAYOUTS} value={layout} onChange={choose} />
