@@ -2,6 +2,7 @@ import { QrCode } from 'lucide-react';
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import { countedWord } from '../../lib/countedWord';
+import { useCoreAction } from '../../lib/core/useCoreAction';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { ChoiceTabs, CodeTextarea, EditorPane, EmptyState, NoticeBanner, ToolFaq, ToolWorkspace, notifications, useDebouncedValue, useFileChooser } from '../../widgets';
 import { PayloadForm, type Fields } from './PayloadForm';
@@ -10,7 +11,6 @@ import { QR_FAQ } from './faq';
 import { drawCode } from './qrDraw';
 import { encodeQr, levelsToTry, tooLongNotice, utf8Length, type LevelChoice } from './qrEncode';
 import { PAYLOAD_TASK, qrGeneratorCore } from './qrGeneratorCore';
-import { loadCore } from '../../lib/core/loadCore';
 import './qrGenerator.css';
 import '../../widgets/formControls/formControls';
 
@@ -101,10 +101,14 @@ export function QrGenerator() {
     },
   });
 
+  const writeSvg = useCoreAction((core, drawn: { code: NonNullable<typeof code>; size: number; logoUrl: string }) =>
+    qrGeneratorCore(core).svg(drawn.code.modules, drawn.code.n, drawn.size, drawn.logoUrl),
+  { failureLog: 'Failed to write the QR code SVG:' });
   const savePng = async () => save(canvas.current ? await canvasBlob(canvas.current) : null, `qr-code-${Date.now()}.png`);
   const saveSvg = async () => {
     if (!code) return;
-    const svg = qrGeneratorCore(await loadCore()).svg(code.modules, code.n, size, logo?.url ?? '');
+    const written = await writeSvg.run({ code, size, logoUrl: logo?.url ?? '' });
+    const svg = written.ok ? written.value : null;
     await save(svg === null ? null : new Blob([svg], { type: 'image/svg+xml' }), `qr-code-${Date.now()}.svg`);
   };
   const copyImage = async () => {

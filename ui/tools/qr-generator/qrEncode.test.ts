@@ -1,5 +1,5 @@
 import { expect, it } from 'vitest';
-import { encodeQr, levelsToTry, tooLongNotice, utf8Length } from './qrEncode';
+import { encodeQr, levelsToTry, MOST_CHARACTERS, tooLongNotice, utf8Length, type Level } from './qrEncode';
 
 it('encodes HELLO at version 1, level M', () => {
   const code = encodeQr('HELLO', 'auto', false);
@@ -31,4 +31,9 @@ it('words the too-long notice for Auto, L and the other fixed levels', () => {
   expect(tooLongNotice('auto')).toBe('This content is too long for a QR code. Shorten it.');
   expect(tooLongNotice('Q')).toBe('This content is too long for a QR code at level Q. Shorten it or choose a lower level.');
   expect(tooLongNotice('L')).toBe('This content is too long for a QR code at level L. Shorten it.');
+});
+
+it.each(Object.entries(MOST_CHARACTERS) as [Level, number][])('holds %s digits up to its capacity and refuses one more', (level, most) => {
+  expect(encodeQr('7'.repeat(most), level, false)?.version).toBe(40);
+  expect(encodeQr('7'.repeat(most + 1), level, false)).toBeNull();
 });

@@ -17,9 +17,15 @@ export function levelsToTry(choice: LevelChoice, withLogo: boolean): Level[] {
   return withLogo ? ['H', 'Q'] : ['M', 'L'];
 }
 
+// The most characters the largest symbol holds at each level, in its densest mode (digits).
+// Every other mode spends more bits on a character, so longer text cannot fit: checking this
+// first refuses a long paste at once, where the library's segmentation takes seconds.
+export const MOST_CHARACTERS: Record<Level, number> = { L: 7089, M: 5596, Q: 3993, H: 3057 };
+
 /** The code, or null when the payload fits at none of the levels. */
 export function encodeQr(payload: string, choice: LevelChoice, withLogo: boolean): EncodedCode | null {
   for (const level of levelsToTry(choice, withLogo)) {
+    if (payload.length > MOST_CHARACTERS[level]) continue;
     let symbol: ReturnType<typeof QRCode.create>;
     try {
       symbol = QRCode.create(payload, { errorCorrectionLevel: level });
