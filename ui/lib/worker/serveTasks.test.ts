@@ -1,7 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CORE_CRASHED, CORE_UNAVAILABLE, CoreFailure } from '../core/failure';
-import { Transferred } from './protocol';
+import { ThreadWorker } from '../testing/threadWorker';
+import { Transferred, type TaskContext } from './protocol';
 import { runTask } from './serveTasks';
+import { TaskWorker } from './taskWorker';
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -46,5 +48,31 @@ describe('runTask', () => {
   it('hands a request no task is named for to `otherwise`, whose result is the answer', async () => {
     const otherwise = (name: string, args: unknown[]) => ({ ok: false as const, error: { message: `${name}:${args.length}` } });
     expect((await runTask(tasks, { name: 'binding', args: [1, 2] }, { otherwise })).result).toEqual({ ok: false, error: { message: 'binding:2' } });
+  });
+});
+
+describe('progress', () => {
+  const tasks = {
+    async count(this: TaskContext<number>, steps: number) {
+      for (let step = 1; step <= steps; step++) {
+        this.progress(step / steps);
+        await new Promise((wake) => setTimeout(wake));
+      }
+      return 'counted';
+    },
+  };
+
+  it("reaches the call's listener in order before the answer, and only that call's", async () => {
+    const client = new TaskWorker<typeof tasks>(() => new ThreadWorker(tasks).asWorker());
+    const seen: string[] = [];
+    const first = client.call('count', [4], { onProgress: (fraction) => seen.push(`a${fraction}`) });
+    const second = client.call('count', [2], { onProgress: (fraction) => seen.push(`b${fraction}`) });
+    const answers = await Promise.all([first, second]);
+    expect(answers).toEqual([
+      { ok: true, value: 'counted' },
+      { ok: true, value: 'counted' },
+    ]);
+    expect(seen.filter((entry) => entry.startsWith('a'))).toEqual(['a0.25', 'a0.5', 'a0.75', 'a1']);
+    expect(seen.filter((entry) => entry.startsWith('b'))).toEqual(['b0.5', 'b1']);
   });
 });

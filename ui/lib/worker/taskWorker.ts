@@ -4,15 +4,18 @@
 // waiting call with why it ended; the next call starts a fresh worker. Killing the
 // worker is the only way to stop work stuck inside one step (a backtracking
 // pattern, an aborted module), so whoever owns a TaskWorker ends it with its view.
+// A call may listen to the progress its task reports before the answer.
 import type { CoreResult } from '../core/coreModule';
 import { CORE_CANCELLED, CORE_CRASHED, CORE_TIMED_OUT } from '../core/failure';
-import type { TaskArgs, TaskMap, TaskReply, TaskRequest, TaskValue } from './protocol';
+import type { TaskArgs, TaskMap, TaskProgress, TaskProgressMessage, TaskReply, TaskRequest, TaskValue } from './protocol';
 
-export interface TaskCallOptions {
+export interface TaskCallOptions<P = never> {
   /** The worker is ended when the call has not been answered after this long. */
   timeoutMs?: number;
   /** Buffers of the arguments to move into the worker rather than copy. */
   transfer?: Transferable[];
+  /** Told each progress report of the task, until its answer. */
+  onProgress?: (progress: P) => void;
 }
 
 export type StopReason = 'timed-out' | 'crashed' | 'cancelled';
@@ -23,7 +26,11 @@ const STOPPED: Record<StopReason, CoreResult<never>> = {
   cancelled: { ok: false, error: { message: CORE_CANCELLED, failure: 'cancelled' } },
 };
 
-type Waiting = { settle: (result: CoreResult<unknown>) => void; timer?: ReturnType<typeof setTimeout> };
+type Waiting = {
+  settle: (result: CoreResult<unknown>) => void;
+  onProgress?: (progress: never) => void;
+  timer?: ReturnType<typeof setTimeout>;
+};
 
 export interface TaskWorkerOptions {
   /** Names the worker in the console when it fails. */
@@ -42,11 +49,15 @@ export class TaskWorker<S extends TaskMap = TaskMap> {
     private readonly options: TaskWorkerOptions = {},
   ) {}
 
-  call<K extends keyof S & string>(name: K, args: TaskArgs<S[K]>, options: TaskCallOptions = {}): Promise<CoreResult<TaskValue<S[K]>>> {
+  call<K extends keyof S & string>(
+    name: K,
+    args: TaskArgs<S[K]>,
+    options: TaskCallOptions<TaskProgress<S[K]>> = {},
+  ): Promise<CoreResult<TaskValue<S[K]>>> {
     const worker = this.ensureWorker();
     const id = this.nextId++;
     return new Promise((settle) => {
-      const entry: Waiting = { settle: settle as Waiting['settle'] };
+      const entry: Waiting = { settle: settle as Waiting['settle'], onProgress: options.onProgress as Waiting['onProgress'] };
       if (options.timeoutMs !== undefined) entry.timer = setTimeout(() => this.stop('timed-out'), options.timeoutMs);
       this.waiting.set(id, entry);
       worker.postMessage({ id, name, args } satisfies TaskRequest, { transfer: options.transfer ?? [] });
@@ -66,9 +77,13 @@ export class TaskWorker<S extends TaskMap = TaskMap> {
   private ensureWorker(): Worker {
     if (this.worker) return this.worker;
     const worker = this.startWorker();
-    worker.onmessage = (event: MessageEvent<TaskReply>) => {
+    worker.onmessage = (event: MessageEvent<TaskReply | TaskProgressMessage>) => {
       const entry = this.waiting.get(event.data.id);
       if (!entry) return;
+      if ('progress' in event.data) {
+        entry.onProgress?.(event.data.progress as never);
+        return;
+      }
       this.waiting.delete(event.data.id);
       clearTimeout(entry.timer);
       entry.settle(event.data.result);

@@ -1,26 +1,9 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
+import { CORE_CRASHED } from '../../lib/core/failure';
 import { DIGEST_TABLE, HMAC_TABLE } from './algorithms';
+import { ThreadWorker } from '../../lib/testing/threadWorker';
 import { createInlineEngine, createWorkerEngine, type HashJob } from './hashEngine';
-import type { WorkerReply, WorkerRequest } from './workerProtocol';
-import { createWorkerRuntime } from './workerRuntime';
-
-// A worker on the calling thread: the real message handling, with messages delivered
-// asynchronously as a worker's are.
-class ThreadWorker extends EventTarget {
-  terminated = false;
-  private handle = createWorkerRuntime((message: WorkerReply) =>
-    setTimeout(() => !this.terminated && this.dispatchEvent(new MessageEvent('message', { data: message }))),
-  );
-  postMessage(request: WorkerRequest) {
-    setTimeout(() => void this.handle(request));
-  }
-  terminate() {
-    this.terminated = true;
-  }
-  crash() {
-    this.dispatchEvent(Object.assign(new Event('error', { cancelable: true }), { message: 'out of memory' }));
-  }
-}
+import { hashTasks } from './hashTasks';
 
 const bytes = Uint8Array.from({ length: 5000 }, (_, i) => (31 * i + 7) & 255);
 const job = (): HashJob => ({
@@ -34,8 +17,8 @@ describe('createWorkerEngine', () => {
   it('splits the work over its workers and merges their answers', async () => {
     const made: ThreadWorker[] = [];
     const engine = createWorkerEngine(2, () => {
-      made.push(new ThreadWorker());
-      return made.at(-1) as unknown as Worker;
+      made.push(new ThreadWorker(hashTasks));
+      return made.at(-1)!.asWorker();
     });
     const progress: number[] = [];
     const merged = await engine.run(job(), { onProgress: (fraction) => progress.push(fraction) });
@@ -48,7 +31,7 @@ describe('createWorkerEngine', () => {
 
   it('hands over the common digests first and every later pass as it ends', async () => {
     const digestsSoFar = async (count: number) => {
-      const engine = createWorkerEngine(count, () => new ThreadWorker() as unknown as Worker);
+      const engine = createWorkerEngine(count, () => new ThreadWorker(hashTasks).asWorker());
       const partials: string[][] = [];
       const merged = await engine.run(job(), { onPartial: (hashes) => partials.push(Object.keys(hashes.digests).sort()) });
       return [...partials, Object.keys(merged.digests).sort()];
@@ -67,7 +50,7 @@ describe('createWorkerEngine', () => {
   });
 
   it('drops a superseded run and answers the newer one', async () => {
-    const engine = createWorkerEngine(2, () => new ThreadWorker() as unknown as Worker);
+    const engine = createWorkerEngine(2, () => new ThreadWorker(hashTasks).asWorker());
     const first = engine.run({ ...job(), blob: new Blob(['first']) });
     const second = engine.run(job());
     await expect(first).rejects.toMatchObject({ name: 'AbortError' });
@@ -82,12 +65,15 @@ describe('createWorkerEngine', () => {
   it('fails the run when a worker dies, and replaces that worker next time', async () => {
     const made: ThreadWorker[] = [];
     const engine = createWorkerEngine(1, () => {
-      made.push(new ThreadWorker());
-      return made.at(-1) as unknown as Worker;
+      made.push(new ThreadWorker(hashTasks));
+      return made.at(-1)!.asWorker();
     });
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
     const run = engine.run(job());
     made[0].crash();
-    await expect(run).rejects.toThrow('The hash worker stopped: out of memory');
+    await expect(run).rejects.toThrow(`The hash worker stopped: ${CORE_CRASHED}`);
+    expect(log).toHaveBeenCalledWith('Failed to run the hash worker', 'out of memory');
+    log.mockRestore();
     expect(made[0].terminated).toBe(true);
     await engine.run(job());
     expect(made).toHaveLength(2);

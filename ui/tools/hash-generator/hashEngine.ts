@@ -1,7 +1,8 @@
 import type { DigestType, HmacType } from './algorithms';
 import { BlobReadError, hashBlob, type BlobHashes } from './hashBlob';
-import { planPasses, shareCost } from './workPlan';
-import type { WorkerReply, WorkerRequest } from './workerProtocol';
+import { TaskWorker } from '../../lib/worker/taskWorker';
+import type { HashTasks } from './hashTasks';
+import { planPasses, shareCost, type WorkShare } from './workPlan';
 
 export interface HashJob {
   blob: Blob;
@@ -54,99 +55,77 @@ export type WorkerFactory = () => Worker;
 
 const defaultWorker: WorkerFactory = () => new Worker(new URL('./hashWorker.ts', import.meta.url), { type: 'module' });
 
+const sum = (values: number[]) => values.reduce((total, value) => total + value, 0);
+
 /**
  * Splits each job between `count` workers (one per core is best: the digests are
  * independent, so two workers nearly halve the time), each making its planned passes
  * over the input, and merges their answers, telling `onPartial` after every pass.
- * A worker that dies is replaced on the next run.
+ * A superseded run ends the workers still busy with it; a worker that stopped is
+ * started afresh on the next run.
  */
 export function createWorkerEngine(count = 2, makeWorker: WorkerFactory = defaultWorker): HashEngine {
-  let workers: (Worker | null)[] = Array.from({ length: count }, () => null);
-  let nextId = 1;
+  const workers = Array.from({ length: count }, () => new TaskWorker<HashTasks>(makeWorker, { name: 'hash' }));
   let stopCurrent: ((error: unknown) => void) | null = null;
-
-  const workerAt = (index: number): Worker => {
-    workers[index] ??= makeWorker();
-    return workers[index];
-  };
-  const replace = (index: number) => {
-    workers[index]?.terminate();
-    workers[index] = null;
-  };
 
   return {
     run(job, { onProgress, onPartial, signal } = {}) {
       stopCurrent?.(new DOMException('The run was superseded', 'AbortError'));
-      const id = nextId++;
       const plans = planPasses(job.digests, job.hmacs, count);
       // Progress weighs each pass by its cost, so the bar moves evenly through light and heavy passes.
       const costs = plans.map((passes) => passes.map(shareCost));
-      const totalCost = costs.flat().reduce((sum, cost) => sum + cost, 0);
+      const totalCost = sum(costs.flat());
       return new Promise<BlobHashes>((resolve, reject) => {
         const merged: BlobHashes = { digests: {}, hmacs: {} };
         const costDone = plans.map(() => 0);
         let open = costs.flat().length;
-        const cleanups: (() => void)[] = [];
+        let settled = false;
+        const onAbort = () => stop(abortReason(signal!));
         const finish = (error: unknown, result?: BlobHashes) => {
-          cleanups.forEach((cleanup) => cleanup());
+          if (settled) return;
+          settled = true;
+          signal?.removeEventListener('abort', onAbort);
           if (stopCurrent === stop) stopCurrent = null;
           if (result) resolve(result);
           else reject(error);
         };
         const stop = (error: unknown) => {
-          plans.forEach((_, index) => workers[index]?.postMessage({ kind: 'cancel', id } satisfies WorkerRequest));
+          if (settled) return;
           finish(error);
+          for (const worker of workers) if (worker.busy) worker.terminate();
         };
         stopCurrent = stop;
         if (signal) {
           if (signal.aborted) return stop(abortReason(signal));
-          const onAbort = () => stop(abortReason(signal));
           signal.addEventListener('abort', onAbort, { once: true });
-          cleanups.push(() => signal.removeEventListener('abort', onAbort));
         }
-        if (plans.length === 0) return finish(null, merged);
-        plans.forEach((passes, index) => {
-          const worker = workerAt(index);
-          const before = (pass: number) => costs[index].slice(0, pass).reduce((sum, cost) => sum + cost, 0);
-          const report = () => onProgress?.(costDone.reduce((sum, part) => sum + part, 0) / totalCost);
-          const onMessage = (event: MessageEvent<WorkerReply>) => {
-            const message = event.data;
-            if (message.id !== id) return;
-            if (message.kind === 'progress') {
-              const fraction = job.blob.size > 0 ? message.done / job.blob.size : 1;
-              costDone[index] = before(message.pass) + costs[index][message.pass] * fraction;
-              report();
-            } else if (message.kind === 'done') {
-              Object.assign(merged.digests, message.hashes.digests);
-              Object.assign(merged.hmacs, message.hashes.hmacs);
-              if (--open === 0) return finish(null, merged);
-              onPartial?.({ digests: { ...merged.digests }, hmacs: { ...merged.hmacs } });
-            } else {
-              stop(message.readFailed ? new BlobReadError(new Error(message.message)) : new Error(message.message));
-            }
-          };
-          const onError = (event: ErrorEvent | MessageEvent) => {
-            event.preventDefault?.();
-            replace(index);
-            stop(new Error(`The hash worker stopped: ${'message' in event && event.message ? event.message : 'unknown error'}`));
-          };
-          worker.addEventListener('message', onMessage);
-          worker.addEventListener('error', onError);
-          worker.addEventListener('messageerror', onError);
-          cleanups.push(() => {
-            worker.removeEventListener('message', onMessage);
-            worker.removeEventListener('error', onError);
-            worker.removeEventListener('messageerror', onError);
-          });
-          const request: WorkerRequest = { kind: 'run', id, blob: job.blob, passes, key: job.key };
-          worker.postMessage(request);
-        });
+        if (open === 0) return finish(null, merged);
+        const passesOf = async (passes: WorkShare[], index: number) => {
+          for (const [pass, share] of passes.entries()) {
+            const before = sum(costs[index].slice(0, pass));
+            const answer = await workers[index].call('hashPass', [job.blob, share, job.key], {
+              onProgress: (done) => {
+                if (settled) return;
+                const fraction = job.blob.size > 0 ? done / job.blob.size : 1;
+                costDone[index] = before + costs[index][pass] * fraction;
+                onProgress?.(sum(costDone) / totalCost);
+              },
+            });
+            if (settled) return;
+            if (!answer.ok) return stop(new Error(`The hash worker stopped: ${answer.error.message}`));
+            if ('readFailed' in answer.value) return stop(new BlobReadError(new Error(answer.value.readFailed)));
+            Object.assign(merged.digests, answer.value.hashes.digests);
+            Object.assign(merged.hmacs, answer.value.hashes.hmacs);
+            if (--open === 0) return finish(null, merged);
+            onPartial?.({ digests: { ...merged.digests }, hmacs: { ...merged.hmacs } });
+          }
+        };
+        plans.forEach((passes, index) => void passesOf(passes, index));
       });
     },
     dispose() {
       stopCurrent?.(new DOMException('The engine was closed', 'AbortError'));
-      workers.forEach((_, index) => replace(index));
-      workers = workers.map(() => null);
+      for (const worker of workers) worker.terminate();
     },
   };
 }

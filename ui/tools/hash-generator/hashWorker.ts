@@ -1,8 +1,5 @@
-/// <reference lib="webworker" />
 // Hashes its share of each run off the interface thread.
-import type { WorkerRequest } from './workerProtocol';
-import { createWorkerRuntime } from './workerRuntime';
+import { serveTasks } from '../../lib/worker/serveTasks';
+import { hashTasks } from './hashTasks';
 
-const scope = self as unknown as DedicatedWorkerGlobalScope;
-const handle = createWorkerRuntime((message) => scope.postMessage(message));
-scope.onmessage = (event: MessageEvent<WorkerRequest>) => void handle(event.data);
+serveTasks(hashTasks);
