@@ -1,63 +1,20 @@
-// The encoder runner: one module worker for every caller, requests matched by id, pixel buffers
-// moved across rather than copied. When the worker cannot start or dies, it is given up for the
-// rest of the session and its waiting requests run again on this thread.
-import { errorMessage, type EncodeReply, type EncodeRequest } from './encodeProtocol';
+// The encoder runner: encodes in the worker of the view that owns it, pixel buffers moved
+// across rather than copied. When the worker cannot start or dies, it is given up for the rest
+// of the view's life and its waiting requests run again on this thread; closing the view ends
+// the worker and drops what it was doing.
+import { useState } from 'react';
+import type { TaskWorker } from '../worker/taskWorker';
+import { useTaskWorker } from '../worker/useTaskWorker';
+import { errorMessage } from './encodeProtocol';
+import type { EncodeTasks } from './encodeWorker';
 import type { EncodedImage, EncodeOptions, Pixels } from './types';
-
-/** Internal: the request must run again on this thread. */
-const WORKER_FAILED = 'worker-failed';
-
-interface Waiting {
-  resolve: (image: EncodedImage) => void;
-  reject: (error: Error) => void;
-}
 
 export type StartEncodeWorker = () => Worker;
 
-const startModuleWorker: StartEncodeWorker = () => {
+export const startEncodeWorker: StartEncodeWorker = () => {
   if (typeof Worker === 'undefined') throw new Error('Workers are not available here.');
   return new Worker(new URL('./encodeWorker.ts', import.meta.url), { type: 'module' });
 };
-
-let startWorker: StartEncodeWorker = startModuleWorker;
-let worker: Worker | null = null;
-let workerFailed = false;
-let nextId = 1;
-const waiting = new Map<number, Waiting>();
-
-function giveUpWorker(): void {
-  workerFailed = true;
-  worker?.terminate();
-  worker = null;
-  const stranded = [...waiting.values()];
-  waiting.clear();
-  for (const request of stranded) request.reject(new Error(WORKER_FAILED));
-}
-
-function ensureWorker(): Worker | null {
-  if (workerFailed) return null;
-  if (worker) return worker;
-  try {
-    worker = startWorker();
-  } catch (error) {
-    console.error('Failed to start the image encoder worker:', error);
-    workerFailed = true;
-    return null;
-  }
-  worker.onmessage = (event: MessageEvent<EncodeReply>) => {
-    const reply = event.data;
-    const request = waiting.get(reply.id);
-    if (!request) return;
-    waiting.delete(reply.id);
-    if ('error' in reply) request.reject(new Error(reply.error));
-    else request.resolve(reply.result);
-  };
-  worker.onerror = (event) => {
-    console.error('Failed to run the image encoder worker:', event.message);
-    giveUpWorker();
-  };
-  return worker;
-}
 
 async function onThisThread(pixels: Pixels, options: EncodeOptions): Promise<EncodedImage> {
   const { processPixels } = await import('./processPixels');
@@ -68,36 +25,42 @@ async function onThisThread(pixels: Pixels, options: EncodeOptions): Promise<Enc
   }
 }
 
-function inWorker(target: Worker, pixels: Pixels, options: EncodeOptions): Promise<EncodedImage> {
-  const id = nextId++;
-  return new Promise((resolve, reject) => {
-    waiting.set(id, { resolve, reject });
-    const request: EncodeRequest = { id, options, width: pixels.width, height: pixels.height, data: pixels.data };
-    target.postMessage(request, [pixels.data.buffer]);
-  });
-}
+export class PixelEncoder {
+  private workerFailed = false;
 
-/**
- * Encodes pixels in the shared worker. `readPixels` is called once and its buffer handed over
- * (the caller must not use it afterwards); it is called again only when the worker fails and
- * the request has to run on this thread.
- */
-export async function encodePixels(readPixels: () => Pixels, options: EncodeOptions): Promise<EncodedImage> {
-  const target = ensureWorker();
-  if (!target) return onThisThread(readPixels(), options);
-  try {
-    return await inWorker(target, readPixels(), options);
-  } catch (error) {
-    if (error instanceof Error && error.message === WORKER_FAILED) return onThisThread(readPixels(), options);
-    throw error;
+  constructor(private readonly worker: TaskWorker<EncodeTasks>) {}
+
+  /**
+   * Encodes pixels. `readPixels` is called once and its buffer handed over (the caller must
+   * not use it afterwards); it is called again only when the worker fails and the request has
+   * to run on this thread.
+   */
+  async encode(readPixels: () => Pixels, options: EncodeOptions): Promise<EncodedImage> {
+    if (this.workerFailed) return onThisThread(readPixels(), options);
+    const pixels = readPixels();
+    let answer;
+    try {
+      answer = this.worker.call('encode', [options, pixels], { transfer: [pixels.data.buffer] });
+    } catch (error) {
+      // The worker did not start, so the pixels were not handed over.
+      console.error('Failed to start the image encoder worker:', error);
+      this.workerFailed = true;
+      return onThisThread(pixels, options);
+    }
+    const result = await answer;
+    if (!result.ok) {
+      if (result.error.failure === 'cancelled') throw new DOMException('The encoder was closed', 'AbortError');
+      this.workerFailed = true;
+      return onThisThread(readPixels(), options);
+    }
+    if ('error' in result.value) throw new Error(result.value.error);
+    return result.value;
   }
 }
 
-/** Tests only: how the worker starts, and a fresh start of the runner. */
-export function resetEncodeRunner(start: StartEncodeWorker = startModuleWorker): void {
-  worker?.terminate();
-  worker = null;
-  workerFailed = false;
-  waiting.clear();
-  startWorker = start;
+/** An encoder whose worker starts on the first request and ends when the view closes. */
+export function usePixelEncoder(start: StartEncodeWorker = startEncodeWorker): PixelEncoder {
+  const worker = useTaskWorker<EncodeTasks>(start, { name: 'image encoder' });
+  const [encoder] = useState(() => new PixelEncoder(worker));
+  return encoder;
 }

@@ -1,19 +1,21 @@
-/// <reference lib="webworker" />
-// The one encoder worker: runs each request and answers by its id, the encoded bytes transferred.
-import { errorMessage, type EncodeReply, type EncodeRequest } from './encodeProtocol';
+// The encoder worker: encodes pixels with the codecs, the encoded bytes moved to the page.
+// An encoder's failure is an answer with its message, not a crash of the worker.
+import { serveTasks } from '../worker/serveTasks';
+import { Transferred } from '../worker/protocol';
+import { errorMessage } from './encodeProtocol';
 import { processPixels } from './processPixels';
+import type { EncodedImage, EncodeOptions, Pixels } from './types';
 
-const scope = self as unknown as DedicatedWorkerGlobalScope;
-
-scope.onmessage = async (event: MessageEvent<EncodeRequest>) => {
-  const { id, options, width, height, data } = event.data;
-  let reply: EncodeReply;
-  try {
-    const result = await processPixels({ data, width, height }, options);
-    reply = { id, result };
-    scope.postMessage(reply, [result.bytes.buffer]);
-  } catch (error) {
-    reply = { id, error: errorMessage(error) };
-    scope.postMessage(reply);
-  }
+const tasks = {
+  async encode(options: EncodeOptions, pixels: Pixels): Promise<Transferred<EncodedImage> | { error: string }> {
+    try {
+      const result = await processPixels(pixels, options);
+      return new Transferred(result, [result.bytes.buffer]);
+    } catch (error) {
+      return { error: errorMessage(error) };
+    }
+  },
 };
+export type EncodeTasks = typeof tasks;
+
+serveTasks(tasks);

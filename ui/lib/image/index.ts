@@ -1,5 +1,5 @@
 export { processPixels } from './processPixels';
-export { encodePixels } from './encodePixels';
+export { PixelEncoder, usePixelEncoder } from './encodePixels';
 export { ENCODING_FAILED } from './encodeProtocol';
 export { loadImageFile, drawToCanvas, readCanvasPixels, releaseCanvas, CANVAS_UNAVAILABLE, PIXELS_UNREADABLE } from './canvas';
 export {

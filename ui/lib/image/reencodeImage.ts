@@ -1,8 +1,8 @@
 // Writes an image anew from its decoded pixels, upright, as JPG, PNG, WebP or AVIF.
 // Nothing of the original file's metadata survives: the new file is encoded from
 // pixels alone. The system encoders come first; WebP where the system cannot write
-// it, and AVIF always, go through encodePixels (the shared encoding worker).
-import { encodePixels } from './encodePixels';
+// it, and AVIF always, go through the view's pixel encoder (its encoding worker).
+import type { PixelEncoder } from './encodePixels';
 import { readCanvasPixels, releaseCanvas } from './canvas';
 import { FORMAT_MIME, type ImageFormat } from './types';
 
@@ -48,7 +48,7 @@ function toBlob(canvas: HTMLCanvasElement, type: string, quality: number): Promi
 }
 
 /** The bytes of a new file in `format`; `quality` 1 to 100 (PNG ignores it). */
-export async function reencodeImage(file: Blob, format: ImageFormat, quality: number): Promise<Uint8Array> {
+export async function reencodeImage(file: Blob, format: ImageFormat, quality: number, encoder: PixelEncoder): Promise<Uint8Array> {
   const drawable = await decodeUpright(file);
   const { width, height } = sizeOf(drawable);
   const canvas = document.createElement('canvas');
@@ -73,7 +73,7 @@ export async function reencodeImage(file: Blob, format: ImageFormat, quality: nu
       const blob = await toBlob(canvas, FORMAT_MIME.webp, q / 100);
       if (blob && blob.type === FORMAT_MIME.webp) return new Uint8Array(await blob.arrayBuffer());
     }
-    const encoded = await encodePixels(() => readCanvasPixels(canvas), { format, quality: q });
+    const encoded = await encoder.encode(() => readCanvasPixels(canvas), { format, quality: q });
     return encoded.bytes;
   } finally {
     releaseCanvas(canvas);

@@ -1,7 +1,7 @@
 import { Download, Upload } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
-import type { ImageFormat } from '../../lib/image';
+import { usePixelEncoder, type ImageFormat } from '../../lib/image';
 import { zipFiles } from '../../lib/zip';
 import { notifications, useFileChooser } from '../../widgets';
 import { IconButton } from './IconButton';
@@ -38,6 +38,7 @@ export function BulkCompressTab() {
   const [settings, setSettings] = useState<CompressionSettings>(DEFAULT_SETTINGS);
   const [running, setRunning] = useState(false);
   const effective = useEffectiveSettings(settings);
+  const encoder = usePixelEncoder();
   const batch = useRef(0);
 
   const chooser = useFileChooser({
@@ -72,7 +73,7 @@ export function BulkCompressTab() {
         const file = files[index];
         update(index, { status: 'processing' });
         try {
-          const result = await compressFile(file, effective);
+          const result = await compressFile(file, effective, encoder);
           update(index, {
             status: 'done',
             blob: result.blob,
@@ -86,7 +87,7 @@ export function BulkCompressTab() {
       }
       if (current()) setRunning(false);
     })();
-  }, [files, effective]);
+  }, [files, effective, encoder]);
 
   const done = items.filter((item) => item.status === 'done');
   const processed = items.filter((item) => item.status === 'done' || item.status === 'error').length;

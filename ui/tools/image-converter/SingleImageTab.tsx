@@ -1,7 +1,7 @@
 import { Loader2, Upload, Download } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
-import { loadImageFile } from '../../lib/image';
+import { loadImageFile, usePixelEncoder } from '../../lib/image';
 import { notifications, useFileChooser } from '../../widgets';
 import { IconButton } from './IconButton';
 import { compressFile, type Compressed } from './compressFile';
@@ -23,6 +23,7 @@ export function SingleImageTab() {
   const [settings, setSettings] = useState<CompressionSettings>(DEFAULT_SETTINGS);
   const [run, setRun] = useState<Run>({ state: 'idle' });
   const effective = useEffectiveSettings(settings);
+  const encoder = usePixelEncoder();
   const latest = useRef(0);
 
   const chooser = useFileChooser({
@@ -58,11 +59,11 @@ export function SingleImageTab() {
     // A newer run supersedes this one: it finishes, but its result is dropped.
     const runId = ++latest.current;
     setRun({ state: 'running' });
-    compressFile(file, effective).then(
+    compressFile(file, effective, encoder).then(
       (result) => runId === latest.current && setRun({ state: 'done', result }),
       (error: Error) => runId === latest.current && setRun({ state: 'failed', message: error.message }),
     );
-  }, [file, effective]);
+  }, [file, effective, encoder]);
 
   const originalUrl = useObjectUrl(file);
   const result = run.state === 'done' ? run.result : null;

@@ -1,4 +1,4 @@
-import { drawToCanvas, encodePixels, FORMAT_MIME, loadImageFile, readCanvasPixels, releaseCanvas, type ImageFormat } from '../../lib/image';
+import { drawToCanvas, FORMAT_MIME, loadImageFile, readCanvasPixels, releaseCanvas, type ImageFormat, type PixelEncoder } from '../../lib/image';
 import { effectiveFormat } from './formats';
 import { encodeOptions, type CompressionSettings } from './settings';
 
@@ -12,7 +12,7 @@ export interface Compressed {
 }
 
 /** Compresses one file with the settings; failures carry the message to show. */
-export async function compressFile(file: File, settings: CompressionSettings): Promise<Compressed> {
+export async function compressFile(file: File, settings: CompressionSettings, encoder: PixelEncoder): Promise<Compressed> {
   const format = effectiveFormat(settings.format, file.type);
   if (!format) throw new Error(UNSUPPORTED_FORMAT);
   let image: HTMLImageElement;
@@ -26,7 +26,7 @@ export async function compressFile(file: File, settings: CompressionSettings): P
   image.src = '';
   try {
     const options = encodeOptions(settings, format, canvas.width, canvas.height);
-    const result = await encodePixels(() => readCanvasPixels(canvas), options);
+    const result = await encoder.encode(() => readCanvasPixels(canvas), options);
     return { blob: new Blob([result.bytes as Uint8Array<ArrayBuffer>], { type: FORMAT_MIME[format] }), format, width: result.width, height: result.height };
   } catch (error) {
     console.error('Failed to compress the image:', error);

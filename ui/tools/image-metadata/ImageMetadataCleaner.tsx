@@ -2,7 +2,7 @@ import { FolderOpen, ImagePlus, LoaderCircle } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { saveBlob } from '../../bridge/saveBlob';
 import { useCoreTask } from '../../lib/core/useCoreTask';
-import type { ImageFormat } from '../../lib/image';
+import { usePixelEncoder, type ImageFormat } from '../../lib/image';
 import { zipFiles } from '../../lib/zip';
 import {
   ClearButton,
@@ -78,6 +78,7 @@ export function ImageMetadataCleaner() {
   shown.current = images;
   useEffect(() => () => shown.current.forEach((image) => URL.revokeObjectURL(image.preview)), []);
 
+  const encoder = usePixelEncoder();
   const { run: open } = useCoreAction(openImages, { failureLog: 'Failed to open the images' });
   // The run's own message stops it: the work keeps it as a value rather than a module failure.
   const { run: cleanWith } = useCoreAction(
@@ -156,6 +157,7 @@ export function ImageMetadataCleaner() {
       settings: { preserve, format, quality },
       outputs: made,
       onProgress: setProgress,
+      encoder,
     });
     const stopped = outcome.ok ? outcome.value : outcome.failure;
     if (stopped !== null) {

@@ -3,7 +3,7 @@
 // engine's clean copy from the analysis; without it the image is re-encoded from
 // its pixels. A failure stops the run and keeps the outputs made so far.
 import type { Core } from '../../lib/core/loadCore';
-import { FORMAT_MIME as ENCODED_MIME, reencodeImage, type ImageFormat } from '../../lib/image';
+import { FORMAT_MIME as ENCODED_MIME, reencodeImage, type ImageFormat, type PixelEncoder } from '../../lib/image';
 import { meaningfulFindings } from '../../lib/metadata';
 import type { ImageAnalysis } from './analysis';
 import { imageMetadataCore } from './imageMetadataCore';
@@ -38,6 +38,8 @@ export interface CleanRun {
   settings: CleanSettings;
   outputs: Map<string, ImageOutput>;
   onProgress: (done: number) => void;
+  /** The view's encoder, for images written anew from their pixels. */
+  encoder: PixelEncoder;
 }
 
 const labelsOf = (findings: Parameters<typeof meaningfulFindings>[0]) =>
@@ -45,10 +47,10 @@ const labelsOf = (findings: Parameters<typeof meaningfulFindings>[0]) =>
 
 const nextTurn = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
-async function reencoded(core: Core, image: OpenedImage, settings: CleanSettings): Promise<ImageOutput> {
+async function reencoded(core: Core, image: OpenedImage, settings: CleanSettings, encoder: PixelEncoder): Promise<ImageOutput> {
   let bytes: Uint8Array;
   try {
-    bytes = await reencodeImage(image.file, settings.format, settings.quality);
+    bytes = await reencodeImage(image.file, settings.format, settings.quality, encoder);
   } catch (error) {
     throw new Error(`${image.name}: ${error instanceof Error && error.message ? error.message : REENCODE_FAILED}`, {
       cause: error,
@@ -93,7 +95,7 @@ export async function cleanImages(core: Core, run: CleanRun): Promise<void> {
     if (!run.outputs.has(image.id)) {
       const output = run.settings.preserve
         ? await preserved(core, image, run.analyses.get(image.id))
-        : await reencoded(core, image, run.settings);
+        : await reencoded(core, image, run.settings, run.encoder);
       run.outputs.set(image.id, output);
     }
     done += 1;
