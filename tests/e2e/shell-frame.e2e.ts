@@ -192,7 +192,7 @@ test.describe('sidebar', () => {
     // Leave in small steps to a far corner, so the tooltip's grace area is crossed and left.
     await page.mouse.move(1150, 700, { steps: 10 });
     await expect(page.getByRole('tooltip')).toHaveCount(0);
-    const hint = page.getByRole('button', { name: 'Open command palette (Ctrl+K)' });
+    const hint = page.getByRole('button', { name: 'Open command palette, Ctrl+K' });
     await hint.hover();
     await expect(page.getByRole('tooltip')).toHaveText('Open command palette');
     await hint.click();

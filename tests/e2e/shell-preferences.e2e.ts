@@ -135,7 +135,7 @@ test('recording a shortcut: refusals, cancelling, and a new binding that works a
   await expect(dialog.getByRole('button', { name: 'Shortcuts' })).toHaveAttribute('aria-current', 'page');
 
   await dialog.getByRole('button', { name: 'Record Go Home' }).click();
-  const recordingButton = dialog.getByRole('button', { name: 'Cancel recording for Go Home' });
+  const recordingButton = dialog.getByRole('button', { name: 'Press keys for Go Home, or click to cancel' });
   await expect(recordingButton).toHaveText('Press keys…');
   await expect(recordingButton).toHaveAttribute('aria-pressed', 'true');
   await expect(dialog.getByRole('status')).toHaveText('Recording for Go Home. Press Esc to cancel.');
@@ -164,7 +164,7 @@ test('recording a shortcut: refusals, cancelling, and a new binding that works a
   await dialog.getByRole('button', { name: 'Done' }).click();
 
   await page.reload();
-  await expect(page.getByRole('button', { name: 'Open command palette (Ctrl+J)' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Open command palette, Ctrl+J' })).toBeVisible();
   await page.keyboard.press('Control+j');
   await expect(page.getByRole('dialog').first()).toBeVisible();
   await page.keyboard.press('Escape');

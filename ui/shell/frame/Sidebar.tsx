@@ -70,7 +70,8 @@ export function Sidebar(props: SidebarProps) {
             <button
               type="button"
               className="sidebar-filter-hint"
-              aria-label={`Open command palette (${paletteShortcut})`}
+              // The name holds the visible shortcut as it reads, so speech control can say it.
+              aria-label={`Open command palette, ${paletteShortcut}`}
               onClick={onOpenPalette}
             >
               {paletteShortcut}

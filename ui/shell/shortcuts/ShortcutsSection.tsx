@@ -271,7 +271,8 @@ function RecordButton({ label, active, text, disabled, onClick }: RecordButtonPr
     <button
       type="button"
       className="record-button"
-      aria-label={active ? `Cancel recording for ${label}` : `Record ${label}`}
+      // Each name carries the button's visible text, so it can be said to speech control.
+      aria-label={active ? `Press keys for ${label}, or click to cancel` : `Record ${label}, ${text}`}
       aria-pressed={active}
       disabled={disabled}
       onClick={onClick}

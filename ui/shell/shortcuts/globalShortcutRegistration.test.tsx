@@ -62,7 +62,7 @@ describe('registering the system-wide shortcut', () => {
   it('switching it off withdraws it and disables recording until it is on again', async () => {
     const { Shell } = await loadWithHost();
     render(<Shell sectionOpen />);
-    const record = screen.getByRole('button', { name: 'Record Show Brambix' });
+    const record = screen.getByRole('button', { name: /^Record Show Brambix, / });
     expect(record.textContent).toBe('Ctrl+Shift+Space');
     fireEvent.click(screen.getByRole('switch', { name: 'Use the Show Brambix shortcut' }));
     expect(record).toHaveProperty('disabled', true);
@@ -92,16 +92,16 @@ describe('registering the system-wide shortcut', () => {
   it('records only combinations with Cmd, Ctrl or Alt, or a function key', async () => {
     const { Shell } = await loadWithHost();
     render(<Shell sectionOpen />);
-    fireEvent.click(screen.getByRole('button', { name: 'Record Show Brambix' }));
+    fireEvent.click(screen.getByRole('button', { name: /^Record Show Brambix, / }));
     expect(screen.getByRole('status').textContent).toBe(
       'Press a combination with Cmd, Ctrl, or Alt. Press Esc to cancel.',
     );
-    const cancel = screen.getByRole('button', { name: 'Cancel recording for Show Brambix' });
+    const cancel = screen.getByRole('button', { name: 'Press keys for Show Brambix, or click to cancel' });
     expect(cancel.textContent).toBe('Press keys…');
     fireEvent.keyDown(window, { key: 'A', code: 'KeyA', shiftKey: true });
     expect(cancel.textContent).toBe('Press keys…');
     fireEvent.keyDown(window, { key: 'k', code: 'KeyK', ctrlKey: true, shiftKey: true });
-    expect(screen.getByRole('button', { name: 'Record Show Brambix' }).textContent).toBe('Ctrl+Shift+K');
+    expect(screen.getByRole('button', { name: /^Record Show Brambix, / }).textContent).toBe('Ctrl+Shift+K');
     expect(JSON.parse(localStorage.getItem('brambix-global-shortcut-v1')!)).toEqual({
       enabled: true,
       code: 'KeyK',
@@ -111,16 +111,16 @@ describe('registering the system-wide shortcut', () => {
       shift: true,
     });
 
-    fireEvent.click(screen.getByRole('button', { name: 'Record Show Brambix' }));
+    fireEvent.click(screen.getByRole('button', { name: /^Record Show Brambix, / }));
     fireEvent.keyDown(window, { key: 'F8', code: 'F8' });
-    expect(screen.getByRole('button', { name: 'Record Show Brambix' }).textContent).toBe('F8');
+    expect(screen.getByRole('button', { name: /^Record Show Brambix, / }).textContent).toBe('F8');
 
-    fireEvent.click(screen.getByRole('button', { name: 'Record Show Brambix' }));
+    fireEvent.click(screen.getByRole('button', { name: /^Record Show Brambix, / }));
     fireEvent.keyDown(window, { key: 'Escape', code: 'Escape' });
-    expect(screen.getByRole('button', { name: 'Record Show Brambix' }).textContent).toBe('F8');
+    expect(screen.getByRole('button', { name: /^Record Show Brambix, / }).textContent).toBe('F8');
     expect(screen.queryByRole('status')).toBeNull();
 
     fireEvent.click(screen.getByRole('button', { name: 'Reset Show Brambix' }));
-    expect(screen.getByRole('button', { name: 'Record Show Brambix' }).textContent).toBe('Ctrl+Shift+Space');
+    expect(screen.getByRole('button', { name: /^Record Show Brambix, / }).textContent).toBe('Ctrl+Shift+Space');
   });
 });
