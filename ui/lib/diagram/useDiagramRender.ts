@@ -1,8 +1,9 @@
 // Renders the latest text 300 ms after it stops changing (at once for a theme
-// change). Renders never overlap: while one runs, only the newest request waits,
-// and a result for text that has changed since is dropped. A failed render keeps
-// the last diagram, so the view can show it dimmed under the error.
+// change), through the task hook. The library keeps global state, so renders never
+// overlap: each waits for the one before, and one superseded meanwhile is skipped.
+// A failed render keeps the last diagram, so the view can show it dimmed under the error.
 import { useEffect, useRef, useState } from 'react';
+import { useCoreTask, type CoreTask } from '../core/useCoreTask';
 import { renderDiagram, type RenderedDiagram } from './renderDiagram';
 import { renderErrorText } from './renderErrorText';
 
@@ -13,72 +14,50 @@ interface Request {
   dark: boolean;
 }
 
+type Outcome = { diagram: RenderedDiagram } | { error: string };
+
 export interface DiagramRender {
   diagram: RenderedDiagram | null;
   error: string | null;
   rendering: boolean;
 }
 
-export function useDiagramRender(text: string, dark: boolean): DiagramRender {
-  const [state, setState] = useState<DiagramRender>({ diagram: null, error: null, rendering: false });
-  const running = useRef(false);
-  const waiting = useRef<Request | null>(null);
-  const latest = useRef<Request>({ text, dark });
-  const alive = useRef(true);
-  const lastDark = useRef(dark);
+// The render now running (or the last one), which the next waits for.
+let previousRender: Promise<unknown> = Promise.resolve();
 
-  useEffect(() => {
-    alive.current = true;
-    return () => {
-      alive.current = false;
-    };
-  }, []);
-
-  useEffect(() => {
-    const request = { text, dark };
-    latest.current = request;
-    const run = async (next: Request) => {
-      running.current = true;
-      if (alive.current) setState((previous) => ({ ...previous, rendering: true }));
-      let outcome: { diagram: RenderedDiagram } | { error: string };
+const RENDER_TASK: CoreTask<Request, Outcome | null> = {
+  onPage(request, signal) {
+    const outcome = previousRender.then(async (): Promise<Outcome | null> => {
+      if (signal.aborted) return null;
       try {
-        outcome = { diagram: await renderDiagram(next.text, next.dark) };
+        return { diagram: await renderDiagram(request.text, request.dark) };
       } catch (error) {
-        outcome = { error: renderErrorText(error) };
+        return { error: renderErrorText(error) };
       }
-      running.current = false;
-      const queued = waiting.current;
-      waiting.current = null;
-      if (!alive.current) return;
-      if (latest.current === next) {
-        setState((previous) =>
-          'diagram' in outcome
-            ? { diagram: outcome.diagram, error: null, rendering: false }
-            : { diagram: previous.diagram, error: outcome.error, rendering: false },
-        );
-      } else if (!queued) {
-        setState((previous) => ({ ...previous, rendering: false }));
-      }
-      if (queued) void run(queued);
-    };
-    const start = () => {
-      if (text.trim() === '') {
-        waiting.current = null;
-        setState({ diagram: null, error: null, rendering: running.current });
-        return;
-      }
-      if (running.current) waiting.current = request;
-      else void run(request);
-    };
+    });
+    previousRender = outcome;
+    return outcome;
+  },
+};
+
+export function useDiagramRender(text: string, dark: boolean): DiagramRender {
+  const [request, setRequest] = useState<Request | null>(null);
+  const lastDark = useRef(dark);
+  useEffect(() => {
+    const next = text.trim() === '' ? null : { text, dark };
     const themeChanged = lastDark.current !== dark;
     lastDark.current = dark;
-    if (themeChanged) {
-      start();
-      return;
-    }
-    const timer = setTimeout(start, RENDER_DELAY_MS);
+    const timer = setTimeout(() => setRequest(next), themeChanged ? 0 : RENDER_DELAY_MS);
     return () => clearTimeout(timer);
   }, [text, dark]);
 
-  return state;
+  const { value, pending } = useCoreTask(request, RENDER_TASK);
+  // The last diagram that rendered, for as long as the text is not emptied.
+  const [lastDiagram, setLastDiagram] = useState<RenderedDiagram | null>(null);
+  const rendered = value && 'diagram' in value ? value.diagram : null;
+  const keep = request === null ? null : (rendered ?? lastDiagram);
+  if (keep !== lastDiagram) setLastDiagram(keep);
+
+  const error = value && 'error' in value ? value.error : null;
+  return { diagram: keep, error, rendering: pending };
 }

@@ -1,9 +1,10 @@
-// The validator's worker for the view's lifetime: it starts loading the library when
-// the view opens, and each schema and data pair is checked there under a time limit.
-// A run that is still going when a newer pair arrives is dropped.
-import { useEffect, useRef, useState } from 'react';
-import { TaskWorker } from '../../lib/worker/taskWorker';
-import type { ValidationReply } from './validationProtocol';
+// Each schema and data pair is checked in the view's worker under a time limit,
+// since a schema's `pattern` runs over the data and a catastrophic one must not
+// freeze the window. The library loads in the worker with its first pair. A run
+// still going when a newer pair arrives is dropped; the last result stays meanwhile.
+import { CORE_TIMED_OUT } from '../../lib/core/failure';
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
+import type { ValidationReply, ValidationRequest } from './validationProtocol';
 import type { ValidatorTasks } from './validatorWorker';
 
 export type LibraryState = 'loading' | 'ready' | 'failed';
@@ -14,51 +15,21 @@ export const TIMED_OUT =
   'Validation took too long and was stopped. A pattern in the schema may be too slow for this data.';
 export const CRASHED = 'The validator stopped unexpectedly. Edit the schema or the data to try again.';
 
-export interface ValidationInput {
-  schemaKey: string;
-  schema: unknown;
-  data?: { value: unknown };
-}
+export type ValidationInput = ValidationRequest;
+
+const VALIDATION_TASK: CoreTask<ValidationInput, ValidationReply, ValidationInput, ValidatorTasks> = {
+  worker: {
+    start: () => new Worker(new URL('./validatorWorker.ts', import.meta.url), { type: 'module' }),
+    request: (input) => ({ name: 'answer', args: [input] }),
+    core: false,
+  },
+  offPage: () => true,
+  timeoutMs: TIME_LIMIT_MS,
+};
 
 export function useValidation(input: ValidationInput | null): { library: LibraryState; result: Validation | null } {
-  const worker = useRef<TaskWorker<ValidatorTasks> | null>(null);
-  const [library, setLibrary] = useState<LibraryState>('loading');
-  const [result, setResult] = useState<{ input: ValidationInput; validation: Validation } | null>(null);
-
-  useEffect(() => {
-    const killable = new TaskWorker<ValidatorTasks>(() => new Worker(new URL('./validatorWorker.ts', import.meta.url), { type: 'module' }), {
-      name: 'JSON Schema validator',
-    });
-    worker.current = killable;
-    let open = true;
-    killable.call('answer', [{ kind: 'load' }]).then((settled) => {
-      if (open) setLibrary(settled.ok && settled.value.kind === 'loaded' && settled.value.ok ? 'ready' : 'failed');
-    });
-    return () => {
-      open = false;
-      worker.current = null;
-      killable.terminate();
-    };
-  }, []);
-
-  useEffect(() => {
-    const killable = worker.current;
-    if (!input || library !== 'ready' || !killable) return;
-    let current = true;
-    // A run still going belongs to an older pair: stop it rather than wait behind it.
-    if (killable.busy) killable.terminate();
-    killable.call('answer', [{ kind: 'validate', ...input }], { timeoutMs: TIME_LIMIT_MS }).then((settled) => {
-      if (!current) return;
-      if (settled.ok) {
-        if (settled.value.kind === 'validated') setResult({ input, validation: settled.value });
-      } else if (settled.error.failure !== 'cancelled') {
-        setResult({ input, validation: { kind: settled.error.failure === 'timed-out' ? 'timed-out' : 'crashed' } });
-      }
-    });
-    return () => {
-      current = false;
-    };
-  }, [input, library]);
-
-  return { library, result: input && result?.input === input ? result.validation : null };
+  const { value, pending, failure } = useCoreTask(input, VALIDATION_TASK);
+  if (failure !== null) return { library: 'ready', result: { kind: failure === CORE_TIMED_OUT ? 'timed-out' : 'crashed' } };
+  if (value?.kind === 'load-failed') return { library: 'failed', result: null };
+  return { library: pending && value === null ? 'loading' : 'ready', result: value };
 }

@@ -2,19 +2,17 @@
 import type { DraftId } from './drafts';
 import type { Issue } from './issues';
 
-export type ValidationRequest =
-  | { kind: 'load' }
-  | {
-      kind: 'validate';
-      /** The schema's text: the worker keeps the compiled schema while it stays the same. */
-      schemaKey: string;
-      schema: unknown;
-      /** Absent while the data pane is blank or does not read. */
-      data?: { value: unknown };
-    };
+export interface ValidationRequest {
+  /** The schema's text: the worker keeps the compiled schema while it stays the same. */
+  schemaKey: string;
+  schema: unknown;
+  /** Absent while the data pane is blank or does not read. */
+  data?: { value: unknown };
+}
 
 export type ValidationReply =
-  | { kind: 'loaded'; ok: boolean }
+  /** The library did not load; the next request tries again. */
+  | { kind: 'load-failed' }
   | {
       kind: 'validated';
       draft?: DraftId;

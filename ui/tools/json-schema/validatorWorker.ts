@@ -14,16 +14,13 @@ let compiled: { key: string; schema: CompiledSchema } | null = null;
 const load: () => Promise<Validators> = loadOnce(loadValidators);
 
 async function answer(request: ValidationRequest): Promise<ValidationReply> {
-  if (request.kind === 'load') {
-    try {
-      await load();
-      return { kind: 'loaded', ok: true };
-    } catch (error) {
-      console.error('Failed to load the JSON Schema validator', error);
-      return { kind: 'loaded', ok: false };
-    }
+  let loaded: Validators;
+  try {
+    loaded = await load();
+  } catch (error) {
+    console.error('Failed to load the JSON Schema validator', error);
+    return { kind: 'load-failed' };
   }
-  const loaded = await load();
   if (compiled?.key !== request.schemaKey) compiled = { key: request.schemaKey, schema: compileSchema(loaded, request.schema) };
   const schema = compiled.schema;
   if (!schema.ok) {
