@@ -63,3 +63,5 @@ export { AddZoneLine } from './timeZones/AddZoneLine';
 export { ZoneSuggestions } from './timeZones/ZoneSuggestions';
 export { ZoneRowActions, ZONE_LABEL_WIDTH } from './timeZones/ZoneRowActions';
 export { StackedInputs, type StackedInput } from './panes/StackedInputs';
+export { VirtualRows, RowSpacer, rowWindow, type RowWindow, type VirtualRowsProps } from './longList/VirtualRows';
+export { capText, type CappedText } from './longList/capText';

@@ -1,5 +1,6 @@
 import { X } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
+import { useCoreTask } from '../../lib/core/useCoreTask';
 import {
   ChoiceTabs,
   CodeTextarea,
@@ -11,9 +12,11 @@ import {
   useDebouncedValue,
 } from '../../widgets';
 import { CaseRow } from './CaseRow';
+import { CASE_TASK } from './caseTask';
+import type { CaseInput } from './convertAll';
 import { CASE_CONVERTER_FAQ } from './faq';
-import { maxLengthOf, slugLines } from './slug';
-import { contentLines, convertLines, STYLES } from './styles';
+import { maxLengthOf } from './slug';
+import { STYLES } from './styles';
 import './caseConverter.css';
 
 const SEPARATORS = [
@@ -30,17 +33,13 @@ export function CaseConverter() {
   const source = useDebouncedValue(input);
   const inputId = useId();
   const maxLengthId = useId();
-  const blank = source.trim() === '';
-
-  const cases = useMemo(
-    () => STYLES.map((style) => ({ style, value: blank ? '' : convertLines(source, style, keepAcronyms) })),
-    [source, blank, keepAcronyms],
+  const maxLength = maxLengthOf(maxLengthText);
+  const work = useMemo<CaseInput>(
+    () => ({ text: source, keepAcronyms, separator, keepCase, maxLength }),
+    [source, keepAcronyms, separator, keepCase, maxLength],
   );
-  const slug = useMemo(
-    () => (blank ? '' : slugLines(source, { separator, keepCase, maxLength: maxLengthOf(maxLengthText) })),
-    [source, blank, separator, keepCase, maxLengthText],
-  );
-  const lines = contentLines(source);
+  const { value: results } = useCoreTask(work, CASE_TASK);
+  const lines = results?.lines ?? 0;
 
   return (
     <ToolWorkspace
@@ -64,10 +63,10 @@ export function CaseConverter() {
       second={
         <EditorPane title="Cases">
           <div className="case-rows">
-            {cases.map(({ style, value }) => (
-              <CaseRow key={style} label={style} value={value} />
+            {STYLES.map((style, at) => (
+              <CaseRow key={style} label={style} value={results?.cases[at] ?? ''} />
             ))}
-            <CaseRow label="slug" value={slug} />
+            <CaseRow label="slug" value={results?.slug ?? ''} />
             <div className="case-slug-options">
               <ChoiceTabs label="Slug separator" choices={SEPARATORS} value={separator} onChange={setSeparator} />
               <OptionSwitch label="Keep case" checked={keepCase} onCheckedChange={setKeepCase} />

@@ -1,16 +1,36 @@
-import { useId } from 'react';
-import { CopyButton } from '../../widgets';
+import { memo, useId, useMemo } from 'react';
+import { capText, CopyButton } from '../../widgets';
+
+/** A box holds the start of a long result; its copy button takes all of it. */
+const SHOWN_LINES = 1000;
+const SHOWN_CHARACTERS = 50_000;
 
 /** One result: its label, a read-only box as tall as its lines, and a copy button. */
-export function CaseRow({ label, value }: { label: string; value: string }) {
+export const CaseRow = memo(function CaseRow({ label, value }: { label: string; value: string }) {
   const id = useId();
+  const { shown, shownLines, note } = useMemo(() => capText(value, SHOWN_LINES, SHOWN_CHARACTERS), [value]);
+  const noteId = `${id}-note`;
   return (
     <div className="case-row">
       <label className="case-row-label" htmlFor={id}>
         {label}
       </label>
-      <textarea id={id} className="case-row-box" readOnly rows={Math.max(1, value.split('\n').length)} value={value} />
+      <div className="case-row-result">
+        {note && (
+          <p id={noteId} className="capped-text-note">
+            {note}
+          </p>
+        )}
+        <textarea
+          id={id}
+          className="case-row-box"
+          readOnly
+          rows={Math.max(1, shownLines)}
+          value={shown}
+          aria-describedby={note ? noteId : undefined}
+        />
+      </div>
       <CopyButton value={value} label={`Copy ${label}`} iconOnly />
     </div>
   );
-}
+});

@@ -1,5 +1,5 @@
 import { FolderOpen, MailSearch } from 'lucide-react';
-import { useEffect, useId, useMemo, useState } from 'react';
+import { memo, useEffect, useId, useState } from 'react';
 import { countedWord } from '../../lib/countedWord';
 import { CORE_TIMED_OUT } from '../../lib/core/failure';
 import { useCoreTask } from '../../lib/core/useCoreTask';
@@ -13,14 +13,15 @@ import {
   NoticeBanner,
   notifications,
   ResultList,
+  RowSpacer,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
   useFileChooser,
+  VirtualRows,
 } from '../../widgets';
 import {
-  analyzeHeaders,
   failedChecks,
   formatDelay,
   methodResult,
@@ -28,20 +29,12 @@ import {
   resultClass,
   type Analysis,
   type AuthResult,
+  type Hop,
 } from './analyzeHeaders';
+import { ANALYZE_TASK, type Outcome } from './analyzeTask';
 import { EMAIL_HEADERS_FAQ } from './faq';
 import './emailHeaders.css';
 
-type Outcome = { ok: true; analysis: Analysis } | { ok: false; message: string } | null;
-
-function analyze(text: string): Outcome {
-  if (!text.trim()) return null;
-  try {
-    return { ok: true, analysis: analyzeHeaders(text) };
-  } catch (error) {
-    return { ok: false, message: error instanceof Error ? error.message : String(error) };
-  }
-}
 
 const mediumDate = new Intl.DateTimeFormat(undefined, { dateStyle: 'medium', timeStyle: 'medium' });
 const hopTime = new Intl.DateTimeFormat(undefined, {
@@ -85,7 +78,56 @@ function delayClass(delay: number | null): string {
   return delay >= 60_000 ? 'mail-headers-neutral mail-headers-slow' : '';
 }
 
-function AnalysisView({ analysis }: { analysis: Analysis }) {
+/** Two lines of a host and its address or protocol. */
+const HOP_ROW_HEIGHT = 48;
+
+function HopRow({ hop }: { hop: Hop }) {
+  return (
+    <tr>
+      <td>{hop.index}</td>
+      <td>
+        {hop.from ? <Host name={hop.from} /> : '(local)'}
+        {hop.ip && <div className="mail-headers-muted">{hop.ip}</div>}
+      </td>
+      <td>
+        {hop.by ? <Host name={hop.by} /> : 'Unknown'}
+        {hop.protocol && <div className="mail-headers-muted">{hop.protocol}</div>}
+      </td>
+      <td>{hop.date ? hopTime.format(hop.date) : 'No date'}</td>
+      <td className={delayClass(hop.delay)}>{hop.delay === null ? '–' : formatDelay(hop.delay)}</td>
+    </tr>
+  );
+}
+
+function HopTable({ hops }: { hops: Hop[] }) {
+  return (
+    <VirtualRows count={hops.length} rowHeight={HOP_ROW_HEIGHT} label="Hops">
+      {({ start, end, before, after }) => (
+        <table className="mail-headers-hops">
+          <thead>
+            <tr>
+              <th>#</th>
+              <th>From</th>
+              <th>By</th>
+              <th>Time</th>
+              <th>Delay</th>
+            </tr>
+          </thead>
+          <tbody>
+            <RowSpacer height={before} columns={5} />
+            {hops.slice(start, end).map((hop) => (
+              <HopRow key={hop.index} hop={hop} />
+            ))}
+            <RowSpacer height={after} columns={5} />
+          </tbody>
+        </table>
+      )}
+    </VirtualRows>
+  );
+}
+
+// Typing re-renders the view; the analysis shown changes only when a new one arrives.
+const AnalysisView = memo(function AnalysisView({ analysis }: { analysis: Analysis }) {
   const envelope = [
     { label: 'From', value: analysis.from },
     { label: 'To', value: analysis.to },
@@ -149,41 +191,14 @@ function AnalysisView({ analysis }: { analysis: Analysis }) {
         {analysis.hops.length === 0 ? (
           <p className="mail-headers-muted">The headers have no Received lines.</p>
         ) : (
-          <table className="mail-headers-hops">
-            <thead>
-              <tr>
-                <th>#</th>
-                <th>From</th>
-                <th>By</th>
-                <th>Time</th>
-                <th>Delay</th>
-              </tr>
-            </thead>
-            <tbody>
-              {analysis.hops.map((hop) => (
-                <tr key={hop.index}>
-                  <td>{hop.index}</td>
-                  <td>
-                    {hop.from ? <Host name={hop.from} /> : '(local)'}
-                    {hop.ip && <div className="mail-headers-muted">{hop.ip}</div>}
-                  </td>
-                  <td>
-                    {hop.by ? <Host name={hop.by} /> : 'Unknown'}
-                    {hop.protocol && <div className="mail-headers-muted">{hop.protocol}</div>}
-                  </td>
-                  <td>{hop.date ? hopTime.format(hop.date) : 'No date'}</td>
-                  <td className={delayClass(hop.delay)}>{hop.delay === null ? '–' : formatDelay(hop.delay)}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
+          <HopTable hops={analysis.hops} />
         )}
       </section>
     </div>
   );
-}
+});
 
-function statusOf(outcome: Outcome) {
+function statusOf(outcome: Outcome | null) {
   if (!outcome) return 'Ready';
   if (!outcome.ok) return 'Invalid input';
   const { analysis } = outcome;
@@ -248,7 +263,7 @@ export function EmailHeaderAnalyzer() {
     onFiles: (files) => void open(files[0]),
   });
   const settled = useDebouncedValue(text, 150);
-  const outcome = useMemo(() => analyze(settled), [settled]);
+  const { value: outcome } = useCoreTask(settled.trim() === '' ? null : settled, ANALYZE_TASK);
   const inputId = useId();
   const analysis = outcome?.ok ? outcome.analysis : null;
 
