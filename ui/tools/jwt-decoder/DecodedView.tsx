@@ -12,8 +12,9 @@ export function DecodedView(props: {
   summary: string;
   stateTone: 'success' | 'danger' | 'warning';
   claims: readonly TimeClaimRow[];
-  header: unknown;
-  payload: unknown;
+  /** The header and payload as indented JSON. */
+  header: string;
+  payload: string;
   signature: string;
 }) {
   const rows: ResultRow[] = [
@@ -29,13 +30,11 @@ export function DecodedView(props: {
       extra: <CopyButton value={claimText(row)} iconOnly accessibleName={`Copy ${row.label}`} />,
     })),
   ];
-  const header = JSON.stringify(props.header, null, 2);
-  const payload = JSON.stringify(props.payload, null, 2);
   return (
     <div className="jwt-decoded">
       <ResultList rows={rows} label="Claims" labelWidth={130} />
-      <JsonSection title="Header" text={header} copyLabel="Copy header" />
-      <JsonSection title="Payload" text={payload} copyLabel="Copy payload" />
+      <JsonSection title="Header" text={props.header} copyLabel="Copy header" />
+      <JsonSection title="Payload" text={props.payload} copyLabel="Copy payload" />
       <ResultList rows={[{ label: 'Signature', value: <span className="jwt-signature">{props.signature}</span> }]} labelWidth={130} />
     </div>
   );

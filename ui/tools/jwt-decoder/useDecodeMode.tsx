@@ -13,7 +13,7 @@ import {
   useDebouncedValue,
 } from '../../widgets';
 import { familyOf, headerAlg, isAsymmetric } from './algorithms';
-import { decodeToken } from './decode';
+import { DECODE_TASK } from './decodeTask';
 import { DecodedView } from './DecodedView';
 import { KeyTextField, SecretField } from './KeyFields';
 import { PUBLIC_KEY_PLACEHOLDER, SAMPLE_TOKEN, SIGNATURE_NOT_CHECKED } from './texts';
@@ -58,7 +58,8 @@ export function useDecodeMode(
   const token = useDebouncedValue(inputs.token);
   const secret = useDebouncedValue(inputs.secret);
   const publicKey = useDebouncedValue(inputs.publicKey);
-  const decoded = useMemo(() => (token.trim() === '' ? null : decodeToken(token)), [token]);
+  const { value: view } = useCoreTask(token.trim() === '' ? null : token, DECODE_TASK);
+  const decoded = view?.decoded ?? null;
   const shown = decoded?.ok ? decoded : null;
   const now = useClock(shown !== null);
   const claims = shown ? timeClaims(shown.payload, now) : null;
@@ -70,8 +71,8 @@ export function useDecodeMode(
     if (!shown) return null;
     // With a known algorithm and no key there is nothing to check.
     if (key.trim() === '' && familyOf(alg) !== null) return null;
-    return { token, key, secretIsBase64: inputs.secretIsBase64 };
-  }, [shown, key, alg, token, inputs.secretIsBase64]);
+    return { token: view!.token, key, secretIsBase64: inputs.secretIsBase64 };
+  }, [shown, key, alg, view, inputs.secretIsBase64]);
   const verification = useCoreTask(verifyInput, VERIFICATION);
   const checked = verifyInput && !verification.pending ? verification.value : null;
 
@@ -132,8 +133,8 @@ export function useDecodeMode(
           summary={claims.summary}
           stateTone={STATE_TONE[claims.state]}
           claims={claims.claims}
-          header={shown.header}
-          payload={shown.payload}
+          header={view!.headerText}
+          payload={view!.payloadText}
           signature={shown.signature}
         />
       ) : (
