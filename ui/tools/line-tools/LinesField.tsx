@@ -21,8 +21,9 @@ export function LinesInput(props: { id?: string; label?: string; value: string; 
   );
 }
 
+/** A result is never edited, so only as much as the preview holds goes in its text area. */
 export function LinesOutput({ label, value }: { label: string; value: string }) {
-  if (value.length > EDITABLE_LIMIT) {
+  if (value.length > SHOWN_CHARACTERS) {
     return <TextPreview label={label} wrap="off" text={value} shown={SHOWN_CHARACTERS} note={note(value.length, false)} />;
   }
   return <CodeTextarea readOnly aria-label={label} value={value} />;
