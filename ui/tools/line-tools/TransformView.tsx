@@ -1,12 +1,12 @@
 import { Wand2 } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
-import { regexFailure, regexRunTask } from '../../lib/regex';
 import { CopyButton, EditorPane, EmptyState, NoticeBanner, ToolWorkspace, useDebouncedValue, ToolbarSelect } from '../../widgets';
 import { LinesInput, LinesOutput } from './LinesField';
 import { OPERATIONS, type Operation } from './options';
 import { firstFieldName, hasFirstField, hasSecondField, transformStatus } from './texts';
-import { regexReplaceTooLarge, transformText, type TransformOutcome } from './transformText';
+import type { TransformOutcome } from './transformText';
+import { TRANSFORM, transformFailure } from './transformTask';
 
 export interface TransformFields {
   operation: Operation;
@@ -24,28 +24,12 @@ export interface TransformViewProps {
 
 const INPUT_ID = 'line-tools-input';
 
-interface Transform extends TransformFields {
-  text: string;
-}
-
-// The plan step works out everything but a pattern replacement, which runs in the regex worker.
-const TRANSFORM = regexRunTask<Transform, TransformOutcome | null>({
-  plan: ({ text, operation, first, second }) => {
-    if (operation !== 'regex') return { value: transformText(text, operation, first, second) };
-    if (first === '') return { value: null };
-    const tooLarge = regexReplaceTooLarge(text, first, second);
-    if (tooLarge) return { value: { ok: false, error: tooLarge } };
-    return { work: { pattern: first, flags: 'g', text, replacement: second, limit: 0 } };
-  },
-  receive: (result) => (result.ok ? { ok: true, text: result.replaced ?? '' } : { ok: false, error: result.error }),
-});
-
-// The result for the settled input: at once, or from the regex worker. A result
-// for an out-of-date input is dropped.
+// The result for the settled input: at once, or from the worker. A result for an
+// out-of-date input is dropped.
 function useTransform(text: string, { operation, first, second }: TransformFields): TransformOutcome | null {
   const input = useMemo(() => (text === '' ? null : { text, operation, first, second }), [text, operation, first, second]);
   const { value, failure } = useCoreTask(input, TRANSFORM);
-  return failure !== null ? { ok: false, error: regexFailure(failure) } : value;
+  return failure !== null ? { ok: false, error: transformFailure(operation, failure) } : value;
 }
 
 export function TransformView({ modeTabs, text, onTextChange, fields, onFieldsChange }: TransformViewProps) {

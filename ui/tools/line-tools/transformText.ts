@@ -49,7 +49,18 @@ function fold(text: string, operation: 'sum' | 'product'): TransformOutcome {
   return { ok: true, text: String(total) };
 }
 
-/** Every operation but Regex replace, which runs through the regex runner. */
+/** A plain transformation as the view hands it to the worker. */
+export interface PlainTransform {
+  text: string;
+  operation: Exclude<Operation, 'regex'>;
+  first: string;
+  second: string;
+}
+
+export const transformPlain = ({ text, operation, first, second }: PlainTransform): TransformOutcome =>
+  transformText(text, operation, first, second);
+
+/** Every operation but Regex replace, which runs through the pattern matcher. */
 export function transformText(text: string, operation: Exclude<Operation, 'regex'>, first: string, second: string): TransformOutcome {
   if (text.length > INPUT_LIMIT) return fail(TOO_LONG);
   if (estimatedLength(text, operation, first, second) > OUTPUT_LIMIT) return fail(OUTPUT_TOO_LONG);
