@@ -50,7 +50,19 @@ export const curlToCodeCore = defineFacade('cURL to Code', ['curlConvert'], (cor
   },
 }));
 
-/** A pasted command is short work, done on the page. */
+/**
+ * Commands longer than this (UTF-16 code units) are converted in the worker: a typed command
+ * is short work for the page, but a pasted one can carry a body of megabytes.
+ */
+export const WORKER_INPUT = 64 * 1024;
+const TIME_LIMIT_MS = 60_000;
+
 export const CONVERT_TASK: CoreTask<ConversionInput, Conversion> = {
   page: (core, input) => curlToCodeCore(core).convert(input),
+  worker: {
+    start: () => new Worker(new URL('./curlToCodeWorker.ts', import.meta.url), { type: 'module' }),
+    request: (input) => ({ name: 'convert', args: [input] }),
+  },
+  offPage: (input) => input.command.length > WORKER_INPUT,
+  timeoutMs: TIME_LIMIT_MS,
 };
