@@ -50,7 +50,7 @@ export { ResultList, type ResultRow } from './conventions/ResultList';
 export { ToolbarTextButton, type ToolbarTextButtonProps } from './conventions/ToolbarTextButton';
 export { ClearButton } from './conventions/ClearButton';
 export { ChoiceTabs, type Choice } from './choiceTabs/ChoiceTabs';
-export { ToolbarSelect } from './toolbarSelect/ToolbarSelect';
+export { ToolbarSelect, type ToolbarChoice } from './toolbarSelect/ToolbarSelect';
 export {
   Segmented,
   type SegmentedChoice,

@@ -20,6 +20,7 @@ import {
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
+  ToolbarSelect,
 } from '../../widgets';
 import { CONVERT_TASK, type ConvertRequest, type CsvOptions, type DelimiterChoice, type Direction } from './csvJsonCore';
 import { CSV_JSON_FAQ } from './faq';
@@ -77,19 +78,15 @@ export function CsvToJson() {
       <ChoiceTabs label="Direction" choices={DIRECTIONS} value={direction} onChange={changeDirection} />
       <label className="csv-json-picker">
         <span>Delimiter</span>
-        <select
-          className="toolbar-field-select"
-          aria-label="Delimiter"
+        <ToolbarSelect
+          label="Delimiter"
           value={delimiter}
-          onChange={(event) => setDelimiter(event.target.value as DelimiterChoice)}
-        >
-          <option value="auto">{toJson ? `Auto (${DELIMITER_LABELS[detected]})` : 'Auto (comma)'}</option>
-          {Object.entries(DELIMITER_LABELS).map(([value, label]) => (
-            <option key={value} value={value}>
-              {label}
-            </option>
-          ))}
-        </select>
+          choices={[
+            { value: 'auto', label: toJson ? `Auto (${DELIMITER_LABELS[detected]})` : 'Auto (comma)' },
+            ...Object.entries(DELIMITER_LABELS).map(([value, label]) => ({ value: value as DelimiterChoice, label })),
+          ]}
+          onChange={setDelimiter}
+        />
       </label>
     </>
   );

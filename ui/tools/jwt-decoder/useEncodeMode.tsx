@@ -12,6 +12,7 @@ import {
   ToolbarTextButton,
   notifications,
   useDebouncedValue,
+  ToolbarSelect,
 } from '../../widgets';
 import { ALGORITHMS, headerAlg, isAsymmetric } from './algorithms';
 import { headerWithAlgorithm, nowInSeconds, readObject, refreshTimes } from './editor';
@@ -113,19 +114,12 @@ export function useEncodeMode(inputs: EncodeInputs, change: (update: Partial<Enc
     <>
       <label className="jwt-algorithm">
         {'Algorithm '}
-        <select
-          className="toolbar-field-select"
-          aria-label="Algorithm"
+        <ToolbarSelect
+          label="Algorithm"
           value={typedAlg}
-          onChange={(event) => change({ header: headerWithAlgorithm(inputs.header, event.target.value) })}
-        >
-          {!known && <option value={typedAlg}>{typedAlg || 'Choose'}</option>}
-          {ALGORITHMS.map((name) => (
-            <option key={name} value={name}>
-              {name}
-            </option>
-          ))}
-        </select>
+          choices={[...(known ? [] : [{ value: typedAlg, label: typedAlg || 'Choose' }]), ...ALGORITHMS.map((name) => ({ value: name, label: name }))]}
+          onChange={(alg) => change({ header: headerWithAlgorithm(inputs.header, alg) })}
+        />
       </label>
       <ToolbarTextButton icon={RefreshCw} onClick={() => change({ payload: refreshTimes(inputs.payload, nowInSeconds()) })}>
         Refresh iat and exp

@@ -118,27 +118,25 @@ export function KeyPairGenerator() {
       </label>
       <label>
         {'use '}
-        <select
-          className="toolbar-field-select"
-          aria-label="use"
+        <ToolbarSelect
+          label="use"
           value={shownUse || NOT_SET}
-          onChange={(event) => setUse(event.target.value === NOT_SET ? '' : (event.target.value as 'sig' | 'enc'))}
-        >
-          <option value="sig">sig (signing)</option>
-          {!isEd25519 && <option value="enc">enc (encryption)</option>}
-          <option value={NOT_SET}>Not set</option>
-        </select>
+          choices={[
+            { value: 'sig', label: 'sig (signing)' },
+            ...(isEd25519 ? [] : [{ value: 'enc' as const, label: 'enc (encryption)' }]),
+            { value: NOT_SET, label: 'Not set' },
+          ]}
+          onChange={(use) => setUse(use === NOT_SET ? '' : use)}
+        />
       </label>
       <label>
         {'alg '}
-        <select className="toolbar-field-select" aria-label="alg" value={shownAlg} onChange={(event) => setAlg(event.target.value)}>
-          {(outputs?.algs ?? []).map((name) => (
-            <option key={name} value={name}>
-              {name}
-            </option>
-          ))}
-          <option value={NOT_SET}>Not set</option>
-        </select>
+        <ToolbarSelect
+          label="alg"
+          value={shownAlg}
+          choices={[...(outputs?.algs ?? []).map((name) => ({ value: name, label: name })), { value: NOT_SET, label: 'Not set' }]}
+          onChange={setAlg}
+        />
       </label>
       <label>
         {'SSH comment '}

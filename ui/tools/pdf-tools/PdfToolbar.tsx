@@ -14,7 +14,7 @@ export interface PdfToolbarProps {
   onSettings: (settings: SaveSettings) => void;
 }
 
-const DPIS = [72, 150, 300] as const;
+const DPI_CHOICES = ([72, 150, 300] as const).map((dpi) => ({ value: dpi, label: `${dpi} DPI` }));
 const IMAGE_FORMATS: readonly { value: ImageFormat; label: string }[] = [
   { value: 'png', label: 'PNG' },
   { value: 'jpeg', label: 'JPEG' },
@@ -46,17 +46,7 @@ export function PdfToolbar({ settings, hasImages, canSave, onAdd, onAction, onSe
       </label>
       <label className="pdf-toolbar-field">
         Resolution
-        <select
-          className="toolbar-field-select"
-          value={settings.dpi}
-          onChange={(event) => onSettings({ ...settings, dpi: Number(event.target.value) as SaveSettings['dpi'] })}
-        >
-          {DPIS.map((dpi) => (
-            <option key={dpi} value={dpi}>
-              {dpi} DPI
-            </option>
-          ))}
-        </select>
+        <ToolbarSelect label="Resolution" value={settings.dpi} choices={DPI_CHOICES} onChange={(dpi) => onSettings({ ...settings, dpi })} />
       </label>
       {hasImages && (
         <label className="pdf-toolbar-field">

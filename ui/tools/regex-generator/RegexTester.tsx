@@ -11,6 +11,7 @@ import {
   ToolFaq,
   ToolWorkspace,
   type Choice,
+  ToolbarSelect,
 } from '../../widgets';
 import { CheatSheet } from './CheatSheet';
 import { REGEX_TESTER_FAQ } from './faq';
@@ -26,6 +27,9 @@ const MODES: readonly Choice<Mode>[] = [
   { value: 'match', label: 'Match' },
   { value: 'replace', label: 'Replace' },
 ];
+
+// The select always shows its placeholder: choosing fills the fields, and the preset is not kept.
+const PRESET_CHOICES = [{ value: '', label: 'Choose…', disabled: true }, ...PRESETS.map((preset) => ({ value: preset.name, label: preset.name }))];
 
 export function RegexTester() {
   const [pattern, setPattern] = useState('');
@@ -75,16 +79,7 @@ export function RegexTester() {
           </button>
         ))}
       </div>
-      <select aria-label="Preset" className="toolbar-field-select" value="" onChange={(event) => choosePreset(event.target.value)}>
-        <option value="" disabled>
-          Choose…
-        </option>
-        {PRESETS.map((preset) => (
-          <option key={preset.name} value={preset.name}>
-            {preset.name}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="Preset" value="" choices={PRESET_CHOICES} onChange={choosePreset} />
     </>
   );
 

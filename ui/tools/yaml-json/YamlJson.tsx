@@ -18,6 +18,7 @@ import {
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
+  ToolbarSelect,
 } from '../../widgets';
 import { configCore, CONVERT_TASK, type ConvertInput } from './configCore';
 import type { ConvertRequest } from './convertConfig';
@@ -26,7 +27,6 @@ import {
   FORMAT_LABEL,
   FORMATS,
   formatsAfterDetection,
-  isFormatId,
   pickFormats,
   PLACEHOLDERS,
   TOON_DELIMITERS,
@@ -40,6 +40,16 @@ import { TOKEN_TOOLTIP, tokenLineText, useTokenCounts } from './tokenLine';
 import './yamlJson.css';
 
 const nonBlankCount = (text: string) => text.replace(/\s/g, '').length;
+
+const FORMAT_CHOICES = FORMATS.map((format) => ({ value: format.id, label: format.label }));
+const INDENT_CHOICES: readonly { value: Indent; label: string }[] = [
+  { value: 2, label: '2 spaces' },
+  { value: 4, label: '4 spaces' },
+];
+const SEPARATOR_CHOICES: readonly { value: EnvSeparator; label: string }[] = [
+  { value: '__', label: 'A__B' },
+  { value: '_', label: 'A_B' },
+];
 
 export function YamlJson() {
   const [formats, setFormats] = useState<{ source: FormatId; target: FormatId }>({ source: 'yaml', target: 'json' });
@@ -96,18 +106,12 @@ export function YamlJson() {
   const picker = (side: 'source' | 'target', caption: string, label: string) => (
     <label className="yaml-json-picker">
       <span>{caption}</span>
-      <select
-        className="toolbar-field-select"
-        aria-label={label}
+      <ToolbarSelect
+        label={label}
         value={formats[side]}
-        onChange={(event) => isFormatId(event.target.value) && setFormats(pickFormats(formats, side, event.target.value as FormatId))}
-      >
-        {FORMATS.map((format) => (
-          <option key={format.id} value={format.id}>
-            {format.label}
-          </option>
-        ))}
-      </select>
+        choices={FORMAT_CHOICES}
+        onChange={(format) => setFormats(pickFormats(formats, side, format))}
+      />
     </label>
   );
 
@@ -118,41 +122,19 @@ export function YamlJson() {
       {(target === 'json' || target === 'yaml' || target === 'toon') && (
         <label className="yaml-json-picker">
           <span>Indent</span>
-          <select className="toolbar-field-select" aria-label="Indentation" value={indent} onChange={(event) => setIndent(Number(event.target.value) as Indent)}>
-            <option value={2}>2 spaces</option>
-            <option value={4}>4 spaces</option>
-          </select>
+          <ToolbarSelect label="Indentation" value={indent} choices={INDENT_CHOICES} onChange={setIndent} />
         </label>
       )}
       {target === 'env' && (
         <label className="yaml-json-picker">
           <span>Nested keys</span>
-          <select
-            className="toolbar-field-select"
-            aria-label="Nested keys"
-            value={separator}
-            onChange={(event) => setSeparator(event.target.value as EnvSeparator)}
-          >
-            <option value="__">A__B</option>
-            <option value="_">A_B</option>
-          </select>
+          <ToolbarSelect label="Nested keys" value={separator} choices={SEPARATOR_CHOICES} onChange={setSeparator} />
         </label>
       )}
       {target === 'toon' && (
         <label className="yaml-json-picker">
           <span>Delimiter</span>
-          <select
-            className="toolbar-field-select"
-            aria-label="TOON delimiter"
-            value={delimiter}
-            onChange={(event) => setDelimiter(event.target.value as ToonDelimiter)}
-          >
-            {TOON_DELIMITERS.map((choice) => (
-              <option key={choice.label} value={choice.value}>
-                {choice.label}
-              </option>
-            ))}
-          </select>
+          <ToolbarSelect label="TOON delimiter" value={delimiter} choices={TOON_DELIMITERS} onChange={setDelimiter} />
         </label>
       )}
       <ToolbarTextButton icon={ArrowLeftRight} onClick={swap} disabled={!output}>
