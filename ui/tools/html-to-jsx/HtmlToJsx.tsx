@@ -1,6 +1,8 @@
 import { Code2, X } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
+import { runInSlices } from '../../lib/async/runInSlices';
 import { countedWord } from '../../lib/countedWord';
+import { useCoreTask, type CoreTask } from '../../lib/core/useCoreTask';
 import {
   CodeTextarea,
   CopyButton,
@@ -8,15 +10,28 @@ import {
   EmptyState,
   NoticeBanner,
   OptionSwitch,
-  TextPreview,
+  OutputPreview,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
   useDebouncedValue,
 } from '../../widgets';
 import { HTML_TO_JSX_FAQ } from './faq';
-import { htmlToJsx, SAMPLE_HTML as PLACEHOLDER } from './htmlToJsx';
+import { convertHtml, SAMPLE_HTML as PLACEHOLDER, type JsxResult } from './htmlToJsx';
 import './htmlToJsx.css';
+
+interface JsxInput {
+  html: string;
+  wrap: boolean;
+  name: string;
+}
+
+// The engine's HTML parser exists only on the page, so the conversion stays here, in slices
+// that leave the page free between them; a newer input stops the older run.
+const CONVERT_TASK: CoreTask<JsxInput, JsxResult> = {
+  onPage: ({ html, wrap, name }, signal) => runInSlices(convertHtml(html, wrap, name), signal),
+};
+const NOTHING: JsxResult = { ok: true, jsx: '', handlers: 0 };
 
 export function HtmlToJsx() {
   const [html, setHtml] = useState('');
@@ -24,7 +39,8 @@ export function HtmlToJsx() {
   const [name, setName] = useState('Component');
   // The three settle together, so a name typed mid-conversion never pairs with stale HTML.
   const settled = useDebouncedValue(useMemo(() => ({ html, wrap, name }), [html, wrap, name]));
-  const result = useMemo(() => htmlToJsx(settled.html, settled.wrap, settled.name), [settled]);
+  // The last result stays while a long document is converted.
+  const result = useCoreTask(settled, CONVERT_TASK).value ?? NOTHING;
   const htmlId = useId();
 
   const jsx = result.ok ? result.jsx : '';
@@ -68,7 +84,7 @@ export function HtmlToJsx() {
       second={
         <EditorPane title="JSX" scroll={false} actions={<CopyButton value={jsx} label="Copy JSX" />}>
           {jsx ? (
-            <TextPreview text={jsx} shown={jsx.length} label="JSX" wrap="off" />
+            <OutputPreview text={jsx} label="JSX" wrap="off" />
           ) : (
             <EmptyState icon={Code2} title="JSX appears here" hint="Type or paste HTML on the left." />
           )}

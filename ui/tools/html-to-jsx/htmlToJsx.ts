@@ -1,4 +1,5 @@
 // HTML text to JSX markup, optionally inside an exported function component.
+import { runToEnd } from '../../lib/async/runInSlices';
 import { JsxWriter } from './jsxLayout';
 import { topLevelNodes } from './parseHtml';
 
@@ -15,7 +16,8 @@ export const NAME_ERROR = 'The component name must start with a capital letter a
 
 export type JsxResult = { ok: true; jsx: string; handlers: number } | { ok: false; message: string };
 
-export function htmlToJsx(html: string, wrap: boolean, name: string): JsxResult {
+/** The conversion, yielding between elements so that a long document can be converted in slices. */
+export function* convertHtml(html: string, wrap: boolean, name: string): Generator<void, JsxResult> {
   const component = name.trim();
   if (wrap && !/^[A-Z][A-Za-z0-9$_]*$/.test(component)) return { ok: false, message: NAME_ERROR };
   if (html.trim() === '') return { ok: true, jsx: '', handlers: 0 };
@@ -27,8 +29,12 @@ export function htmlToJsx(html: string, wrap: boolean, name: string): JsxResult 
   const indent = '  '.repeat(depth);
   const markup =
     nodes.length === 1 && nodes[0].nodeType === Node.ELEMENT_NODE
-      ? writer.element(nodes[0] as Element, depth)
-      : [`${indent}<>`, ...writer.children(nodes, depth + 1), `${indent}</>`];
+      ? yield* writer.element(nodes[0] as Element, depth)
+      : [`${indent}<>`, ...(yield* writer.children(nodes, depth + 1)), `${indent}</>`];
   const lines = wrap ? [`export function ${component}() {`, '  return (', ...markup, '  );', '}'] : markup;
   return { ok: true, jsx: lines.join('\n'), handlers: writer.handlers };
+}
+
+export function htmlToJsx(html: string, wrap: boolean, name: string): JsxResult {
+  return runToEnd(convertHtml(html, wrap, name));
 }

@@ -51,11 +51,43 @@ export class JsxWriter {
     return `${open}>${children.map((child) => this.oneLine(child, inVerbatim)).join('')}</${element.localName}>`;
   }
 
-  element(element: Element, depth: number, verbatim = false): string[] {
+  /**
+   * The node on one line when that fits in `room` columns without a line break, or null.
+   * It gives up at the first part past the room, so a large element is not written out
+   * whole at every level of its tree only to be dropped (that made long documents quadratic).
+   */
+  private fitted(root: Node, room: number): string | null {
+    let line = '';
+    const add = (text: string) => {
+      line += text;
+      return line.length <= room && !/[\n\r]/.test(text);
+    };
+    const write = (node: Node, verbatim: boolean): boolean => {
+      if (isText(node)) {
+        if (nonSpaceExceeds(node.data, room - line.length)) return false;
+        return add(verbatim ? verbatimText(node.data) : escapeJsxText(collapseSpace(node.data)));
+      }
+      if (node.nodeType === Node.COMMENT_NODE) return add(jsxComment((node as Comment).data));
+      const element = node as Element;
+      if (!add(`<${element.localName}${this.propsOf(element).map((prop) => ` ${prop}`).join('')}`)) return false;
+      const children = meaningfulChildren(element);
+      if (VOID_ELEMENTS.has(element.localName) || children.length === 0) return add(' />');
+      if (!add('>')) return false;
+      const inVerbatim = verbatim || isVerbatim(element);
+      for (const child of children) if (!write(child, inVerbatim)) return false;
+      return add(`</${element.localName}>`);
+    };
+    return write(root, false) ? line : null;
+  }
+
+  /** The element's lines; it yields after each element, so a long document can be written in slices. */
+  *element(element: Element, depth: number, verbatim = false): Generator<void, string[]> {
+    yield;
     const indent = pad(depth);
     const inVerbatim = verbatim || isVerbatim(element);
-    const single = this.oneLine(element, inVerbatim);
-    if (inVerbatim || (!/[\n\r]/.test(single) && indent.length + single.length <= LINE_LIMIT)) return [indent + single];
+    if (inVerbatim) return [indent + this.oneLine(element, true)];
+    const single = this.fitted(element, LINE_LIMIT - indent.length);
+    if (single !== null) return [indent + single];
 
     const tag = element.localName;
     const props = this.propsOf(element);
@@ -67,19 +99,19 @@ export class JsxWriter {
         ? [`${indent}${open}${selfClosing ? ' />' : '>'}`]
         : [`${indent}<${tag}`, ...props.map((prop) => pad(depth + 1) + prop), indent + (selfClosing ? '/>' : '>')];
     if (selfClosing) return lines;
-    return [...lines, ...this.children(children, depth + 1), `${indent}</${tag}>`];
+    return [...lines, ...(yield* this.children(children, depth + 1)), `${indent}</${tag}>`];
   }
 
   /** A list of sibling nodes, each on its own lines, with the spaces between them made explicit. */
-  children(nodes: Node[], depth: number): string[] {
+  *children(nodes: Node[], depth: number): Generator<void, string[]> {
     const lines: string[] = [];
     const last = nodes.length - 1;
-    nodes.forEach((node, index) => {
+    for (const [index, node] of nodes.entries()) {
       if (isText(node)) {
         const text = collapseSpace(node.data);
         if (text === ' ') {
           if (index > 0 && index < last) lines.push(`${pad(depth)}{" "}`);
-          return;
+          continue;
         }
         const lead = text.startsWith(' ');
         const trail = text.endsWith(' ');
@@ -88,11 +120,21 @@ export class JsxWriter {
       } else if (node.nodeType === Node.COMMENT_NODE) {
         lines.push(pad(depth) + jsxComment((node as Comment).data));
       } else {
-        lines.push(...this.element(node as Element, depth));
+        for (const line of yield* this.element(node as Element, depth)) lines.push(line);
       }
-    });
+    }
     return lines;
   }
+}
+
+/** Whether `text` holds more than `limit` characters other than spaces (each stays in the written text); stops counting there. */
+function nonSpaceExceeds(text: string, limit: number): boolean {
+  let count = 0;
+  for (let i = 0; i < text.length; i++) {
+    const code = text.charCodeAt(i);
+    if (code !== 32 && code !== 9 && code !== 10 && code !== 12 && code !== 13 && ++count > limit) return true;
+  }
+  return false;
 }
 
 function isVerbatim(element: Element): boolean {
