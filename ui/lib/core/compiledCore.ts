@@ -3,11 +3,11 @@
 // again (after a newer input or a time-out stopped the last one) does not fetch
 // and compile the 2 MB binary once more. A worker keeps what it was handed.
 import binaryUrl from 'brambix-core-binary?url';
+import { loadOnce } from '../async/loadOnce';
 
-let compiling: Promise<WebAssembly.Module | null> | null = null;
 let compiled: WebAssembly.Module | null = null;
 
-async function compile(): Promise<WebAssembly.Module> {
+const compileOnce = loadOnce(async (): Promise<WebAssembly.Module> => {
   try {
     return await WebAssembly.compileStreaming(fetch(binaryUrl));
   } catch {
@@ -15,19 +15,17 @@ async function compile(): Promise<WebAssembly.Module> {
     const response = await fetch(binaryUrl);
     return WebAssembly.compile(await response.arrayBuffer());
   }
-}
+});
 
 /** The compiled module; null when it could not be compiled (each instance then loads its own). */
 export function compileCore(): Promise<WebAssembly.Module | null> {
-  compiling ??= compile().then(
+  return compileOnce().then(
     (module) => (compiled = module),
     (error: unknown) => {
       console.error('Failed to compile the core module', error);
-      compiling = null;
       return null;
     },
   );
-  return compiling;
 }
 
 /** The module if it is already compiled (or handed over, in a worker). */

@@ -23,21 +23,14 @@ export const ipCore = defineFacade('IP / CIDR Calculator', ['ipCidrParseAddress'
 }));
 
 let loaded: Core | null = null;
-let loading: Promise<Core> | null = null;
 
-/** Loads the core for the synchronous readers; a failed load is tried again on the next call. */
-export function loadIpReaders(): Promise<void> {
-  loading ??= loadCore().then(
-    (core) => {
-      loaded = core;
-      return core;
-    },
-    (error: unknown) => {
-      loading = null;
-      throw error;
-    },
-  );
-  return loading.then(() => undefined);
+/**
+ * Loads the core for the synchronous readers. The core's loader shares one load and
+ * tries a failed one again on the next call, and after an instance stopped it loads a
+ * fresh one, so nothing is cached here but the instance in hand.
+ */
+export async function loadIpReaders(): Promise<void> {
+  loaded = await loadCore();
 }
 
 function withCore<T>(read: (core: Core) => T): T | null {
@@ -51,7 +44,6 @@ function withCore<T>(read: (core: Core) => T): T | null {
     // The instance stopped or lacks the routines: load again and answer "not known yet".
     console.error('Failed to read the address:', error);
     loaded = null;
-    loading = null;
     return null;
   }
 }

@@ -1,4 +1,5 @@
 import type { ExternalToast } from 'sonner';
+import { loadOnce } from '../../lib/async/loadOnce';
 
 type Sonner = typeof import('sonner');
 
@@ -25,21 +26,19 @@ function toToastOptions(options: NotificationOptions | undefined, id: string | n
 // the page is idle or when the first notification comes, and notifications made
 // before the one host has it on screen wait for it, in order.
 let library: Sonner | null = null;
-let loading: Promise<Sonner> | null = null;
 let hostReady = false;
 let waiting: ((sonner: Sonner) => void)[] = [];
 let lastId = 0;
 const readyListeners = new Set<(sonner: Sonner) => void>();
 
-/** Fetches the library once; the host draws notifications as soon as it has it. */
-export function loadNotificationLibrary(): Promise<Sonner> {
-  loading ??= import('sonner').then((sonner) => {
+/** Fetches the library once (again after a failed fetch); the host draws notifications as soon as it has it. */
+export const loadNotificationLibrary: () => Promise<Sonner> = loadOnce(() =>
+  import('sonner').then((sonner) => {
     library = sonner;
     readyListeners.forEach((listener) => listener(sonner));
     return sonner;
-  });
-  return loading;
-}
+  }),
+);
 
 /** The library once fetched, else null. */
 export function notificationLibrary(): Sonner | null {
