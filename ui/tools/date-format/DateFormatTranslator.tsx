@@ -9,10 +9,12 @@ import {
   EmptyState,
   NoticeBanner,
   OptionSwitch,
+  RowSpacer,
   ToolFaq,
   ToolbarTextButton,
   ToolWorkspace,
   useDebouncedValue,
+  VirtualRows,
 } from '../../widgets';
 import { DIALECTS, TRANSLATE_TASK, dialectLabel, type DialectId, type Translation } from './dateFormatCore';
 import { DATE_FORMAT_FAQ } from './faq';
@@ -23,28 +25,37 @@ import './dateFormat.css';
 const PLACEHOLDER =
   "Enter a format (e.g., 2006-01-02T15:04:05Z07:00, %Y-%m-%d, yyyy-MM-dd'T'HH:mm:ss, Y-m-d H:i:s)";
 
+/** One line of a token and its meaning. */
+const TOKEN_ROW_HEIGHT = 30;
+
 function TokenTable({ translation }: { translation: Translation }) {
-  const rows = translation.parts.filter((part) => part.src !== '');
+  const rows = useMemo(() => translation.parts.filter((part) => part.src !== ''), [translation]);
   if (rows.length === 0) return null;
   return (
-    <table className="date-format-tokens" aria-label="Tokens">
-      <thead>
-        <tr>
-          <th scope="col">Token</th>
-          <th scope="col">Meaning</th>
-        </tr>
-      </thead>
-      <tbody>
-        {rows.map((part, index) => (
-          <tr key={index} data-literal={part.literal || undefined}>
-            <td>
-              <code>{part.src}</code>
-            </td>
-            <td>{part.meaning}</td>
-          </tr>
-        ))}
-      </tbody>
-    </table>
+    <VirtualRows count={rows.length} rowHeight={TOKEN_ROW_HEIGHT} label="Token list">
+      {({ start, end, before, after }) => (
+        <table className="date-format-tokens" aria-label="Tokens">
+          <thead>
+            <tr>
+              <th scope="col">Token</th>
+              <th scope="col">Meaning</th>
+            </tr>
+          </thead>
+          <tbody>
+            <RowSpacer height={before} columns={2} />
+            {rows.slice(start, end).map((part, at) => (
+              <tr key={start + at} data-literal={part.literal || undefined}>
+                <td>
+                  <code>{part.src}</code>
+                </td>
+                <td>{part.meaning}</td>
+              </tr>
+            ))}
+            <RowSpacer height={after} columns={2} />
+          </tbody>
+        </table>
+      )}
+    </VirtualRows>
   );
 }
 

@@ -1,6 +1,7 @@
 // Date Format Translator's typed call into the core (core/tools/date-format/bindings.cpp).
 import { defineFacade, inputError } from '../../lib/core/facade';
 import type { CoreTask } from '../../lib/core/useCoreTask';
+import type { DateFormatTasks } from './dateFormatWorker';
 
 export const DIALECTS = [
   { id: 'go', label: 'Go' },
@@ -90,7 +91,16 @@ export const dateFormatCore = defineFacade('Date Format Translator', ['dateForma
   },
 }));
 
-/** Formats are short: on the page. */
-export const TRANSLATE_TASK: CoreTask<TranslateRequest, Translation> = {
+/** Formats longer than this (a pasted list, not a format) are translated in the worker. */
+export const OFF_PAGE_CHARACTERS = 10_000;
+
+/** Formats are short, so on the page; a long paste goes to the view's worker. */
+export const TRANSLATE_TASK: CoreTask<TranslateRequest, Translation, TranslateRequest, DateFormatTasks> = {
   page: (core, request) => dateFormatCore(core).translate(request),
+  offPage: (request) => request.format.length > OFF_PAGE_CHARACTERS,
+  worker: {
+    start: () => new Worker(new URL('./dateFormatWorker.ts', import.meta.url), { type: 'module' }),
+    request: (request) => ({ name: 'translate', args: [request] }),
+  },
+  timeoutMs: 30_000,
 };
