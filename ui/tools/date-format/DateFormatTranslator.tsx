@@ -3,6 +3,7 @@ import { useId, useMemo, useState } from 'react';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { useClock } from '../../lib/time/useClock';
 import {
+  capText,
   CodeTextarea,
   CopyButton,
   EditorPane,
@@ -56,6 +57,19 @@ function TokenTable({ translation }: { translation: Translation }) {
         </table>
       )}
     </VirtualRows>
+  );
+}
+
+/** A preview of a pasted list of formats would be megabytes, laid out again every second. */
+const PREVIEW_LINES = 20;
+const PREVIEW_CHARACTERS = 2000;
+
+function Preview({ label, text }: { label: string; text: string }) {
+  const { shown, note } = capText(text, PREVIEW_LINES, PREVIEW_CHARACTERS);
+  return (
+    <div className="date-format-preview" aria-label={`${label} preview`}>
+      {note ? `${shown}…` : shown}
+    </div>
   );
 }
 
@@ -157,9 +171,7 @@ export function DateFormatTranslator() {
                   />
                   <CopyButton value={row.text} accessibleName={`Copy ${row.label} format`} iconOnly />
                 </div>
-                <div className="date-format-preview" aria-label={`${row.label} preview`}>
-                  {row.preview}
-                </div>
+                <Preview label={row.label} text={row.preview} />
                 {row.warnings.length > 0 && (
                   <ul className="date-format-warnings" aria-label={`${row.label} warnings`}>
                     {row.warnings.map((warning) => (
