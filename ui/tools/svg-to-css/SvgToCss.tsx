@@ -1,5 +1,5 @@
 import { FileImage, FolderOpen, ImageOff, X } from 'lucide-react';
-import { useId, useState } from 'react';
+import { useId, useMemo, useState } from 'react';
 import { formatByteSize } from '../../lib/byteSize';
 import {
   CodeTextarea,
@@ -46,8 +46,10 @@ export function SvgToCss() {
   const chooser = useFileChooser({ accept: '.svg,image/svg+xml', onFiles: (files) => void open(files[0]) });
 
   const ok = result?.ok ? result : null;
-  const inputSize = utf8Size(settled);
-  const outputSize = ok ? utf8Size(ok.svg) : 0;
+  // Sizes of texts of megabytes, measured once per result rather than on every render.
+  const inputSize = useMemo(() => utf8Size(settled), [settled]);
+  const sizes = useMemo(() => ok && { output: utf8Size(ok.svg), urlEncoded: utf8Size(ok.urlEncoded), base64: utf8Size(ok.base64) }, [ok]);
+  const outputSize = sizes ? sizes.output : 0;
   const smaller = inputSize > 0 ? Math.round((1 - outputSize / inputSize) * 100) : 0;
   const kind = ok?.optimized ? 'Optimized' : 'Cleaned';
   const notice = result && !result.ok ? <NoticeBanner tone="error">{result.message}</NoticeBanner> : ok && svgNotice(ok) ? <NoticeBanner>{svgNotice(ok)}</NoticeBanner> : null;
@@ -57,7 +59,7 @@ export function SvgToCss() {
   ) : result && !result.ok ? (
       <span className="svg-status-error">Invalid SVG</span>
     ) : ok ? (
-      [`${formatByteSize(inputSize)} in`, `${formatByteSize(utf8Size(ok.urlEncoded))} URL-encoded`, `${formatByteSize(utf8Size(ok.base64))} Base64`].join(' · ')
+      [`${formatByteSize(inputSize)} in`, `${formatByteSize(sizes?.urlEncoded ?? 0)} URL-encoded`, `${formatByteSize(sizes?.base64 ?? 0)} Base64`].join(' · ')
     ) : (
       'Ready'
     );

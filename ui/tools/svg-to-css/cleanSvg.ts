@@ -1,5 +1,6 @@
 // Removes what an SVG image should not carry: scripts, handlers and script links, editor data,
 // comments and indentation. Works in place on a parsed tree.
+import { runToEnd } from '../../lib/async/runInSlices';
 import { countedWord } from '../../lib/countedWord';
 
 const EDITOR_NAMESPACES = new Set([
@@ -42,9 +43,10 @@ function cleanAttributes(element: Element, removed: Removed): void {
   }
 }
 
-function removeUnusedPrefixes(root: Element): void {
+function* removeUnusedPrefixes(root: Element): Generator<void, void> {
   const used = new Set<string>();
   for (const element of [root, ...Array.from(root.getElementsByTagName('*'))]) {
+    yield;
     if (element.prefix) used.add(element.prefix);
     for (const attr of Array.from(element.attributes)) {
       if (attr.prefix && attr.namespaceURI !== XMLNS_NS) used.add(attr.prefix);
@@ -55,11 +57,13 @@ function removeUnusedPrefixes(root: Element): void {
   }
 }
 
-export function cleanSvg(root: Element): Removed {
+/** Cleans in steps of one element, so that a large drawing can be cleaned in slices. */
+export function* cleanSteps(root: Element): Generator<void, Removed> {
   const removed: Removed = { scripts: 0, handlers: 0 };
   // An explicit stack: deep trees must not exhaust the call stack.
   const stack: Element[] = [root];
   while (stack.length > 0) {
+    yield;
     const element = stack.pop()!;
     cleanAttributes(element, removed);
     for (const node of Array.from(element.childNodes)) {
@@ -77,9 +81,11 @@ export function cleanSvg(root: Element): Removed {
       }
     }
   }
-  removeUnusedPrefixes(root);
+  yield* removeUnusedPrefixes(root);
   return removed;
 }
+
+export const cleanSvg = (root: Element): Removed => runToEnd(cleanSteps(root));
 
 export function removalSentence({ scripts, handlers }: Removed): string {
   const parts: string[] = [];

@@ -1,10 +1,13 @@
 // The conversion in two halves around the optimiser: prepare (namespaces, parse, clean) and
 // finish (take the optimiser's text when it is still an SVG, then write every output).
-import { cleanSvg, removalSentence, type Removed } from './cleanSvg';
+// Both halves yield between small steps, so that a large drawing can be converted in slices;
+// each parse is one step (the engine's XML parser cannot be split).
+import { runToEnd } from '../../lib/async/runInSlices';
+import { cleanSteps, removalSentence, type Removed } from './cleanSvg';
 import { addNamespaces, positionInTypedText } from './namespaces';
 import { parseSvg } from './parseSvg';
-import { serializeSvg } from './serializeSvg';
-import { svgOutputs, type SvgOutputs } from './svgOutputs';
+import { serializeSteps } from './serializeSvg';
+import { outputSteps, type SvgOutputs } from './svgOutputs';
 
 export const SVGO_LOAD_NOTE = 'SVGO could not load. The outputs use the cleaned SVG.';
 export const SVGO_FAILED_NOTE = 'SVGO could not optimize this SVG. The outputs use the cleaned SVG.';
@@ -17,19 +20,22 @@ export type SvgResult =
   | (SvgOutputs & { ok: true; removed: Removed; notes: string[]; optimized: boolean })
   | { ok: false; message: string };
 
-export function prepareSvg(text: string): PreparedSvg {
+export function* prepareSteps(text: string): Generator<void, PreparedSvg> {
   const { text: declared, notes, inserted } = addNamespaces(text);
+  yield;
   const parsed = parseSvg(declared);
   if (!parsed.ok) return inserted ? { ok: false, message: positionInTypedText(parsed.message, text, inserted) } : parsed;
-  const removed = cleanSvg(parsed.root);
-  return { ok: true, root: parsed.root, cleaned: serializeSvg(parsed.root, '"'), removed, notes };
+  const removed = yield* cleanSteps(parsed.root);
+  return { ok: true, root: parsed.root, cleaned: yield* serializeSteps(parsed.root, '"'), removed, notes };
 }
+
+export const prepareSvg = (text: string): PreparedSvg => runToEnd(prepareSteps(text));
 
 /**
  * `optimized` is the optimiser's text, or null when it did not run; `failedNote` says why
  * it did not help, when it was meant to.
  */
-export function finishSvg(prepared: PreparedSvg & { ok: true }, optimized: string | null, failedNote?: string): SvgResult {
+export function* finishSteps(prepared: PreparedSvg & { ok: true }, optimized: string | null, failedNote?: string): Generator<void, SvgResult> {
   const notes = [...prepared.notes];
   let root = prepared.root;
   let applied = false;
@@ -44,7 +50,12 @@ export function finishSvg(prepared: PreparedSvg & { ok: true }, optimized: strin
   } else if (failedNote) {
     notes.push(failedNote);
   }
-  return { ok: true, ...svgOutputs(root), removed: prepared.removed, notes, optimized: applied };
+  yield;
+  return { ok: true, ...(yield* outputSteps(root)), removed: prepared.removed, notes, optimized: applied };
+}
+
+export function finishSvg(prepared: PreparedSvg & { ok: true }, optimized: string | null, failedNote?: string): SvgResult {
+  return runToEnd(finishSteps(prepared, optimized, failedNote));
 }
 
 /** The notice under the toolbar: what was removed, then the notes. */

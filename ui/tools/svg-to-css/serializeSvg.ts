@@ -1,4 +1,5 @@
 // Writes a cleaned tree back as markup: only elements, attributes, text and CDATA remain after cleaning.
+import { runToEnd } from '../../lib/async/runInSlices';
 
 export type Quote = '"' | "'";
 
@@ -9,11 +10,13 @@ function escapeAttribute(value: string, quote: Quote): string {
   return quote === '"' ? escaped.replace(/"/g, '&quot;') : escaped.replace(/'/g, '&apos;');
 }
 
-export function serializeSvg(root: Element, quote: Quote): string {
+/** Writes in steps of one node, so that a large drawing can be written in slices. */
+export function* serializeSteps(root: Element, quote: Quote): Generator<void, string> {
   const out: string[] = [];
   // Entries are nodes to open or closing tags to write, so deep trees need no recursion.
   const stack: (Node | string)[] = [root];
   while (stack.length > 0) {
+    yield;
     const item = stack.pop()!;
     if (typeof item === 'string') {
       out.push(item);
@@ -38,3 +41,5 @@ export function serializeSvg(root: Element, quote: Quote): string {
   }
   return out.join('');
 }
+
+export const serializeSvg = (root: Element, quote: Quote): string => runToEnd(serializeSteps(root, quote));

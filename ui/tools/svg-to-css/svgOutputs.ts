@@ -1,6 +1,7 @@
 // Every text the tool offers for one final SVG tree.
+import { runToEnd } from '../../lib/async/runInSlices';
 import { nativeBase64 } from '../../lib/base64/nativeBase64';
-import { serializeSvg } from './serializeSvg';
+import { serializeSteps } from './serializeSvg';
 
 export interface SvgOutputs {
   svg: string;
@@ -32,15 +33,18 @@ export function svgSize(root: Element): { width: string | null; height: string |
 }
 
 /** The SVG for a url(): quotes that cannot end the CSS string and the characters URLs reserve, escaped. */
-export function urlEncodedDataUri(root: Element): string {
-  const compact = serializeSvg(root, "'").replace(/\s+/g, ' ');
+function* urlEncodedDataUri(root: Element): Generator<void, string> {
+  const compact = (yield* serializeSteps(root, "'")).replace(/\s+/g, ' ');
+  yield;
   const escaped = compact.replace(/["%#<>{}\\]/g, (ch) => `%${ch.charCodeAt(0).toString(16).toUpperCase()}`);
   return `data:image/svg+xml,${escaped}`;
 }
 
-export function svgOutputs(root: Element): SvgOutputs {
-  const svg = serializeSvg(root, '"');
-  const mini = urlEncodedDataUri(root);
+/** The outputs in steps, so that a large drawing's can be written in slices. */
+export function* outputSteps(root: Element): Generator<void, SvgOutputs> {
+  const svg = yield* serializeSteps(root, '"');
+  const mini = yield* urlEncodedDataUri(root);
+  yield;
   const { width, height } = svgSize(root);
   const mask = [
     '.icon {',
@@ -57,6 +61,7 @@ export function svgOutputs(root: Element): SvgOutputs {
   ].join('\n');
   const src = mini.replace(/&/g, '&amp;').replace(/"/g, '&quot;');
   const img = `<img src="${src}" alt=""${width === null ? '' : ` width="${width}"`}${height === null ? '' : ` height="${height}"`}>`;
+  yield;
   return {
     svg,
     urlEncoded: mini,
@@ -68,3 +73,5 @@ export function svgOutputs(root: Element): SvgOutputs {
     height,
   };
 }
+
+export const svgOutputs = (root: Element): SvgOutputs => runToEnd(outputSteps(root));

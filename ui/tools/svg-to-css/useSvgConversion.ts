@@ -1,8 +1,10 @@
 // Converts the latest SVG text: loads the optimiser on first use, runs it in its worker with a
-// time limit, and drops answers for inputs that a newer one replaced.
+// time limit, and drops answers for inputs that a newer one replaced. The last result stays,
+// pending, while the next is worked out.
 import { useEffect, useRef, useState } from 'react';
+import { runInSlices } from '../../lib/async/runInSlices';
 import { TaskWorker } from '../../lib/worker/taskWorker';
-import { finishSvg, prepareSvg, SVGO_FAILED_NOTE, SVGO_LOAD_NOTE, type SvgResult } from './convertSvg';
+import { finishSteps, prepareSteps, SVGO_FAILED_NOTE, SVGO_LOAD_NOTE, type SvgResult } from './convertSvg';
 import type { SvgoTasks } from './svgoWorker';
 
 const LOAD_LIMIT_MS = 30_000;
@@ -55,24 +57,33 @@ export function useSvgConversion(text: string, optimize: boolean): SvgConversion
       setState({ result: null, pending: false });
       return;
     }
-    const prepared = prepareSvg(text);
-    if (!prepared.ok || !optimize) {
-      setState({ result: prepared.ok ? finishSvg(prepared, null) : prepared, pending: false });
-      return;
-    }
-    if (optimizer === 'failed') {
-      setState({ result: finishSvg(prepared, null, SVGO_LOAD_NOTE), pending: false });
-      return;
-    }
-    setState((previous) => ({ ...previous, pending: true }));
-    void svgo()
-      .call('run', [{ kind: 'optimize', svg: prepared.cleaned }], { timeoutMs: RUN_LIMIT_MS })
-      .then((settled) => {
-        if (run !== latest.current || (!settled.ok && settled.error.failure === 'cancelled')) return;
-        const reply = settled.ok ? settled.value : null;
-        if (!reply?.ok) console.error('Failed to optimize the SVG:', reply ? reply.message : settled.ok || settled.error.message);
-        setState({ result: finishSvg(prepared, reply?.ok ? reply.svg : null, SVGO_FAILED_NOTE), pending: false });
-      });
+    // Parsing, cleaning and writing need the page's XML parser and DOM, so they run here in
+    // slices; a newer input stops them between slices.
+    const abort = new AbortController();
+    const current = () => run === latest.current;
+    const show = (result: SvgResult) => current() && setState({ result, pending: false });
+    const convert = async () => {
+      const prepared = await runInSlices(prepareSteps(text), abort.signal);
+      if (!prepared.ok || !optimize) {
+        show(prepared.ok ? await runInSlices(finishSteps(prepared, null), abort.signal) : prepared);
+        return;
+      }
+      if (optimizer === 'failed') {
+        show(await runInSlices(finishSteps(prepared, null, SVGO_LOAD_NOTE), abort.signal));
+        return;
+      }
+      const settled = await svgo().call('run', [{ kind: 'optimize', svg: prepared.cleaned }], { timeoutMs: RUN_LIMIT_MS });
+      if (!current() || (!settled.ok && settled.error.failure === 'cancelled')) return;
+      const reply = settled.ok ? settled.value : null;
+      if (!reply?.ok) console.error('Failed to optimize the SVG:', reply ? reply.message : settled.ok || settled.error.message);
+      show(await runInSlices(finishSteps(prepared, reply?.ok ? reply.svg : null, SVGO_FAILED_NOTE), abort.signal));
+    };
+    // The status says "Optimizing…" while pending, so only a run that optimises is marked.
+    if (optimize && optimizer === 'ready') setState((previous) => ({ ...previous, pending: true }));
+    convert().catch((error: unknown) => {
+      if (!abort.signal.aborted) console.error('Failed to convert the SVG:', error);
+    });
+    return () => abort.abort();
   }, [text, optimize, optimizer, waiting]);
 
   useEffect(() => () => worker.current?.terminate(), []);
