@@ -1,7 +1,12 @@
 // Sanitising a long document on every change costs far more than rendering it, so the
 // rendered blocks are sanitised in segments and each segment's result is kept: a typed key
 // changes one segment, and only that one is sanitised again.
+import { runToEnd } from '../../lib/async/runInSlices';
 import { countRemoteImages, sanitizeMarkdownHtml } from './sanitizeHtml';
+
+// The sanitiser needs the page's DOM, so a long document is sanitised here in batches of
+// about this many characters, one slice each, rather than in one pass that holds the page.
+const BATCH_CHARACTERS = 32_000;
 
 export interface CleanHtml {
   html: string;
@@ -63,12 +68,21 @@ function sanitizeMany(segments: readonly string[]): CleanHtml[] {
   return wrappers.map((wrapper) => ({ html: wrapper.innerHTML, remoteImages: countRemoteImages(wrapper as HTMLElement) }));
 }
 
-/** The sanitised whole, reusing `cache` (segment text to its result), which keeps only this call's segments afterwards. */
-export function cleanSegments(segments: readonly string[], cache: Map<string, CleanHtml>): CleanHtml {
+/**
+ * The sanitised whole, reusing `cache` (segment text to its result), which keeps only this
+ * call's segments afterwards; it yields after each batch and changes the cache only at its end.
+ */
+export function* cleanSteps(segments: readonly string[], cache: Map<string, CleanHtml>): Generator<void, CleanHtml> {
   const missing = [...new Set(segments.filter((segment) => !cache.has(segment)))];
-  const fresh = missing.length ? sanitizeMany(missing) : [];
   const known = new Map<string, CleanHtml>();
-  missing.forEach((segment, index) => known.set(segment, fresh[index]));
+  for (let start = 0; start < missing.length; ) {
+    let end = start + 1;
+    for (let size = missing[start].length; end < missing.length && size + missing[end].length <= BATCH_CHARACTERS; end++) size += missing[end].length;
+    const batch = missing.slice(start, end);
+    sanitizeMany(batch).forEach((clean, index) => known.set(batch[index], clean));
+    start = end;
+    yield;
+  }
   let html = '';
   let remoteImages = 0;
   for (const segment of segments) {
@@ -81,3 +95,5 @@ export function cleanSegments(segments: readonly string[], cache: Map<string, Cl
   for (const [segment, clean] of known) cache.set(segment, clean);
   return { html: html.trim() ? html : '', remoteImages };
 }
+
+export const cleanSegments = (segments: readonly string[], cache: Map<string, CleanHtml>): CleanHtml => runToEnd(cleanSteps(segments, cache));
