@@ -1,7 +1,9 @@
 import { Eraser } from 'lucide-react';
-import { useId, useState } from 'react';
+import { useEffect, useId, useState } from 'react';
+import { useCoreTask } from '../../lib/core/useCoreTask';
 import { ChoiceTabs, CopyButton, isLongInput, LongInputPreview, notifications, OutputPreview, ToolForm, ToolbarTextButton } from '../../widgets';
-import { convert, MODES, type Mode } from './conversions';
+import { MODES, type Mode } from './conversions';
+import { CONVERT_TASK, type ConvertRequest } from './convertTask';
 import './apiFormatter.css';
 
 const TABS = (Object.keys(MODES) as Mode[]).map((value) => ({ value, label: MODES[value].label }));
@@ -12,11 +14,21 @@ export function ApiFormatter() {
   const [output, setOutput] = useState('');
   const inputId = useId();
 
-  const run = () => {
-    const result = convert(mode, input);
+  // Each press is a new request, so pressing again with the same input converts again.
+  const [request, setRequest] = useState<ConvertRequest | null>(null);
+  const { value: result, failure } = useCoreTask(request, CONVERT_TASK);
+  useEffect(() => {
     // A failure leaves the previous output as it was.
-    if (result.ok) setOutput(result.output);
-    else notifications.error(result.message);
+    if (result?.ok) setOutput(result.output);
+    else if (result) notifications.error(result.message);
+  }, [result]);
+  useEffect(() => {
+    if (failure) notifications.error(failure);
+  }, [failure]);
+
+  const run = () => {
+    if (input.trim() === '') notifications.error(MODES[mode].blank);
+    else setRequest({ mode, input });
   };
 
   const clear = (
@@ -26,6 +38,7 @@ export function ApiFormatter() {
       onClick={() => {
         setInput('');
         setOutput('');
+        setRequest(null);
       }}
     >
       Clear
