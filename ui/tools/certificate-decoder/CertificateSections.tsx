@@ -21,10 +21,13 @@ function Row({ label, children, copy, tone }: { label: string; children: ReactNo
   return (
     <div className="cert-row">
       <dt className="cert-label">{label}</dt>
-      <dd className="cert-value" data-tone={tone}>
-        {children}
+      {/* A list row holds only its term and its description, so the copy button sits in the latter. */}
+      <dd className="cert-value">
+        <div className="cert-value-text" data-tone={tone}>
+          {children}
+        </div>
+        <div className="cert-copy">{copy !== undefined && <CopyButton value={copy} label={`Copy ${label}`} iconOnly />}</div>
       </dd>
-      <div className="cert-copy">{copy !== undefined && <CopyButton value={copy} label={`Copy ${label}`} iconOnly />}</div>
     </div>
   );
 }
