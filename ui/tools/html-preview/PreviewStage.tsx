@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState, type KeyboardEvent, type PointerEvent, type Ref } from 'react';
 import { PreviewFrame } from '../../lib/preview';
 import type { PreviewSize } from './devices';
-import { draggedWidth, steppedWidth, zoomFactor, type PaneSize } from './sizing';
+import { draggedWidth, MAX_SIDE, MIN_SIDE, steppedWidth, zoomFactor, type PaneSize } from './sizing';
 
 export interface PreviewStageProps {
   document: string;
@@ -90,6 +90,10 @@ export function PreviewStage({ document, sandbox, frameKey, size, zoom, onSize, 
           role="separator"
           aria-orientation="vertical"
           aria-label="Preview width"
+          // A focusable separator is a slider to assistive technology: it tells the width it sets.
+          aria-valuenow={Math.round(size.width ?? pane.width / factor)}
+          aria-valuemin={MIN_SIDE}
+          aria-valuemax={MAX_SIDE}
           title="Drag to resize. Double-click to fill the pane."
           tabIndex={0}
           onPointerDown={startDrag}
