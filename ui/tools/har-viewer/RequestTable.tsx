@@ -125,7 +125,8 @@ export function RequestTable({ rows, summary, sortKey, direction, onSort, select
                   className="har-col-size"
                   title={`Transferred ${formatSize(row.transferSize)}. Content ${formatSize(row.contentSize)}.`}
                 >
-                  {formatSize(row.transferSize)} / {formatSize(row.contentSize)}
+                  {formatSize(row.transferSize)}
+                  <span className="har-size-content"> / {formatSize(row.contentSize)}</span>
                 </td>
                 <td className="har-col-time">{formatDuration(row.time)}</td>
                 <td className="har-col-start">
