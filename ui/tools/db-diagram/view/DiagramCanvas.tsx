@@ -117,15 +117,24 @@ export function DiagramCanvas(props: DiagramCanvasProps) {
   }, [measured, flow]);
 
   // The pane can still change size as the workspace settles: fit again until the user pans or zooms.
+  // The fit waits a frame, so that the canvas has taken the pane's new size first; fitted at once,
+  // it used the old size and cut off the tables at the edges.
   const touched = useRef(false);
   useEffect(() => {
     const element = wrapper.current;
     if (!element || typeof ResizeObserver === 'undefined') return;
+    let frame = 0;
     const observer = new ResizeObserver(() => {
-      if (fitted.current && !touched.current) void flow.fitView(FIT);
+      cancelAnimationFrame(frame);
+      frame = requestAnimationFrame(() => {
+        if (fitted.current && !touched.current) void flow.fitView(FIT);
+      });
     });
     observer.observe(element);
-    return () => observer.disconnect();
+    return () => {
+      cancelAnimationFrame(frame);
+      observer.disconnect();
+    };
   }, [flow]);
 
   useEffect(() => {
