@@ -40,3 +40,34 @@ test('each tab converts the shared input, and a failure keeps the output', async
   await expect(input).toHaveValue('');
   await expect(output).toHaveCount(0);
 });
+
+test('a long input is converted in the worker, and Clear stops a conversion still running', async ({ page }) => {
+  const started: import('@playwright/test').Worker[] = [];
+  page.on('worker', (worker) => started.push(worker));
+  const panel = await openTool(page, 'api-formatter');
+  const paste = (text: string) =>
+    panel.getByRole('textbox', { name: 'Input' }).evaluate((element: HTMLTextAreaElement, value) => {
+      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(element, value);
+      element.dispatchEvent(new Event('input', { bubbles: true }));
+    }, text);
+  const members = (count: number) => `[${Array.from({ length: count }, (_, i) => `{"id":${i},"name":"item ${i}"}`).join(',')}]`;
+
+  // About 300,000 characters: over the page's share, and its formatted output over what the box holds.
+  await paste(members(10_000));
+  await panel.getByRole('button', { name: 'Format JSON' }).click();
+  await expect(panel.getByText(/^Showing the first 200,000 characters of [\d,]+ characters\. Copy copies all of it\.$/)).toBeVisible();
+  await expect(panel.getByRole('textbox', { name: 'Output' })).toHaveValue(/^\[\n {2}\{\n {4}"id": 0,/);
+  const worker = started.find((entry) => entry.url().includes('apiFormatterWorker'));
+  expect(worker).toBeDefined();
+
+  // Several megabytes keep the worker busy long enough for Clear to come first.
+  await panel.getByRole('button', { name: 'Clear' }).click();
+  await paste(members(400_000));
+  await expect(panel.getByText(/The text is too long to edit here\. Clear removes it\./)).toBeVisible();
+  const closed = new Promise((resolve) => worker!.on('close', resolve));
+  await panel.getByRole('button', { name: 'Format JSON' }).click();
+  await panel.getByRole('button', { name: 'Clear' }).click();
+  await closed;
+  await expect(panel.getByRole('textbox', { name: 'Input' })).toHaveValue('');
+  await expect(panel.getByRole('textbox', { name: 'Output' })).toHaveCount(0);
+});
