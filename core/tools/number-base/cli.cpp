@@ -52,12 +52,10 @@ int show(Invocation& call) {
 int flip(Invocation& call) {
   Settings settings;
   if (auto stop = readSettings(call, settings)) return *stop;
-  const std::string bitWord = call.option("--bit").value_or("");
-  if (bitWord.empty() || bitWord.size() > 2 || bitWord.find_first_not_of("0123456789") != std::string::npos) {
-    return call.usage("--bit takes a bit number from 0 to 63");
-  }
+  const auto bit = call.integer("--bit");
+  if (!bit) return call.usage("--bit takes a bit number from 0 to 63");
   auto flipped = number_base::flipInputBit(text::utf8ToUtf16(call.positional("TEXT")), settings.input, settings.width,
-                                           std::stoi(bitWord));
+                                           static_cast<int>(*bit));
   if (!flipped) return call.failure(flipped.error());
   call.write(flipped.value().text + "\n");
   return call.finish(kExitOk);
@@ -69,8 +67,8 @@ constexpr Option kCustom{"--custom", "N", "the base of the custom row, 2 to 36",
 constexpr Option kWidth = choice("--width", "8|16|32|64", "32", "the fixed width in bits");
 const std::initializer_list<Option> showOptions = {kFrom, kCustom, kWidth,
                                                    flag("--group", "group the digits in fours and threes")};
-const std::initializer_list<Option> flipOptions = {valued("--bit", "N", "the bit to flip, 0 for the lowest"), kFrom,
-                                                   kCustom, kWidth};
+const std::initializer_list<Option> flipOptions = {integer("--bit", 0, 63, "", "the bit to flip, 0 for the lowest"),
+                                                   kFrom, kCustom, kWidth};
 
 const Tool tool{
     "number-base",

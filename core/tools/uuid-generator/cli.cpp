@@ -5,7 +5,6 @@
 
 #include "cli/random_option.h"
 #include "cli/registry.h"
-#include "core/lib/text/integer_field.h"
 #include "core/tools/uuid-generator/generate.h"
 #include "core/tools/uuid-generator/inspect.h"
 #include "core/tools/uuid-generator/name_based.h"
@@ -23,11 +22,12 @@ int generate(Invocation& call, Kind kind) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
   if (const auto time = call.option("--time")) {
-    const auto value = text::readLeadingInteger(*time);
+    // The range depends on the kind, so generateBatch refuses it with the kind's message.
+    const auto value = readWholeNumber(*time);
     if (!value) return call.usage("--time takes Unix milliseconds");
     now = *value;
   }
-  const long long count = uuid_generator::readCount(call.option("--count").value_or("1"));
+  const long long count = call.integer("--count").value_or(1);
   auto result = uuid_generator::generateBatch(kind, count, now, *source);
   if (!result) return call.failure(result.error());
   call.write(result.value() + "\n");
@@ -49,7 +49,7 @@ int inspect(Invocation& call) {
 }
 
 const std::initializer_list<Option> batchOptions = {
-    valued("--count", "N", "How many, 1 to 1000 (default 1)."),
+    integer("--count", 1, uuid_generator::kMaxCount, "", "How many, 1 to 1000 (default 1)."),
     valued("--time", "MS", "The time to embed, in Unix milliseconds (default now)."), randomHexOption()};
 
 const Tool tool{

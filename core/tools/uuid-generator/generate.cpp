@@ -4,8 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "core/lib/js/whitespace.h"
-#include "core/lib/text/integer_field.h"
 #include "core/lib/text/name_table.h"
 
 namespace brambix::uuid_generator {
@@ -22,16 +20,6 @@ std::optional<Kind> kindFromName(std::string_view name) {
       {"ulid", Kind::Ulid},
   }};
   return text::findByName(kNames, name);
-}
-
-long long readCount(std::string_view text) {
-  const std::string_view trimmed = js::trimJsUtf8(text);
-  const std::string_view digits =
-      !trimmed.empty() && (trimmed[0] == '+' || trimmed[0] == '-') ? trimmed.substr(1) : trimmed;
-  const bool whole =
-      !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const auto value = whole ? text::readLeadingInteger(trimmed) : std::nullopt;
-  return value && *value != 0 ? *value : 1;
 }
 
 std::optional<UuidBytes> namespaceFromText(std::string_view spaceText) {

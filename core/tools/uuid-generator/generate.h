@@ -20,11 +20,6 @@ enum class Kind { V4, V1, V7, V6, V3, V5, Ulid };
 // "4", "1", "7", "6", "3", "5" or "ulid" (also "v4" and the like).
 std::optional<Kind> kindFromName(std::string_view name);
 
-// The count field: a text that does not read as a non-zero integer ("0", "2.5",
-// "12px") counts as 1; anything else stands as it is, for generate() to refuse
-// when out of range. ui/tools/uuid-generator/readCount.ts reads it the same way.
-long long readCount(std::string_view text);
-
 // The namespace in force: "DNS", "URL", "OID", "X500" or a typed UUID.
 std::optional<UuidBytes> namespaceFromText(std::string_view text);
 

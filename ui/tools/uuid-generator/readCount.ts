@@ -4,7 +4,7 @@ const WHOLE_NUMBER = /^[+-]?\d+$/;
 
 /**
  * The count field: a text that does not read as a non-zero integer ("0", "2.5", "12px") counts
- * as 1; the rest is checked on generating. core/tools/uuid-generator reads it the same way.
+ * as 1; the rest is checked on generating.
  */
 export function readCount(text: string): number {
   const value = WHOLE_NUMBER.test(text.trim()) ? readLeadingInteger(text) : null;

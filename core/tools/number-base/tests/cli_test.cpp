@@ -28,6 +28,11 @@ TEST(NumberBaseCommand, FlipAndFailures) {
   EXPECT_EQ(failed.err, "The expression is not complete.\n");
   EXPECT_EQ(run({"base", "show", "--custom", "37", "1"}).err, "Enter a custom base from 2 to 36.\n");
   EXPECT_EQ(run({"base", "flip", "1"}).status, 2);  // no --bit
+  // Bits past the width are the tool's failure; past 63 no width has them.
+  EXPECT_EQ(run({"base", "flip", "--bit", "40", "1"}).err, "Bit 40 is outside the 32-bit width.\n");
+  const auto past = run({"base", "flip", "--bit", "64", "--width", "64", "1"});
+  EXPECT_EQ(past.status, 2);
+  EXPECT_NE(past.err.find("--bit takes a whole number from 0 to 63, not '64'"), std::string::npos);
 }
 
 }  // namespace

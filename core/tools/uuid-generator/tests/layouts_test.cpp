@@ -72,14 +72,6 @@ TEST(UuidLayouts, NameBasedUuidsMatchTheRfcAndPythonsUuidModule) {
 }
 
 TEST(UuidBatch, CountRulesAndLimits) {
-  struct Case {
-    const char* text;
-    long long count;
-  };
-  for (const Case& c : {Case{"5", 5}, Case{" 7 ", 7}, Case{"+7", 7}, Case{"0", 1}, Case{"", 1}, Case{"abc", 1},
-                        Case{"12x", 1}, Case{"2.5", 1}, Case{"2.", 1}, Case{"5000", 5000}, Case{"-3", -3}}) {
-    EXPECT_EQ(readCount(c.text), c.count) << c.text;
-  }
   random::SystemRandom system;
   const auto batch = generateBatch(Kind::V7, 1000, kRfcTime, system);
   ASSERT_TRUE(batch.ok());
