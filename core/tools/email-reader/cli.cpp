@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/registry.h"
-#include "core/lib/js/json_quote_utf8.h"
+#include "core/lib/json/reply_writer.h"
 #include "core/lib/metadata/byte_text.h"
 #include "core/lib/text/utf16.h"
 #include "core/tools/email-reader/cli_rtf.h"
@@ -27,11 +27,8 @@ using email_reader::Role;
 // character per byte (the charset is the interface's business).
 std::string shown(std::string_view bytes) { return metadata::utf8OrLatin1(metadata::asBytes(bytes)); }
 
-void field(std::string& out, std::string_view name, std::string_view value) {
-  out += ", \"";
-  out += name;
-  out += "\": ";
-  js::appendJsonQuotedUtf8(out, shown(value));
+void field(json::ReplyWriter& out, std::string_view name, std::string_view value) {
+  out.key(name).string(shown(value));
 }
 
 // An Outlook property as text: UTF-16LE converted, 8-bit bytes shown like header bytes.
@@ -65,38 +62,40 @@ std::vector<MsgPart> msgParts(const email_reader::OutlookMessage& message) {
   return listed;
 }
 
-// Closes a listing of `count` parts with the warnings and writes it out.
-int writeListing(Invocation& call, std::string& out, int count, const std::vector<std::string>& warnings) {
-  out += count == 0 ? "],\n  \"warnings\": [" : "\n  ],\n  \"warnings\": [";
-  bool first = true;
-  for (const std::string& warning : warnings) {
-    out += first ? "" : ", ";
-    js::appendJsonQuotedUtf8(out, warning);
-    first = false;
-  }
-  out += "]\n}\n";
-  return call.write(out) ? kExitOk : kExitFailure;
+// Opens a listing: {"format": ..., "parts": [ with one part a line to follow.
+json::ReplyWriter openListing(std::string_view format) {
+  json::ReplyWriter out(json::ReplyWriter::Layout::Readable);
+  out.beginObject(json::ReplyWriter::Lines).key("format").string(format);
+  out.key("parts").beginArray(json::ReplyWriter::Lines);
+  return out;
+}
+
+// Closes a listing's parts, adds the warnings and writes it out.
+int writeListing(Invocation& call, json::ReplyWriter& out, const std::vector<std::string>& warnings) {
+  out.endArray().key("warnings").beginArray();
+  for (const std::string& warning : warnings) out.string(warning);
+  out.endArray().endObject();
+  return call.write(out.text() + "\n") ? kExitOk : kExitFailure;
 }
 
 int outlookParts(Invocation& call, std::string_view bytes) {
   auto message = email_reader::readOutlookMessage(bytes);
   if (!message) return call.failure(message.error());
-  std::string out = "{\n  \"format\": \"msg\",\n  \"parts\": [";
-  int index = 0;
+  json::ReplyWriter out = openListing("msg");
+  std::uint64_t index = 0;
   for (const MsgPart& part : msgParts(message.value())) {
-    out += index == 0 ? "\n" : ",\n";
-    out += "    {\"index\": " + std::to_string(++index);
+    out.beginObject().key("index").number(++index);
     field(out, "role", part.role);
     field(out, "type", part.type);
     field(out, "disposition", part.disposition);
     field(out, "name", part.name);
     field(out, "encoding", "");
     field(out, "charset", part.charset);
-    out += ", \"size\": " + std::to_string(part.bytes->size());
+    out.key("size").number(part.bytes->size());
     field(out, "contentId", part.contentId);
-    out += "}";
+    out.endObject();
   }
-  return writeListing(call, out, index, message.value().warnings);
+  return writeListing(call, out, message.value().warnings);
 }
 
 int parts(Invocation& call) {
@@ -106,11 +105,10 @@ int parts(Invocation& call) {
   if (email_reader::isCompoundFile(bytes)) return outlookParts(call, bytes);
   auto message = email_reader::walkMessage(bytes);
   if (!message) return call.failure(message.error());
-  std::string out = "{\n  \"format\": \"eml\",\n  \"parts\": [";
-  int index = 0;
+  json::ReplyWriter out = openListing("eml");
+  std::uint64_t index = 0;
   for (const MimePart& part : message.value().parts) {
-    out += index == 0 ? "\n" : ",\n";
-    out += "    {\"index\": " + std::to_string(++index);
+    out.beginObject().key("index").number(++index);
     field(out, "role", roleName(part.role));
     field(out, "type", part.contentType);
     field(out, "disposition", part.disposition);
@@ -120,12 +118,12 @@ int parts(Invocation& call) {
     field(out, "encoding", part.encoding);
     field(out, "charset", part.charset);
     // The decoded size is what the part really holds: decode it and let it go.
-    out += ", \"size\": " + std::to_string(email_reader::decodePart(bytes, part).size());
+    out.key("size").number(email_reader::decodePart(bytes, part).size());
     field(out, "contentId", part.contentId);
     if (part.role == Role::Message) field(out, "subject", part.embeddedSubject);
-    out += "}";
+    out.endObject();
   }
-  return writeListing(call, out, index, message.value().warnings);
+  return writeListing(call, out, message.value().warnings);
 }
 
 int part(Invocation& call) {
