@@ -1,37 +1,19 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import type { Core } from '../../lib/core/loadCore';
 import { loadNodeCore } from '../../lib/core/nodeTestCore';
+import table from '../../../core/tools/cron-calculator/tests/daylight_saving.twin.json';
 import { cronCore } from './cronCore';
 import { nextRuns, timeUntil, wallTimeToInstant } from './runs';
 
-// The same daylight-saving rows as the command line's zoneinfo clock
-// (core/tools/cron-calculator/tests/walk_test.cpp), here on the engine's zone data.
-const DST_TABLE = [
-  {
-    zone: 'Europe/Berlin',
-    expression: '30 2 * * *',
-    from: '2024-03-30T12:00:00Z',
-    runs: ['2024-04-01T00:30:00Z', '2024-04-02T00:30:00Z'],
-  },
-  {
-    zone: 'Europe/Berlin',
-    expression: '30 2 * * *',
-    from: '2024-10-26T12:00:00Z',
-    runs: ['2024-10-27T01:30:00Z', '2024-10-28T01:30:00Z'],
-  },
-  {
-    zone: 'America/New_York',
-    expression: '0 * * * *',
-    from: '2024-03-10T05:30:00Z',
-    runs: ['2024-03-10T06:00:00Z', '2024-03-10T07:00:00Z'],
-  },
-  {
-    zone: 'Australia/Lord_Howe',
-    expression: '0,30 2 * * *',
-    from: '2024-10-05T12:00:00Z',
-    runs: ['2024-10-05T15:30:00Z', '2024-10-06T15:00:00Z'],
-  },
-];
+// The command line's zoneinfo clock runs the same rows (core/tools/cron-calculator/tests/walk_test.cpp).
+const wallOf = (text: string) => ({
+  year: Number(text.slice(0, 4)),
+  month: Number(text.slice(5, 7)),
+  day: Number(text.slice(8, 10)),
+  hour: Number(text.slice(11, 13)),
+  minute: Number(text.slice(14, 16)),
+  second: Number(text.slice(17, 19)),
+});
 
 let core: Core;
 beforeAll(async () => {
@@ -39,15 +21,13 @@ beforeAll(async () => {
 });
 
 describe('next runs on the engine zone clock', () => {
-  it.each(DST_TABLE)('$expression in $zone from $from', ({ zone, expression, from, runs }) => {
+  it.each(table.runs)('$expression in $zone from $from', ({ zone, expression, from, runs }) => {
     const found = nextRuns(cronCore(core), { expression, aws: false, zone, now: Date.parse(from), count: runs.length });
-    expect(found.map((ms) => new Date(ms).toISOString().replace('.000', ''))).toEqual(runs);
+    expect(found).toEqual(runs.map((run) => Date.parse(run)));
   });
 
-  it('finds no time for a skipped wall time and one for a repeated one', () => {
-    const wall = { year: 2024, month: 3, day: 31, hour: 2, minute: 30, second: 0 };
-    expect(wallTimeToInstant(wall, 'Europe/Berlin')).toBeNull();
-    expect(wallTimeToInstant({ ...wall, month: 10, day: 27 }, 'Europe/Berlin')).toBe(Date.parse('2024-10-27T01:30:00Z'));
+  it.each(table.wallTimes)('maps $wall in $zone to $instant', ({ zone, wall, instant }) => {
+    expect(wallTimeToInstant(wallOf(wall), zone)).toBe(instant === null ? null : Date.parse(instant));
   });
 
   it('stops when the walk ends', () => {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
+#include "core/lib/tests/twin_table.h"
 #include "core/lib/text/utf16.h"
 #include "core/lib/time/civil.h"
 #include "core/tools/cron-calculator/zone_clock.h"
@@ -137,50 +140,37 @@ TEST(CronWalk, MatchesAMinuteScanOnRandomExpressions) {
   }
 }
 
-// One daylight-saving table for both zone clocks (the interface's has the same rows).
-struct DstCase {
-  const char* zone;
-  const char* expression;
-  const char* from;  // instant, as the command line takes it
-  std::vector<const char*> runs;
-};
-
-std::vector<DstCase> dstTable() {
-  return {
-      // Spring forward: 02:30 does not exist on 2024-03-31 in Berlin, so that day is skipped.
-      {"Europe/Berlin",
-       "30 2 * * *",
-       "2024-03-30T12:00:00Z",
-       {"2024-04-01T02:30:00+02:00", "2024-04-02T02:30:00+02:00"}},
-      // Fall back: 02:30 happens twice on 2024-10-27 and is listed once.
-      {"Europe/Berlin",
-       "30 2 * * *",
-       "2024-10-26T12:00:00Z",
-       {"2024-10-27T02:30:00+01:00", "2024-10-28T02:30:00+01:00"}},
-      {"America/New_York",
-       "0 * * * *",
-       "2024-03-10T05:30:00Z",
-       {"2024-03-10T01:00:00-05:00", "2024-03-10T03:00:00-04:00"}},
-      {"Australia/Lord_Howe",
-       "0,30 2 * * *",
-       "2024-10-05T12:00:00Z",
-       {"2024-10-06T02:30:00+11:00", "2024-10-07T02:00:00+11:00"}},
-  };
+// "2024-03-31T02:30:00" (and a trailing "Z" or offset, ignored) as fields.
+WallTime wallOf(const std::string& text) {
+  return {std::stoi(text.substr(0, 4)),  std::stoi(text.substr(5, 2)),  std::stoi(text.substr(8, 2)),
+          std::stoi(text.substr(11, 2)), std::stoi(text.substr(14, 2)), std::stoi(text.substr(17, 2))};
 }
 
+// The view maps wall times with the engine's zone data and runs the same table
+// (ui/tools/cron-calculator/runs.test.ts).
 TEST(CronWalk, DaylightSavingGapsAndOverlapsWithTheZoneinfoClock) {
-  for (const auto& c : dstTable()) {
-    auto clock = ZoneClock::open(std::string(c.zone), "{zone}");
-    ASSERT_TRUE(clock.ok()) << c.zone;
-    const auto parsed = parseCron(text::utf8ToUtf16(c.expression), false);
-    // The instant "from" is read the way the verb reads it.
-    const std::string from = c.from;
-    const WallTime wall{std::stoi(from.substr(0, 4)),  std::stoi(from.substr(5, 2)),  std::stoi(from.substr(8, 2)),
-                        std::stoi(from.substr(11, 2)), std::stoi(from.substr(14, 2)), 0};
-    const auto runs = nextRuns(parsed.schedule, secondsOf(wall), c.runs.size(), clock.value());
-    ASSERT_EQ(runs.size(), c.runs.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(isoWallTime(runs[i], clock.value()), c.runs[i]) << c.zone;
-  }
+  const auto table = testing::loadTwinTable("core/tools/cron-calculator/tests/daylight_saving.twin.json");
+  table.part("wallTimes").forEach([](const nlohmann::json& row) {
+    auto clock = ZoneClock::open(row["zone"].get<std::string>(), "{zone}");
+    ASSERT_TRUE(clock.ok());
+    const auto instant = wallTimeToInstant(wallOf(row["wall"]), clock.value());
+    if (row["instant"].is_null()) {
+      EXPECT_FALSE(instant) << *instant;
+    } else {
+      ASSERT_TRUE(instant);
+      EXPECT_EQ(*instant, secondsOf(wallOf(row["instant"])));
+    }
+  });
+  table.part("runs").forEach([](const nlohmann::json& row) {
+    auto clock = ZoneClock::open(row["zone"].get<std::string>(), "{zone}");
+    ASSERT_TRUE(clock.ok());
+    const auto parsed = parseCron(text::utf8ToUtf16(row["expression"].get<std::string>()), false);
+    const auto want = row["runs"].get<std::vector<std::string>>();
+    std::vector<std::string> got;
+    for (const auto run : nextRuns(parsed.schedule, secondsOf(wallOf(row["from"])), want.size(), clock.value()))
+      got.push_back(isoWallTime(run, clock.value()));
+    EXPECT_EQ(got, want);
+  });
 }
 
 TEST(CronWalk, ZoneNamesMustBeZoneinfoFiles) {
