@@ -8,7 +8,7 @@ export function modulePixels(module: number, scale: number): [number, number] {
   return [Math.round((module + QUIET_ZONE) * scale), Math.round((module + QUIET_ZONE + 1) * scale)];
 }
 
-/** The logo's square in modules (side odd, centred), as the core's logoArea. */
+/** The logo's square in modules (side odd, centred), as the core's logoArea (tests/logo_area.twin.json there). */
 export function logoArea(n: number): { start: number; size: number } {
   let size = Math.round(n * 0.22);
   if (size % 2 === 0) size -= 1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lib/tests/twin_table.h"
 #include "core/tools/qr-generator/payloads.h"
 
 namespace brambix::qr_generator {
@@ -87,12 +88,15 @@ TEST(QrPayloads, EventDatesIncludingTheDayAfterAcrossMonthsAndYears) {
   EXPECT_EQ(payload("event", {{"title", "  "}, {"start", "2024-05-01"}}), "");
 }
 
+// The view's PNG drawing (ui/tools/qr-generator/qrDraw.ts) runs the same table.
 TEST(QrSymbol, LogoAreaIsOddAndCentred) {
-  EXPECT_EQ(logoArea(21).size, 5);  // round(4.62) = 5
-  EXPECT_EQ(logoArea(21).start, 8);
-  EXPECT_EQ(logoArea(25).size, 5);  // round(5.5) = 6, made odd
-  EXPECT_EQ(logoArea(25).start, 10);
-  EXPECT_EQ(logoArea(177).size, 39);
+  testing::loadTwinTable("core/tools/qr-generator/tests/logo_area.twin.json")
+      .part("areas")
+      .forEach([](const nlohmann::json& row) {
+        const LogoArea area = logoArea(row["n"].get<int>());
+        EXPECT_EQ(area.start, row["start"].get<int>());
+        EXPECT_EQ(area.size, row["size"].get<int>());
+      });
 }
 
 TEST(QrSymbol, SvgDrawsDarkModulesInsideTheQuietZoneAndEscapesTheLogo) {
