@@ -7,6 +7,7 @@ import type { Core } from '../core/loadCore';
 import { createByteCodec, type ByteCodec } from './byteCodec';
 import { BASE32_DECODE_CASES, BASE64_DECODE_CASES, latin1, type DecodeOutcome } from './decodeCases';
 import { dataUrlPrefix, parseDataUrl } from './dataUrl';
+import mimeTable from '../../../core/lib/codec/tests/mime_sniff.twin.json';
 import { extensionForMime, sniffMimeType } from './mime';
 import { nativeBase64 } from './nativeBase64';
 import type { CodecResult } from './messages';
@@ -100,19 +101,12 @@ describe('data URLs', () => {
 });
 
 describe('file types', () => {
-  it('sniffs the signatures in order and maps types to extensions', () => {
-    const cases: [number[], string | null][] = [
-      [[0x89, 0x50, 0x4e, 0x47, 0x0d], 'image/png'],
-      [[0xff, 0xd8, 0xff], 'image/jpeg'],
-      [[0x47, 0x49, 0x46, 0x38, 0x39], 'image/gif'],
-      [[0x25, 0x50, 0x44, 0x46], 'application/pdf'],
-      [[0x50, 0x4b, 0x03, 0x04], 'application/zip'],
-      [[0x52, 0x49, 0x46, 0x46, 0, 0, 0, 0, 0x57, 0x45, 0x42, 0x50], 'image/webp'],
-      [[0x52, 0x49, 0x46, 0x46, 0, 0, 0, 0, 0x57], null],
-      [[0x89, 0x50, 0x4e], null],
-      [[], null],
-    ];
-    for (const [bytes, type] of cases) expect(sniffMimeType(new Uint8Array(bytes)), String(bytes)).toBe(type);
+  // The command line sniffs in the core (core/lib/codec/mime.cpp) and runs the same table.
+  it.each(mimeTable.sniffs)('sniffs $bytes as $type', ({ bytes, type }) => {
+    expect(sniffMimeType(Uint8Array.from(bytes.match(/../g) ?? [], (pair) => parseInt(pair, 16)))).toBe(type);
+  });
+
+  it('maps types to extensions', () => {
     expect(['IMAGE/JPEG', 'text/plain', 'image/svg+xml', 'application/x-unknown', '', 'toString'].map(extensionForMime)).toEqual([
       'jpg',
       'txt',

@@ -10,7 +10,10 @@ const RIFF = [0x52, 0x49, 0x46, 0x46];
 const startsWith = (bytes: Uint8Array, start: readonly number[]) =>
   bytes.length >= start.length && start.every((byte, i) => bytes[i] === byte);
 
-/** The type whose signature the bytes start with, tested in order; null when none matches. */
+/**
+ * The type whose signature the bytes start with, tested in order; null when none matches.
+ * The command line sniffs in the core; both run core/lib/codec/tests/mime_sniff.twin.json.
+ */
 export function sniffMimeType(bytes: Uint8Array): string | null {
   for (const { start, type } of SIGNATURES) if (startsWith(bytes, start)) return type;
   // A RIFF container whose form type begins "WE" (WEBP).

@@ -11,6 +11,7 @@
 #include "core/lib/codec/data_url.h"
 #include "core/lib/codec/hex.h"
 #include "core/lib/codec/mime.h"
+#include "core/lib/tests/twin_table.h"
 #include "core/lib/text/utf16.h"
 
 namespace brambix::codec {
@@ -226,26 +227,17 @@ TEST(DataUrl, FindsThePayloadAfterTheHeader) {
   EXPECT_EQ(dataUrlPrefix("image/png"), "data:image/png;base64,");
 }
 
+// The Base64 view sniffs in TypeScript (ui/lib/base64/mime.ts) and runs the same table.
 TEST(Mime, RecognisesTheSignaturesInOrder) {
-  using namespace std::string_view_literals;
-  struct Case {
-    std::string_view bytes;
-    std::string_view type;
-  };
-  for (const Case& c : {
-           Case{"\x89PNG\r\n\x1a\n"sv, "image/png"},
-           Case{"\xff\xd8\xff\xe0"sv, "image/jpeg"},
-           Case{"GIF89a"sv, "image/gif"},
-           Case{"%PDF-1.7"sv, "application/pdf"},
-           Case{"PK\x03\x04rest"sv, "application/zip"},
-           Case{"RIFF\x10\0\0\0WEBPVP8 "sv, "image/webp"},
-           Case{"RIFF\x10\0\0\0WAVEfmt "sv, ""},
-           Case{"RIFF\x10\0\0\0W"sv, ""},  // shorter than the WebP test needs
-           Case{"\x89PN"sv, ""},           // shorter than the signature
-           Case{""sv, ""},
-       }) {
-    EXPECT_EQ(sniffMimeType(bytesOf(c.bytes)), c.type) << c.bytes;
-  }
+  testing::loadTwinTable("core/lib/codec/tests/mime_sniff.twin.json")
+      .part("sniffs")
+      .forEach([](const nlohmann::json& row) {
+        const std::string hex = row["bytes"];
+        std::string bytes;
+        for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+          bytes.push_back(static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16)));
+        EXPECT_EQ(sniffMimeType(bytesOf(bytes)), row["type"].is_null() ? "" : row["type"].get<std::string>());
+      });
 }
 
 TEST(Hex, WritesTwoLowerCaseDigitsPerByte) {
