@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { relativeTime, timeClaims } from './timeClaims';
+import { hasDatedClaim, relativeTime, timeClaims } from './timeClaims';
 
 const NOW = 1_700_000_000_000;
 
@@ -40,5 +40,20 @@ describe('timeClaims', () => {
     expect(claims[1].date).toBeNull();
     expect(claims[2].relative).toMatch(/^in \d+ y/);
     expect(state).toBe('active');
+  });
+});
+
+describe('hasDatedClaim', () => {
+  // Only a claim that reads as a date makes the shown validity change with the time.
+  it.each([
+    [{ exp: 1_700_000_000 }, true],
+    [{ iat: 0 }, true],
+    [{ exp: 'soon', nbf: null }, false],
+    [{ exp: 1e300 }, false],
+    [{ sub: 'x' }, false],
+    [[{ exp: 1 }], false],
+    [null, false],
+  ])('%j: %s', (payload, dated) => {
+    expect(hasDatedClaim(payload)).toBe(dated);
   });
 });

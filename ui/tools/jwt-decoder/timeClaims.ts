@@ -46,6 +46,9 @@ export function relativeTime(dateMs: number, nowMs: number): string {
   return dateMs > nowMs ? `in ${text}` : `${text} ago`;
 }
 
+/** Whether the validity shown changes with the time: some time claim holds a date. */
+export const hasDatedClaim = (payload: unknown): boolean => timeClaims(payload, 0).claims.some((row) => row.date !== null);
+
 export function timeClaims(
   payload: unknown,
   nowMs: number,

@@ -17,7 +17,7 @@ import { DECODE_TASK } from './decodeTask';
 import { DecodedView } from './DecodedView';
 import { KeyTextField, SecretField } from './KeyFields';
 import { PUBLIC_KEY_PLACEHOLDER, SAMPLE_TOKEN, SIGNATURE_NOT_CHECKED } from './texts';
-import { timeClaims, type ValidityState } from './timeClaims';
+import { hasDatedClaim, timeClaims, type ValidityState } from './timeClaims';
 import { useClock } from '../../lib/time/useClock';
 import { verifyToken, type Verification } from './verify';
 
@@ -61,7 +61,8 @@ export function useDecodeMode(
   const { value: view } = useCoreTask(token.trim() === '' ? null : token, DECODE_TASK);
   const decoded = view?.decoded ?? null;
   const shown = decoded?.ok ? decoded : null;
-  const now = useClock(shown !== null);
+  // Without a dated claim nothing on screen depends on the time, so the view need not re-render every second.
+  const now = useClock(shown !== null && hasDatedClaim(shown.payload));
   const claims = shown ? timeClaims(shown.payload, now) : null;
   const alg = shown ? headerAlg(shown.header) : '';
   const asymmetric = isAsymmetric(alg);
