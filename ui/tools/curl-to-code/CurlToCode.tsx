@@ -7,9 +7,11 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OptionSwitch,
-  TextPreview,
+  OutputPreview,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
@@ -80,13 +82,17 @@ export function CurlToCode() {
           scroll={false}
           actions={command && <ToolbarTextButton icon={X} onClick={() => setCommand('')}>Clear</ToolbarTextButton>}
         >
-          <CodeTextarea id={commandId} value={command} onChange={setCommand} placeholder={PLACEHOLDER} wrap="off" />
+          {isLongInput(command) ? (
+            <LongInputPreview id={commandId} text={command} />
+          ) : (
+            <CodeTextarea id={commandId} value={command} onChange={setCommand} placeholder={PLACEHOLDER} wrap="off" />
+          )}
         </EditorPane>
       }
       second={
         <EditorPane title={label} scroll={false} actions={<CopyButton value={code} label={`Copy ${label}`} />}>
           {code ? (
-            <TextPreview text={code} shown={code.length} label={label} wrap="off" />
+            <OutputPreview text={code} label={label} wrap="off" />
           ) : (
             <EmptyState
               icon={Terminal}

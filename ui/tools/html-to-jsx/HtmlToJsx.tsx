@@ -8,6 +8,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OptionSwitch,
   OutputPreview,
@@ -78,7 +80,11 @@ export function HtmlToJsx() {
           scroll={false}
           actions={html && <ToolbarTextButton icon={X} onClick={() => setHtml('')}>Clear</ToolbarTextButton>}
         >
-          <CodeTextarea id={htmlId} value={html} onChange={setHtml} placeholder={PLACEHOLDER} wrap="off" />
+          {isLongInput(html) ? (
+            <LongInputPreview id={htmlId} text={html} />
+          ) : (
+            <CodeTextarea id={htmlId} value={html} onChange={setHtml} placeholder={PLACEHOLDER} wrap="off" />
+          )}
         </EditorPane>
       }
       second={
