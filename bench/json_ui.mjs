@@ -10,8 +10,9 @@
 //  2. typing into a 200,000-character document in the built view, with the page's
 //     long tasks and the keystrokes' input-to-paint times recorded;
 //  3. a document of the same size generated in the built view and put into its input as a
-//     paste would: the time to the output, and the page's longest task after the paste
-//     while the view reads and formats it (in its worker, so the page stays free).
+//     paste would: the time to the output (its first screen), beside JSON.parse +
+//     JSON.stringify of the same text in the same page, and the page's longest task after
+//     the paste while the view reads and formats it (in its worker, so the page stays free).
 //   BRAMBIX_WASM_DIR=… BRAMBIX_UI_OUT=… node bench/json_ui.mjs   (after building both)
 // Ports: BRAMBIX_BENCH_PORT (default 4290) and the one after it.
 import { execFileSync } from 'node:child_process';
@@ -268,11 +269,16 @@ async function measureLargeDocument(browser) {
     const done = performance.now();
     await new Promise((resolve) => setTimeout(resolve, 100)); // the last long task's entry
     const after = tasks.filter((task) => task.start >= pasted);
+    // The engine's own reading and pretty-printing of the same text, after the view is done: the mark to meet.
+    const engineStart = performance.now();
+    JSON.stringify(JSON.parse(text), null, 2);
+    const engine = performance.now() - engineStart;
     return {
       characters: text.length,
       paste: pasted - start,
       working: working === null ? null : working - start,
       done: done - start,
+      engine,
       longest: Math.max(0, ...after.map((task) => task.duration)),
       count: after.length,
     };
@@ -280,5 +286,6 @@ async function measureLargeDocument(browser) {
   await view.close();
   console.log(`a ${(figures.characters / 1e6).toFixed(1)} MB document put into the built view's input:`);
   console.log(`  the paste itself (text area and view) ${figures.paste.toFixed(0)} ms; "Working…" shown after ${figures.working === null ? 'never' : `${figures.working.toFixed(0)} ms`}; output after ${figures.done.toFixed(0)} ms`);
+  console.log(`  beside JSON.parse + JSON.stringify (two-space indent) of the same text in the page: ${figures.engine.toFixed(0)} ms (output after ${(figures.done / figures.engine).toFixed(2)}× that)`);
   console.log(`  the page's long tasks after the paste: ${figures.count}, longest ${figures.longest.toFixed(0)} ms`);
 }
