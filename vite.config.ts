@@ -1,6 +1,7 @@
 import { readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vitest/config';
+import { frameFirst } from './ui/frameFirst';
 
 const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
 
@@ -29,6 +30,10 @@ export default defineConfig({
     ],
   },
   esbuild: { jsx: 'automatic' },
+  // The entry page paints its frame from inline styles before the bundle arrives.
+  plugins: [
+    frameFirst(fromRoot('./ui/index.html'), [fromRoot('./ui/assets/theme.css'), fromRoot('./ui/shell/frame/frameBase.css')]),
+  ],
   worker: { format: 'es' },
   // Pre-bundling moves the image codecs away from their .wasm files, which the development
   // server then cannot find.

@@ -60,7 +60,8 @@ try {
   };
   // What the home page's first paint waits for, each as the time since navigation began:
   // the page, its style sheets and scripts arrived, the scripts run (DOMContentLoaded
-  // comes after the module scripts), React's first commit of the frame, the first paint.
+  // comes after the module scripts), React's first commit of the frame (which replaces
+  // the frame the page itself paints), the first paint.
   const stages = await coldRuns(
     '/',
     async (page) => {
@@ -89,7 +90,7 @@ try {
     (context) =>
       context.addInitScript(() => {
         new MutationObserver((_, observer) => {
-          if (!document.querySelector('#root .shell')) return;
+          if (!document.querySelector('#root .shell:not(.boot-frame)')) return;
           performance.mark('frame committed');
           observer.disconnect();
         }).observe(document, { childList: true, subtree: true });
