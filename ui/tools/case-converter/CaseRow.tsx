@@ -1,9 +1,9 @@
 import { memo, useId, useMemo } from 'react';
 import { capText, CopyButton } from '../../widgets';
 
-/** A box holds the start of a long result; its copy button takes all of it. */
-const SHOWN_LINES = 1000;
-const SHOWN_CHARACTERS = 50_000;
+/** A box (eight lines tall) holds the start of a long result; its copy button takes all of it. */
+const SHOWN_LINES = 100;
+const SHOWN_CHARACTERS = 10_000;
 
 /** One result: its label, a read-only box as tall as its lines, and a copy button. */
 export const CaseRow = memo(function CaseRow({ label, value }: { label: string; value: string }) {

@@ -17,7 +17,7 @@ import {
   useDebouncedValue,
   VirtualRows,
 } from '../../widgets';
-import { DIALECTS, TRANSLATE_TASK, dialectLabel, type DialectId, type Translation } from './dateFormatCore';
+import { DIALECTS, OFF_PAGE_CHARACTERS, TRANSLATE_TASK, dialectLabel, type DialectId, type Translation } from './dateFormatCore';
 import { DATE_FORMAT_FAQ } from './faq';
 import { breakDown, previewInstant } from './previewTime';
 import '../../widgets/formControls/formControls';
@@ -82,7 +82,8 @@ export function DateFormatTranslator() {
   const settled = useDebouncedValue(format);
 
   const fixed = previewInstant(previewText, utc);
-  const now = useClock(fixed === null);
+  // A pasted list is previewed at the time it was read: ticking would translate all of it again every second.
+  const now = useClock(fixed === null && format.length <= OFF_PAGE_CHARACTERS);
   const instant = fixed ?? now;
   const request = useMemo(
     () => (settled === '' ? null : { format: settled, source, time: breakDown(instant, utc) }),
