@@ -36,7 +36,7 @@ test('Composer reads the range, the stabilities and the comparison in the core',
   await expect(panel.getByRole('alert')).toHaveText('Invalid operator "~>" in "~>1.2". Use the ~ operator.');
 });
 
-test('a long version list is checked off the page', async ({ page }) => {
+test('a long version list is checked off the page and only the rows in sight are rendered', async ({ page }) => {
   const panel = await openTool(page, 'semver');
   await panel.getByRole('textbox', { name: 'Versions' }).evaluate((element: HTMLTextAreaElement) => {
     const versions = Array.from({ length: 12_000 }, (_, i) => `1.${i % 50}.${i}`).join('\n');
@@ -44,4 +44,13 @@ test('a long version list is checked off the page', async ({ page }) => {
     element.dispatchEvent(new Event('input', { bubbles: true }));
   });
   await expect(panel.getByText('Highest match: 1.49.11999')).toBeVisible({ timeout: 20_000 });
+  const results = panel.getByRole('table', { name: 'Results' });
+  await expect(results.getByRole('row', { name: /^1\.0\.0 / })).toBeVisible();
+  // Of 12,000 rows only a window is in the page; the last comes in when the list is scrolled to it.
+  expect(await results.getByRole('row').count()).toBeLessThan(200);
+  await expect(results.getByRole('row', { name: /1\.49\.11999/ })).toHaveCount(0);
+  await panel.getByRole('region', { name: 'Results list' }).evaluate((box) => box.scrollTo(0, box.scrollHeight));
+  await expect(results.getByRole('row', { name: /1\.49\.11999/ })).toContainText('Highest');
+  await expect(results.getByRole('row', { name: /^1\.0\.0 / })).toHaveCount(0);
+  expect(await results.getByRole('row').count()).toBeLessThan(200);
 });
