@@ -6,6 +6,8 @@ import { readStored, writeStored } from '../../lib/storage';
 import {
   ClearButton,
   CodeTextarea,
+  isLongInput,
+  LongInputPreview,
   EditorPane,
   NoticeBanner,
   Segmented,
@@ -317,15 +319,19 @@ export function DbDiagram() {
             </>
           }
         >
-          <CodeTextarea
-            id={editorId}
-            className="db-editor"
-            value={text}
-            onChange={changeText}
-            wrap="off"
-            spellCheck={false}
-            placeholder={'Table users {\n  id integer [pk]\n}'}
-          />
+          {isLongInput(text) ? (
+            <LongInputPreview id={editorId} className="db-editor" text={text} />
+          ) : (
+            <CodeTextarea
+              id={editorId}
+              className="db-editor"
+              value={text}
+              onChange={changeText}
+              wrap="off"
+              spellCheck={false}
+              placeholder={'Table users {\n  id integer [pk]\n}'}
+            />
+          )}
         </EditorPane>
       }
       second={
