@@ -28,7 +28,9 @@ export type Selection =
 
 const NODE_TYPES = { table: TableNode };
 const EDGE_TYPES = { ref: RefEdge };
-const FIT = { padding: 0.1 };
+// A tenth of the pane around the tables. The canvas reads a bare number as pixels (0.1 rounds to
+// none), so the share is given in percent.
+const FIT = { padding: '10%' } as const;
 
 export interface DiagramCanvasProps {
   model: SchemaModel;

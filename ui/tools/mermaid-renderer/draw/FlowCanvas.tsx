@@ -22,7 +22,8 @@ import { ShapeNode, type ShapeFlowNode } from './ShapeNode';
 export type Selection = { kind: 'node'; id: string } | { kind: 'edge'; index: number } | null;
 
 const NODE_TYPES = { shape: ShapeNode };
-const FIT = { padding: 0.15, maxZoom: 1.25 };
+// The canvas reads a bare number as pixels (0.15 rounds to none): the share is given in percent.
+const FIT = { padding: '15%', maxZoom: 1.25 } as const;
 const EDGE_TYPES = { link: LinkEdge };
 
 export interface FlowCanvasProps {
