@@ -25,7 +25,7 @@ interface BarProps {
 
 export function MainOptions({ options, onChange }: BarProps) {
   return (
-    <div className="cleaner-options">
+    <div className="cleaner-options cleaner-options-main">
       {MAIN_SWITCHES.map(([key, label]) => (
         <OptionSwitch key={key} label={label} checked={options[key]} onCheckedChange={(on) => onChange({ ...options, [key]: on })} />
       ))}
