@@ -58,3 +58,22 @@ test('a large list is sorted off the page and its result shown in part', async (
   await expect(panel.getByRole('status')).toContainText('200,000 lines → 200,000 lines', { timeout: 30_000 });
   await expect(result(panel)).toHaveValue(/^item 0\nitem 1\nitem 2\n/);
 });
+
+test('a large text is transformed off the page', async ({ page }) => {
+  const workers: string[] = [];
+  page.on('worker', (worker) => workers.push(worker.url()));
+  const panel = await openTool(page, 'line-tools');
+  await panel.getByRole('textbox', { name: 'Lines', exact: true }).evaluate((field, text) => {
+    const area = field as HTMLTextAreaElement;
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(area, text);
+    area.dispatchEvent(new Event('input', { bubbles: true }));
+  }, 'abcdefgh\n'.repeat(15_000));
+  // Process mode sorts these in its worker first; Transform mode starts one of its own.
+  await expect(panel.getByRole('status')).toContainText('15,000 lines → 15,000 lines', { timeout: 15_000 });
+  const before = workers.filter((url) => url.includes('lineWorker')).length;
+  await panel.getByRole('tab', { name: 'Transform' }).click();
+  await panel.getByRole('combobox', { name: 'Transformation' }).selectOption('wrap');
+  await panel.getByRole('textbox', { name: 'Prefix' }).fill('<');
+  await expect(panel.getByText(/^<abcdefgh\n<abcdefgh\n/)).toBeVisible({ timeout: 15_000 });
+  expect(workers.filter((url) => url.includes('lineWorker'))).toHaveLength(before + 1);
+});
