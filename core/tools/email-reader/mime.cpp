@@ -12,7 +12,9 @@ namespace brambix::email_reader {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The engine's whitespace within ASCII (tab to carriage return, space), as the
+// interface trims header text; bytes above 0x7F are a charset's and stay.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -129,9 +131,10 @@ bool isDigits(std::string_view text) {
 std::vector<HeaderLine> parseHeaderLines(std::string_view text) {
   std::vector<HeaderLine> headers;
   for (std::size_t at = 0; at < text.size();) {
-    const Line line = lineAt(text, at);
-    const std::string_view content = text.substr(line.begin, line.end - line.begin);
-    at = line.next == line.end ? text.size() : line.next;
+    // A lone CR ends a header line too, as in pasted header text.
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string_view content = text.substr(at, end - at);
+    at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     if (content.empty()) continue;
     if (content.front() == ' ' || content.front() == '\t') {
       if (!headers.empty()) {

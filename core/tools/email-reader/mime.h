@@ -33,7 +33,7 @@ struct HeaderLine {
   std::string value;
 };
 
-// Splits at line breaks; a line starting with a space or tab continues the previous
+// Splits at line breaks (CR LF, LF or a lone CR); a line starting with a space or tab continues the previous
 // header (its trimmed text after one space); other lines split at the first ":"
 // (not the first character) into trimmed name and value; the rest are ignored.
 std::vector<HeaderLine> parseHeaderLines(std::string_view text);

@@ -13,7 +13,10 @@ export interface MailAddress {
   address: string;
 }
 
-/** Header lines: continuations joined with one space, lines without a name ignored. */
+/**
+ * Header lines: continuations joined with one space, lines without a name ignored. The
+ * Email Reader's core reads .eml heads the same way (core/tools/email-reader/tests/header_lines.twin.json).
+ */
 export function parseHeaderLines(text: string): HeaderLine[] {
   const headers: HeaderLine[] = [];
   for (const line of text.split(/\r\n|\n|\r/)) {
@@ -37,7 +40,7 @@ SEXTETS['-'.charCodeAt(0)] = 62;
 SEXTETS['_'.charCodeAt(0)] = 63;
 
 /** Lenient Base64 for encoded words: anything outside the alphabets is skipped. */
-function lenientBase64(text: string): Uint8Array {
+export function lenientBase64(text: string): Uint8Array {
   const out: number[] = [];
   let bits = 0;
   let held = 0;

@@ -8,6 +8,9 @@ import {
   parseHeaderLines,
   parseMailDate,
 } from './index';
+import lenientCases from '../../../core/lib/codec/tests/base64_lenient.twin.json';
+import headerLines from '../../../core/tools/email-reader/tests/header_lines.twin.json';
+import { lenientBase64 } from './headers';
 
 const bytes = (...values: number[]) => Uint8Array.from(values);
 
@@ -44,12 +47,17 @@ describe('decodeEncodedWords', () => {
   });
 });
 
+// The Email Reader's core (core/tools/email-reader/mime.cpp, core/lib/codec/base64.cpp)
+// runs the same tables.
 describe('parseHeaderLines', () => {
-  it('joins continuations and skips lines without a name', () => {
-    expect(parseHeaderLines('Subject: a\r\n  b\nno colon\n:x\nTo:  c@d ')).toEqual([
-      { name: 'Subject', value: 'a b' },
-      { name: 'To', value: 'c@d' },
-    ]);
+  it.each(headerLines.lines)('reads $text', ({ text, headers }) => {
+    expect(parseHeaderLines(text).map(({ name, value }) => [name, value])).toEqual(headers);
+  });
+});
+
+describe('lenient Base64 of encoded words', () => {
+  it.each(lenientCases.decodes)('decodes $text', ({ text, bytes }) => {
+    expect(Buffer.from(lenientBase64(text)).toString('hex')).toBe(bytes);
   });
 });
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/lib/codec/base64.h"
+#include "core/lib/codec/hex.h"
+#include "core/lib/tests/twin_table.h"
 
 namespace brambix::codec {
 namespace {
@@ -13,24 +15,14 @@ std::string lenient(std::string_view text) {
   return {bytes.begin(), bytes.end()};
 }
 
+// The interface decodes B-encoded words with its own copy (ui/lib/mail/headers.ts),
+// which runs the same table.
 TEST(Base64Lenient, SkipsWhatIsNotDataAndSuppliesPadding) {
-  struct Case {
-    std::string_view in;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"aGVsbG8=", "hello"},
-      {"aGVsbG8", "hello"},
-      {"aGVs\r\nbG8=\r\n", "hello"},
-      {"a G!V*s b\x80G8", "hello"},
-      {"aGV=sbG8", "hello"},     // "=" in the middle is skipped, not an end
-      {"-_-_", "\xFB\xFF\xBF"},  // URL-safe letters
-      {"+/+/", "\xFB\xFF\xBF"},
-      {"aGVsbG8hA", "hello!"},  // one character left over carries no byte
-      {"", ""},
-      {"====", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(lenient(c.in), c.out) << c.in;
+  testing::loadTwinTable("core/lib/codec/tests/base64_lenient.twin.json")
+      .part("decodes")
+      .forEach([](const nlohmann::json& row) {
+        EXPECT_EQ(encodeHex(decodeBase64Lenient(row["text"].get<std::string>())), row["bytes"].get<std::string>());
+      });
 }
 
 TEST(Base64Lenient, AgreesWithTheStrictDecoderOnWellFormedText) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lib/tests/twin_table.h"
 #include "core/tools/email-reader/mime.h"
 
 namespace brambix::email_reader {
@@ -25,6 +26,18 @@ TEST(MailHeaderLines, FoldsContinuationsAndSkipsLinesWithoutAName) {
   EXPECT_EQ(headers[2].value, "a@example.com, b@example.com");
   EXPECT_EQ(findHeader(headers, "SUBJECT"), &headers[0]);
   EXPECT_EQ(findHeader(headers, "From"), nullptr);
+}
+
+// The interface's header helper (ui/lib/mail/headers.ts) runs the same table.
+TEST(MailHeaderLines, ReadAsTheInterfaceReadsThem) {
+  testing::loadTwinTable("core/tools/email-reader/tests/header_lines.twin.json")
+      .part("lines")
+      .forEach([](const nlohmann::json& row) {
+        std::vector<std::vector<std::string>> read;
+        for (const HeaderLine& header : parseHeaderLines(row["text"].get<std::string>()))
+          read.push_back({header.name, header.value});
+        EXPECT_EQ(read, row["headers"].get<std::vector<std::vector<std::string>>>());
+      });
 }
 
 TEST(MailHeaderParameters, ReadsPlainQuotedAndRfc2231Values) {
