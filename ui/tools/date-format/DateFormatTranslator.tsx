@@ -1,5 +1,6 @@
 import { CalendarCog, Clock, X } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
+import { countedWord } from '../../lib/countedWord';
 import { useCoreTask } from '../../lib/core/useCoreTask';
 import { useClock } from '../../lib/time/useClock';
 import {
@@ -33,30 +34,37 @@ function TokenTable({ translation }: { translation: Translation }) {
   const rows = useMemo(() => translation.parts.filter((part) => part.src !== ''), [translation]);
   if (rows.length === 0) return null;
   return (
-    <VirtualRows count={rows.length} rowHeight={TOKEN_ROW_HEIGHT} label="Token list">
-      {({ start, end, before, after }) => (
-        <table className="date-format-tokens" aria-label="Tokens">
-          <thead>
-            <tr>
-              <th scope="col">Token</th>
-              <th scope="col">Meaning</th>
-            </tr>
-          </thead>
-          <tbody>
-            <RowSpacer height={before} columns={2} />
-            {rows.slice(start, end).map((part, at) => (
-              <tr key={start + at} data-literal={part.literal || undefined}>
-                <td>
-                  <code>{part.src}</code>
-                </td>
-                <td>{part.meaning}</td>
-              </tr>
-            ))}
-            <RowSpacer height={after} columns={2} />
-          </tbody>
-        </table>
+    <>
+      {translation.partCount !== undefined && (
+        <p className="capped-text-note">
+          Showing the first {countedWord(translation.parts.length, 'part')} of {translation.partCount.toLocaleString()}.
+        </p>
       )}
-    </VirtualRows>
+      <VirtualRows count={rows.length} rowHeight={TOKEN_ROW_HEIGHT} label="Token list">
+        {({ start, end, before, after }) => (
+          <table className="date-format-tokens" aria-label="Tokens">
+            <thead>
+              <tr>
+                <th scope="col">Token</th>
+                <th scope="col">Meaning</th>
+              </tr>
+            </thead>
+            <tbody>
+              <RowSpacer height={before} columns={2} />
+              {rows.slice(start, end).map((part, at) => (
+                <tr key={start + at} data-literal={part.literal || undefined}>
+                  <td>
+                    <code>{part.src}</code>
+                  </td>
+                  <td>{part.meaning}</td>
+                </tr>
+              ))}
+              <RowSpacer height={after} columns={2} />
+            </tbody>
+          </table>
+        )}
+      </VirtualRows>
+    </>
   );
 }
 

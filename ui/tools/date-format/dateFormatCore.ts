@@ -50,6 +50,8 @@ export interface Translation {
   dialect: DialectId;
   detected: boolean;
   parts: TokenRow[];
+  /** How many parts the format has when `parts` holds only the first of them. */
+  partCount?: number;
   warnings: string[];
   rows: DialectRow[];
 }
@@ -90,6 +92,17 @@ export const dateFormatCore = defineFacade('Date Format Translator', ['dateForma
     };
   },
 }));
+
+/**
+ * A pasted list can read as hundreds of thousands of tokens; copying them all to the page
+ * would cost it more than the table can show, so the worker sends the first of them.
+ */
+export const TOKENS_SENT = 10_000;
+
+export function firstTokens(translation: Translation): Translation {
+  const { parts } = translation;
+  return parts.length <= TOKENS_SENT ? translation : { ...translation, parts: parts.slice(0, TOKENS_SENT), partCount: parts.length };
+}
 
 /** Formats longer than this (a pasted list, not a format) are translated in the worker. */
 export const OFF_PAGE_CHARACTERS = 10_000;

@@ -2,9 +2,9 @@
 // and written here, so the page keeps answering.
 import { serveCoreTasks, type CoreServed } from '../../lib/core/serveCoreTasks';
 import type { Core } from '../../lib/core/loadCore';
-import { dateFormatCore, type TranslateRequest } from './dateFormatCore';
+import { dateFormatCore, firstTokens, type TranslateRequest } from './dateFormatCore';
 
-const handlers = { translate: (core: Core, request: TranslateRequest) => dateFormatCore(core).translate(request) };
+const handlers = { translate: (core: Core, request: TranslateRequest) => firstTokens(dateFormatCore(core).translate(request)) };
 export type DateFormatTasks = CoreServed<typeof handlers>;
 
 serveCoreTasks(handlers);
