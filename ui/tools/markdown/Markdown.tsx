@@ -20,6 +20,7 @@ import {
 import { continueOnEnter, indentLines, isActive, runCommand, type FormatCommand, type TextEdit } from './editing/commands';
 import { MARKDOWN_FAQ } from './faq';
 import { FormatToolbar } from './FormatToolbar';
+import { countLines, countWords } from './textCounts';
 import { frameSandbox, useFrameLinks } from './frameLinks';
 import { RemoteImagesNotice } from './RemoteImagesNotice';
 import { SAMPLE_MARKDOWN } from './sample';
@@ -27,7 +28,6 @@ import { shortcutCommand, type ShortcutCommand } from './shortcuts';
 import { markdownPreviewDocument, useMarkdownPreview } from './useMarkdownPreview';
 import './markdown.css';
 
-const words = (text: string) => text.match(/\S+/g)?.length ?? 0;
 
 export function Markdown() {
   const [text, setText] = useState(SAMPLE_MARKDOWN);
@@ -94,7 +94,7 @@ export function Markdown() {
 
   const edit: TextEdit = { text, ...selection };
   const active = (name: FormatCommand) => isActive(edit, name);
-  const lines = text.split('\n').length;
+  const counts = useMemo(() => `${countedWord(countWords(text), 'word')} · ${countedWord(countLines(text), 'line')}`, [text]);
 
   useEffect(() => {
     if (preview.failure) console.error('Failed to render the Markdown preview:', preview.failure);
@@ -162,7 +162,7 @@ export function Markdown() {
           )}
         </EditorPane>
       }
-      status={`${countedWord(words(text), 'word')} · ${countedWord(lines, 'line')}`}
+      status={counts}
       help={<ToolFaq items={MARKDOWN_FAQ} />}
     />
   );
