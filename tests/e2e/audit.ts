@@ -193,12 +193,16 @@ export const SAMPLE_INPUT: Readonly<Record<string, string>> = {
   'api-formatter': '{"data":[{"id":1,"name":"Ada"}],"meta":{"total":1}}',
   'email-headers': 'Received: from mail.example.com (mail.example.com [192.0.2.1]) by mx.example.org with ESMTPS id abc; Mon, 14 Dec 2026 10:00:00 +0000\nFrom: Ada <ada@example.com>\nTo: bob@example.org\nSubject: Hello\nDate: Mon, 14 Dec 2026 10:00:00 +0000\nMessage-ID: <1@example.com>',
   'mermaid-renderer': 'graph TD\n  A[Start] --> B{Ok?}\n  B -->|yes| C[Done]\n  B -->|no| A',
-  'timestamp': '1700000000',
+  timestamp: '1700000000',
   'number-base': '255',
   'qr-generator': 'https://example.com',
   'svg-to-css': '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="red"/></svg>',
   'asn1-inspector': 'MAMCAQE=',
-  'compression': 'hello hello hello hello hello',
+  compression: 'hello hello hello hello hello',
+  checksum: 'hello world',
+  // Every kind of source warning, so that the notice holding them is measured too.
+  'date-format': '%_H %-Y %5Y %^a %E',
+  'ip-cidr': '2001:db8:abcd:12::1/64',
   'har-viewer': JSON.stringify(SAMPLE_HAR),
   'certificate-decoder': ['root.pem', 'int.pem', 'leaf.pem']
     .map((name) => readFileSync(new URL(`../../ui/tools/certificate-decoder/fixtures/${name}`, import.meta.url), 'utf8'))
