@@ -134,9 +134,12 @@ export async function layoutFindings(page: Page, panelSelector: string, wide: bo
       const parent = node.parentElement;
       if (!parent || parent.closest('pre, code, textarea, svg, [contenteditable], [class*="code"], [class*="mono"], [data-audit-wraps]') || !shown(parent)) continue;
       const text = node.textContent ?? '';
+      // A run without spaces longer than 40 characters (a path, a URL, a key) may break anywhere.
+      const longRuns = [...text.matchAll(/\S{41,}/g)].map((run) => [run.index, run.index + run[0].length]);
       for (const match of text.matchAll(/[^\s\-–—/·,;:]+/g)) {
-        // Letters mixed with digits are identifiers, keys and hashes, which may break anywhere.
+        // Letters mixed with digits are identifiers, keys and hashes, which may break anywhere too.
         if (match[0].length < 2 || match[0].length > 24 || (/\d/.test(match[0]) && /\p{L}/u.test(match[0]))) continue;
+        if (longRuns.some(([start, end]) => match.index >= start && match.index < end)) continue;
         checked += 1;
         range.setStart(node, match.index);
         range.setEnd(node, match.index + match[0].length);
