@@ -5,6 +5,8 @@ import {
   ChoiceTabs,
   CodeTextarea,
   EditorPane,
+  isLongInput,
+  LongInputPreview,
   OptionSwitch,
   ToolbarTextButton,
   ToolFaq,
@@ -52,12 +54,16 @@ export function CaseConverter() {
           scroll={false}
           actions={input && <ToolbarTextButton icon={X} onClick={() => setInput('')}>Clear</ToolbarTextButton>}
         >
-          <CodeTextarea
-            id={inputId}
-            value={input}
-            onChange={setInput}
-            placeholder="Enter a name or phrase, one per line (e.g., HTTPServerID, user_name)"
-          />
+          {isLongInput(input) ? (
+            <LongInputPreview id={inputId} text={input} />
+          ) : (
+            <CodeTextarea
+              id={inputId}
+              value={input}
+              onChange={setInput}
+              placeholder="Enter a name or phrase, one per line (e.g., HTTPServerID, user_name)"
+            />
+          )}
         </EditorPane>
       }
       second={

@@ -6,6 +6,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   ToolbarTextButton,
   ToolFaq,
@@ -106,7 +108,11 @@ export function CertificateDecoder() {
       onFileDrop={(files) => void openFile(files[0])}
       first={
         <EditorPane title="PEM input" labelFor={inputId} scroll={false} actions={<ClearButton shown={text !== ''} onClear={() => edit('')} />}>
-          <CodeTextarea id={inputId} value={text} onChange={edit} placeholder={PLACEHOLDER} wrap="off" spellCheck={false} />
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea id={inputId} value={text} onChange={edit} placeholder={PLACEHOLDER} wrap="off" spellCheck={false} />
+          )}
         </EditorPane>
       }
       second={

@@ -9,6 +9,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OptionSwitch,
   RowSpacer,
@@ -146,14 +148,18 @@ export function DateFormatTranslator() {
       actions={format && <ToolbarTextButton icon={X} onClick={() => setFormat('')}>Clear</ToolbarTextButton>}
     >
       <div className="date-format-input">
-        <CodeTextarea
-          id={formatId}
-          className="date-format-editor"
-          rows={3}
-          value={format}
-          onChange={setFormat}
-          placeholder={PLACEHOLDER}
-        />
+        {isLongInput(format) ? (
+          <LongInputPreview id={formatId} className="date-format-editor" text={format} />
+        ) : (
+          <CodeTextarea
+            id={formatId}
+            className="date-format-editor"
+            rows={3}
+            value={format}
+            onChange={setFormat}
+            placeholder={PLACEHOLDER}
+          />
+        )}
         {shown && <TokenTable translation={shown} />}
       </div>
     </EditorPane>

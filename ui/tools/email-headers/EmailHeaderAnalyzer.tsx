@@ -10,6 +10,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   notifications,
   ResultList,
@@ -288,13 +290,17 @@ export function EmailHeaderAnalyzer() {
           scroll={false}
           actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
-          <CodeTextarea
-            id={inputId}
-            value={text}
-            onChange={setText}
-            placeholder="Paste the headers of an email, or open a .eml or .msg file"
-            wrap="off"
-          />
+          {isLongInput(text) ? (
+            <LongInputPreview id={inputId} text={text} />
+          ) : (
+            <CodeTextarea
+              id={inputId}
+              value={text}
+              onChange={setText}
+              placeholder="Paste the headers of an email, or open a .eml or .msg file"
+              wrap="off"
+            />
+          )}
         </EditorPane>
       }
       second={

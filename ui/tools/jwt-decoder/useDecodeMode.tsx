@@ -8,6 +8,8 @@ import {
   CodeTextarea,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   ToolbarTextButton,
   useDebouncedValue,
@@ -105,14 +107,18 @@ export function useDecodeMode(
       actions={<ClearButton shown={inputs.token !== ''} onClear={() => change({ token: '' })} />}
     >
       <div className="jwt-inputs">
-        <CodeTextarea
-          id="jwt-token"
-          className="jwt-token-input"
-          placeholder={SAMPLE_TOKEN}
-          spellCheck={false}
-          value={inputs.token}
-          onChange={(token) => change({ token })}
-        />
+        {isLongInput(inputs.token) ? (
+          <LongInputPreview id="jwt-token" className="jwt-token-input" text={inputs.token} />
+        ) : (
+          <CodeTextarea
+            id="jwt-token"
+            className="jwt-token-input"
+            placeholder={SAMPLE_TOKEN}
+            spellCheck={false}
+            value={inputs.token}
+            onChange={(token) => change({ token })}
+          />
+        )}
         {keyField}
       </div>
     </EditorPane>
