@@ -279,3 +279,56 @@ describe('useCoreTask without the core', () => {
   });
 });
 
+
+describe('useCoreTask with a library its worker loads', () => {
+  // Inputs starting with "+" need the library; page work reports whether it loaded and asks the worker.
+  const libraryTask = (): CoreTask<string, string> => ({
+    library: {
+      needed: (input) => input.startsWith('+'),
+      load: async (worker) => {
+        const settled = await worker.call('load', []);
+        if (!settled.ok || settled.value !== 'loaded') throw new Error('no library');
+      },
+    },
+    onPage: async (input, _signal, { worker, libraryLoaded }) => {
+      if (!input.startsWith('+')) return `plain:${input}`;
+      if (!libraryLoaded) return `without:${input}`;
+      const settled = await worker().call('run', [input]);
+      return settled.ok ? String(settled.value) : settled.error.message;
+    },
+    worker: { start: () => new FakeWorker() as unknown as Worker, core: false },
+  });
+
+  it('holds inputs that need it until it loads, without ending the load for a newer input, then uses its worker', async () => {
+    const { result, change } = await renderTask(libraryTask(), '+one');
+    expect(result.current).toEqual({ value: null, pending: false, failure: null, library: 'loading' });
+    const [worker] = FakeWorker.started;
+    change('+two');
+    expect(worker.terminated).toBe(false);
+    await worker.answer('loaded', 0);
+    await act(async () => {});
+    expect(worker.sent.map((request) => [request.name, request.args])).toEqual([['load', []], ['run', ['+two']]]);
+    await worker.answer('optimised +two');
+    expect(result.current).toEqual({ value: 'optimised +two', pending: false, failure: null, library: 'ready' });
+    expect(FakeWorker.started).toHaveLength(1);
+  });
+
+  it('runs inputs that do not need it at once, and tells page work when it failed to load', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { result, change } = await renderTask(libraryTask(), 'abc');
+    await act(async () => {});
+    expect(result.current).toEqual({ value: 'plain:abc', pending: false, failure: null, library: 'idle' });
+    expect(FakeWorker.started).toHaveLength(0);
+    change('+abc');
+    await act(async () => {});
+    await FakeWorker.started[0].answer('broken', 0);
+    await act(async () => {});
+    expect(result.current).toEqual({ value: 'without:+abc', pending: false, failure: null, library: 'failed' });
+  });
+
+  it('ends a load the view no longer waits for when it closes', async () => {
+    const { unmount } = await renderTask(libraryTask(), '+one');
+    unmount();
+    expect(FakeWorker.started[0].terminated).toBe(true);
+  });
+});

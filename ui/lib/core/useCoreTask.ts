@@ -7,7 +7,8 @@
 // The hook loads the core when the page step needs it, tries a failed load again
 // on the next input, replaces an instance that stopped and reports the run that
 // stopped it without running that input again, and drops results that a newer
-// input has superseded.
+// input has superseded. A task may name a library its worker loads before the first
+// input that needs it; such inputs wait for it, and page work learns whether it loaded.
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import type { TaskArgs, TaskMap } from '../worker/protocol';
 import { TaskWorker } from '../worker/taskWorker';
@@ -21,6 +22,16 @@ export interface CoreTaskState<T> {
   pending: boolean;
   /** The module's own failure for this input (it did not load, stopped or ran out of time). */
   failure: string | null;
+  /** Only for a task with a library: where its load stands ('loading' also before it starts for an input that needs it). */
+  library?: LibraryStatus;
+}
+
+export type LibraryStatus = 'idle' | 'loading' | 'ready' | 'failed';
+
+/** What page work may use besides its input: the view's worker and whether the task's library loaded there. */
+export interface PageContext<S extends TaskMap> {
+  worker(): TaskWorker<S>;
+  libraryLoaded: boolean;
 }
 
 /** A request to the worker, typed from what it serves (`S`, the type its entry exports). */
@@ -42,11 +53,21 @@ export interface CoreTask<I, T, W = I, S extends TaskMap = TaskMap> {
   /** Runs on the page's thread with the page's core, at once or async; throws CoreFailure when the module fails. */
   page?(core: Core, input: W): T | Promise<T>;
   /** Page work that needs no core: synchronous, or async and cancelled through the signal. */
-  onPage?(input: W, signal: AbortSignal): T | Promise<T>;
+  onPage?(input: W, signal: AbortSignal, context: PageContext<S>): T | Promise<T>;
+  /**
+   * A large dependency the view's worker loads once, before the first input that needs it;
+   * meanwhile those inputs show nothing. A failed load is not tried again while the view is open.
+   */
+  library?: {
+    needed(input: I): boolean;
+    /** Rejects when the library could not be loaded. */
+    load(worker: TaskWorker<S>): Promise<void>;
+  };
   /** The view's worker (an entry built on serveTasks or serveCoreTasks) and what to ask it for an input. */
   worker?: {
     start(): Worker;
-    request(input: W): WorkerRequest<S>;
+    /** What to ask the worker for an input run off the page (needed with `offPage`). */
+    request?(input: W): WorkerRequest<S>;
     /** Turns the worker's answer into the value (by default it is the value). */
     receive?(answer: unknown, input: W): T;
     /** Whether the worker runs the core and is handed the page's compiled module (by default it is). */
@@ -86,6 +107,35 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
     taskRef.current = task;
   });
   const usesPageCore = task.page !== undefined;
+  const [library, setLibrary] = useState<LibraryStatus>('idle');
+  // Bumped when the view closes: a load it cut short is not a failed one.
+  const libraryAttempt = useRef(0);
+
+  const viewWorker = (): TaskWorker => {
+    const spec = taskRef.current.worker;
+    if (!spec) throw new Error('The task has no worker');
+    return (worker.current ??= spec.core === false ? new TaskWorker(spec.start) : new CoreWorker(spec.start));
+  };
+
+  useEffect(() => {
+    const wanted = taskRef.current.library;
+    if (!wanted || library !== 'idle' || input === null || !wanted.needed(input)) return;
+    const attempt = libraryAttempt.current;
+    setLibrary('loading');
+    Promise.resolve()
+      .then(() => wanted.load(viewWorker() as TaskWorker<S>))
+      .then(
+        () => setLibrary('ready'),
+        (error: unknown) => {
+          if (attempt !== libraryAttempt.current) {
+            setLibrary('idle'); // the view was remounted: load again
+            return;
+          }
+          console.error('Failed to load a library', error);
+          setLibrary('failed');
+        },
+      );
+  }, [input, library]);
 
   // The page's core is loaded when the view opens, ready for the first input.
   useEffect(() => {
@@ -111,21 +161,23 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
   useLayoutEffect(() => {
     const isStopped = stopped !== null && input !== null && Object.is(stopped.input, input);
     const t = taskRef.current;
+    const awaitingLibrary = input !== null && (library === 'idle' || library === 'loading') && (t.library?.needed(input) ?? false);
     // Where there are no workers (a test environment), everything runs on the page.
     const workers = typeof Worker !== 'undefined' && t.worker !== undefined;
     const offPage = (work: W) => workers && (t.offPage?.(work) ?? false);
     // Runs that do not wait for the page's core: a plan, a worker's run, page work without the core.
     const independent =
       input !== null && (t.plan !== undefined || t.page === undefined || offPage(input as unknown as W));
-    if (independent && !isStopped && Object.is(running.current, input)) return;
-    running.current = independent ? input : null;
+    if (independent && !isStopped && !awaitingLibrary && Object.is(running.current, input)) return;
+    running.current = independent && !awaitingLibrary ? input : null;
     const run = ++latestRun.current;
     const current = () => run === latestRun.current;
     // A run still going is superseded: stop it rather than wait for it.
     controller.current?.abort();
     controller.current = null;
-    if (worker.current?.busy) worker.current.terminate();
-    if (input === null) {
+    // The library's load is the worker's only call while it runs, and must not be cut short.
+    if (worker.current?.busy && library !== 'loading') worker.current.terminate();
+    if (input === null || awaitingLibrary) {
       setState(IDLE);
       return;
     }
@@ -176,10 +228,10 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
     controller.current = abort;
 
     const inWorker = async (work: W): Promise<void> => {
-      const { start, request, receive, core: runsCore = true } = t.worker!;
-      worker.current ??= runsCore ? new CoreWorker(start) : new TaskWorker(start);
+      const { request, receive } = t.worker!;
+      if (!request) throw new Error('The task has no worker request');
       const { name, args, transfer } = request(work);
-      const result = await worker.current.call(name, args, { timeoutMs: t.timeoutMs, transfer });
+      const result = await viewWorker().call(name, args, { timeoutMs: t.timeoutMs, transfer });
       if (!current()) return;
       if (!result.ok) throw new CoreFailure(result.error.message, result.error.failure ?? 'crashed');
       show(receive ? receive(result.value, work) : (result.value as T));
@@ -206,7 +258,7 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
       }
       let value: T | Promise<T>;
       try {
-        if (t.onPage) value = t.onPage(work, abort.signal);
+        if (t.onPage) value = t.onPage(work, abort.signal, { worker: viewWorker as () => TaskWorker<S>, libraryLoaded: library === 'ready' });
         else if (t.page) value = onPageCore(work);
         else throw new Error('A task needs page work or a worker');
       } catch (error) {
@@ -243,7 +295,7 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
     }
     keepPending();
     void settle(planned.then(take));
-  }, [input, core, loadFailed, stopped]);
+  }, [input, core, loadFailed, stopped, library]);
 
   // A value is released once another has replaced it on screen, or the view closes.
   const shown = state.value;
@@ -255,6 +307,7 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
   useEffect(
     () => () => {
       latestRun.current++;
+      libraryAttempt.current++;
       running.current = null;
       controller.current?.abort();
       worker.current?.terminate();
@@ -263,5 +316,7 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
     [],
   );
 
-  return state;
+  if (!task.library) return state;
+  const needed = input !== null && task.library.needed(input);
+  return { ...state, library: library === 'idle' && needed ? 'loading' : library };
 }
