@@ -65,3 +65,4 @@ export { ZoneRowActions, ZONE_LABEL_WIDTH } from './timeZones/ZoneRowActions';
 export { StackedInputs, type StackedInput } from './panes/StackedInputs';
 export { VirtualRows, RowSpacer, rowWindow, type RowWindow, type VirtualRowsProps } from './longList/VirtualRows';
 export { capText, type CappedText } from './longList/capText';
+export { CappedTextNote } from './longList/CappedTextNote';

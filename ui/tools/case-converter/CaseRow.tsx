@@ -1,5 +1,5 @@
 import { memo, useId, useMemo } from 'react';
-import { capText, CopyButton } from '../../widgets';
+import { capText, CappedTextNote, CopyButton } from '../../widgets';
 
 /** A box (eight lines tall) holds the start of a long result; its copy button takes all of it. */
 const SHOWN_LINES = 100;
@@ -17,9 +17,7 @@ export const CaseRow = memo(function CaseRow({ label, value }: { label: string; 
       </label>
       <div className="case-row-result">
         {note && (
-          <p id={noteId} className="capped-text-note">
-            {note}
-          </p>
+          <CappedTextNote id={noteId}>{note}</CappedTextNote>
         )}
         <textarea
           id={id}

@@ -5,6 +5,7 @@ import { useCoreTask } from '../../lib/core/useCoreTask';
 import { useClock } from '../../lib/time/useClock';
 import {
   capText,
+  CappedTextNote,
   CodeTextarea,
   CopyButton,
   EditorPane,
@@ -38,9 +39,9 @@ function TokenTable({ translation }: { translation: Translation }) {
   return (
     <>
       {translation.partCount !== undefined && (
-        <p className="capped-text-note">
+        <CappedTextNote>
           Showing the first {countedWord(translation.parts.length, 'part')} of {translation.partCount.toLocaleString()}.
-        </p>
+        </CappedTextNote>
       )}
       <VirtualRows count={rows.length} rowHeight={TOKEN_ROW_HEIGHT} label="Token list">
         {({ start, end, before, after }) => (

@@ -1,7 +1,7 @@
 // A titled block of text with its copy button: the decoded header and payload,
 // and the derived public key and JWK.
 import { memo, useMemo } from 'react';
-import { capText, CodeBlock, CopyButton } from '../../widgets';
+import { capText, CappedTextNote, CodeBlock, CopyButton } from '../../widgets';
 
 /** A block shows the start of a long payload; its copy button takes all of it. */
 const SHOWN_LINES = 2000;
@@ -16,7 +16,7 @@ export const JsonSection = memo(function JsonSection({ title, text, copyLabel }:
         <h3>{title}</h3>
         <CopyButton value={text} label={copyLabel} />
       </div>
-      {note && <p className="capped-text-note">{note}</p>}
+      {note && <CappedTextNote>{note}</CappedTextNote>}
       <CodeBlock text={shown} />
     </section>
   );

@@ -1,5 +1,5 @@
 import { useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
-import './longList.css';
+import './virtualRows.css';
 
 /** The rows to put in the DOM, and the space the rows above and below them take. */
 export interface RowWindow {
