@@ -8,8 +8,11 @@ import { notifications } from '../../widgets';
 vi.mock('../../lib/core/loadCore', (original) => import('../../lib/testing/realCore').then((m) => m.withRealCore(original)));
 // jsdom draws nothing: thumbnails stay spinners here (the browser tests render them).
 vi.mock('./pdfjsLoader', () => ({
-  openForRendering: () => Promise.reject(new Error('no canvas under jsdom')),
-  releaseDocument: () => {},
+  PdfRenderer: class {
+    open = () => Promise.reject(new Error('no canvas under jsdom'));
+    release() {}
+    end() {}
+  },
 }));
 // The build worker's stand-in: a build ends when the test says so.
 let finishBuild: (bytes: Uint8Array) => void = () => {};

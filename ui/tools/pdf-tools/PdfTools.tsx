@@ -22,6 +22,7 @@ import {
 import { PagesPane } from './PagesPane';
 import { PdfToolbar, type ActionName } from './PdfToolbar';
 import { pdfToolsCore, type PdfToolsCore } from './pdfToolsCore';
+import { PdfRenderer } from './pdfjsLoader';
 import { saveImages, savePdf, splitPages, type SaveSettings } from './saving';
 import { Thumbnails } from './thumbnails';
 import './pdfTools.css';
@@ -47,8 +48,11 @@ export function PdfTools() {
   const [range, setRange] = useState('');
   const [rangeError, setRangeError] = useState<string | null>(null);
   const [, thumbnailArrived] = useReducer((n: number) => n + 1, 0);
+  // PDF.js's worker belongs to the view: started with the first document, ended when it closes.
+  const renderer = useRef<PdfRenderer | null>(null);
+  renderer.current ??= new PdfRenderer();
   const thumbnails = useRef<Thumbnails | null>(null);
-  thumbnails.current ??= new Thumbnails(thumbnailArrived);
+  thumbnails.current ??= new Thumbnails(thumbnailArrived, renderer.current);
   const builder = useRef<PdfBuilder | null>(null);
   builder.current ??= new PdfBuilder();
   const intake = useRef<Promise<void>>(Promise.resolve());
@@ -79,6 +83,7 @@ export function PdfTools() {
       open.current = false;
       thumbnails.current?.clear();
       builder.current?.stop();
+      renderer.current?.end();
     };
   }, []);
 
@@ -113,7 +118,7 @@ export function PdfTools() {
   const act = async (action: ActionName) => {
     if (busy) return;
     setBusy(BUSY_MESSAGES[action]);
-    const saved = await settle((rules) => ACTIONS[action](modelRef.current, settings, rules, builder.current!), SAVE_FAILED);
+    const saved = await settle((rules) => ACTIONS[action](modelRef.current, settings, rules, builder.current!, renderer.current!), SAVE_FAILED);
     if (!open.current) return;
     setBusy(null);
     if (!saved.ok) notifications.error(saved.message);

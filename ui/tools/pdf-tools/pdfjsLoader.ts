@@ -4,25 +4,43 @@ import type { PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import { loadOnce } from '../../lib/async/loadOnce';
 import { documentOptions } from './pdfjsAssets';
 
-type Pdfjs = typeof import('pdfjs-dist');
+const loadPdfjs = loadOnce(() => import('pdfjs-dist'));
 
-// One worker for every document, handed to each explicitly: a document's release then
-// ends only its own work, never the worker the others use.
-const loadPdfjs = loadOnce<{ pdfjs: Pdfjs; worker: PDFWorker }>(() =>
-  import('pdfjs-dist').then((pdfjs) => {
-    const port = new Worker(new URL('./pdfjsWorker.ts', import.meta.url), { type: 'module' });
-    return { pdfjs, worker: pdfjs.PDFWorker.create({ port }) };
-  }),
-);
+/**
+ * The view's rendering: one PDF.js worker for all its documents, started with the first
+ * and ended with the view. Each document is handed the worker explicitly, so a document's
+ * release ends only its own work, never the worker the others use.
+ */
+export class PdfRenderer {
+  private port: Worker | null = null;
+  private worker: PDFWorker | null = null;
+  // Bumped by end(): a document still loading the library then is not opened.
+  private generation = 0;
 
-/** Opens a document for rendering; the caller releases it with releaseDocument(). */
-export async function openForRendering(bytes: Uint8Array): Promise<PDFDocumentProxy> {
-  const { pdfjs, worker } = await loadPdfjs();
-  // PDF.js takes the buffer over, so it gets a copy and the source keeps its bytes.
-  return pdfjs.getDocument({ ...documentOptions(bytes.slice()), worker }).promise;
-}
+  /** Opens a document for rendering; the caller releases it with release(). */
+  async open(bytes: Uint8Array): Promise<PDFDocumentProxy> {
+    const generation = this.generation;
+    const pdfjs = await loadPdfjs();
+    if (generation !== this.generation) throw new Error('The view closed');
+    if (!this.worker) {
+      this.port = new Worker(new URL('./pdfjsWorker.ts', import.meta.url), { type: 'module' });
+      this.worker = pdfjs.PDFWorker.create({ port: this.port });
+    }
+    // PDF.js takes the buffer over, so it gets a copy and the source keeps its bytes.
+    return pdfjs.getDocument({ ...documentOptions(bytes.slice()), worker: this.worker }).promise;
+  }
 
-/** Ends the document and its work in PDF.js's worker. */
-export function releaseDocument(doc: PDFDocumentProxy): void {
-  void doc.loadingTask.destroy();
+  /** Ends the document and its work in PDF.js's worker. */
+  release(doc: PDFDocumentProxy): void {
+    void doc.loadingTask.destroy();
+  }
+
+  /** Ends the worker (PDF.js leaves a worker it was handed running); a later open starts a new one. */
+  end(): void {
+    this.generation++;
+    this.worker?.destroy();
+    this.port?.terminate();
+    this.worker = null;
+    this.port = null;
+  }
 }

@@ -6,7 +6,7 @@ import { zipFiles } from '../../lib/zip';
 import type { PdfBuilder } from './buildJob';
 import { buildPlan, outputNames } from './buildPlan';
 import { usedPages, type PageModel } from './pageModel';
-import { openForRendering, releaseDocument } from './pdfjsLoader';
+import type { PdfRenderer } from './pdfjsLoader';
 import type { ImagePageSize, PdfToolsCore } from './pdfToolsCore';
 import { NO_PAGES_TO_SAVE } from './pdfStructure';
 import { canvasToBlob, renderToCanvas } from './renderPage';
@@ -53,9 +53,9 @@ export async function splitPages(model: PageModel, settings: SaveSettings, core:
   return saveOneOrZip(files, 'application/pdf', `${names.base}-01.pdf`, { base: names.base, extension: 'pdf', zip: `${names.base}-pages.zip` }, core);
 }
 
-export async function saveImages(model: PageModel, settings: SaveSettings, core: PdfToolsCore, builder: PdfBuilder) {
+export async function saveImages(model: PageModel, settings: SaveSettings, core: PdfToolsCore, builder: PdfBuilder, renderer: PdfRenderer) {
   const { plan, names, count } = prepare(model, settings, core);
-  const doc = await openForRendering(await builder.build(plan));
+  const doc = await renderer.open(await builder.build(plan));
   const extension = settings.format === 'png' ? 'png' : 'jpg';
   const type = `image/${settings.format}`;
   const images: Uint8Array[] = [];
@@ -66,7 +66,7 @@ export async function saveImages(model: PageModel, settings: SaveSettings, core:
       images.push(new Uint8Array(await blob.arrayBuffer()));
     }
   } finally {
-    releaseDocument(doc);
+    renderer.release(doc);
   }
   return saveOneOrZip(images, type, `${names.base}.${extension}`, { base: names.base, extension, zip: `${names.base}-images.zip` }, core);
 }

@@ -3,7 +3,7 @@
 // stops its rendering and releases its document and images.
 import type { PDFDocumentProxy } from 'pdfjs-dist';
 import { releaseCanvas } from '../../lib/image/canvas';
-import { openForRendering, releaseDocument } from './pdfjsLoader';
+import type { PdfRenderer } from './pdfjsLoader';
 import { canvasToBlob, renderToCanvas, THUMBNAIL_SIDE } from './renderPage';
 import type { Source } from './pageModel';
 
@@ -18,7 +18,10 @@ export class Thumbnails {
   private announcing: ReturnType<typeof setTimeout> | null = null;
 
   /** `onChange` is told when thumbnails arrived, at most every 150 ms. */
-  constructor(private readonly onChange: () => void) {}
+  constructor(
+    private readonly onChange: () => void,
+    private readonly renderer: PdfRenderer,
+  ) {}
 
   // Thumbnails of a long document arrive quickly; the view is told of them in batches.
   private announce(): void {
@@ -45,7 +48,7 @@ export class Thumbnails {
   remove(sourceId: string): void {
     this.live.delete(sourceId);
     const doc = this.documents.get(sourceId);
-    if (doc) releaseDocument(doc);
+    if (doc) this.renderer.release(doc);
     this.documents.delete(sourceId);
     for (const [name, url] of this.urls) {
       if (name.startsWith(`${sourceId}:`)) {
@@ -68,7 +71,7 @@ export class Thumbnails {
     if (!this.live.has(source.id)) return;
     let doc: PDFDocumentProxy;
     try {
-      doc = await openForRendering(source.bytes);
+      doc = await this.renderer.open(source.bytes);
     } catch (error) {
       console.error(`Failed to open ${source.name} for its thumbnails`, error);
       return;
@@ -88,6 +91,6 @@ export class Thumbnails {
     }
     // Every thumbnail is drawn (or the source is gone): the document is no longer needed.
     if (this.documents.get(source.id) === doc) this.documents.delete(source.id);
-    releaseDocument(doc);
+    this.renderer.release(doc);
   }
 }
