@@ -11,6 +11,7 @@ import {
   type ReactElement,
   type ReactNode,
 } from 'react';
+import { loadOnce } from '../../lib/async/loadOnce';
 
 type Tooltips = typeof TooltipPrimitives;
 type Side = TooltipPrimitives.TooltipContentProps['side'];
@@ -38,19 +39,19 @@ function nodeAt(path: number[]): Node | null {
   return at;
 }
 
-let loading: Promise<void> | null = null;
+const loadTooltips = loadOnce(() => import('@radix-ui/react-tooltip'));
 
-/** Fetches the tooltips' code once; settles when it has arrived (or failed to). */
+/** Fetches the tooltips' code once; settles when it has arrived (or failed to: the next call fetches again). */
 export function tooltipsReady(): Promise<void> {
-  loading ??= import('@radix-ui/react-tooltip').then(
+  return loadTooltips().then(
     (module) => {
+      if (tooltips) return;
       focusPath = pathOf(document.activeElement);
       tooltips = module;
       listeners.forEach((listener) => listener());
     },
     (error: unknown) => console.error('Failed to load tooltips:', error),
   );
-  return loading;
 }
 
 function subscribe(listener: () => void) {

@@ -45,6 +45,25 @@ describe('deferred', () => {
     log.mockRestore();
   });
 
+  it('fetches again after a failed fetch, for the next render and the next preload', async () => {
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const load = vi.fn<() => Promise<typeof Greeting>>().mockRejectedValueOnce(new Error('offline')).mockResolvedValue(Greeting);
+    const greeting = deferred(load);
+    const { container, rerender } = render(<greeting.Component name="first" />);
+    await act(async () => {});
+    expect(container.textContent).toBe('');
+    rerender(<greeting.Component name="again" />);
+    await act(async () => {});
+    expect(screen.getByText('Hello again')).toBeTruthy();
+    expect(load).toHaveBeenCalledTimes(2);
+
+    const failingPreload = deferred(vi.fn<() => Promise<typeof Greeting>>().mockRejectedValueOnce(new Error('offline')).mockResolvedValue(Greeting));
+    await expect(failingPreload.preload()).rejects.toThrow('offline');
+    await expect(failingPreload.preload()).resolves.toBe(Greeting);
+    expect(failingPreload.isLoaded()).toBe(true);
+    log.mockRestore();
+  });
+
   it('opens only once the code is there: at once when it is, else when it arrives', async () => {
     let arrive: (component: typeof Greeting) => void = () => {};
     const greeting = deferred(() => new Promise<typeof Greeting>((resolve) => (arrive = resolve)));

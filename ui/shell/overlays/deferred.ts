@@ -1,9 +1,10 @@
 import { createElement, lazy, Suspense, type ComponentType } from 'react';
+import { loadOnce } from '../../lib/async/loadOnce';
 
 /** A component whose code is fetched on first use, or earlier through `preload`. */
 export interface Deferred<P extends object> {
   Component: ComponentType<P>;
-  /** Starts fetching the code; the same promise on every call. */
+  /** Starts fetching the code; the same promise on every call until a fetch fails, then a new fetch. */
   preload: () => Promise<ComponentType<P>>;
   /** Whether the code has arrived. */
   isLoaded: () => boolean;
@@ -27,28 +28,33 @@ export function whenLoaded<P extends object>(component: Deferred<P>, open: () =>
  * preload, say) it renders at once: the thenable handed to `lazy` answers
  * synchronously then, so the first open neither waits a frame nor loses keystrokes.
  * Until then it renders nothing, and appears when the code arrives. A fetch that
- * fails is logged and the component renders nothing, so the frame stays usable.
+ * fails is logged and the component renders nothing, so the frame stays usable;
+ * the next render or preload fetches again.
  */
 export function deferred<P extends object>(load: () => Promise<ComponentType<P>>): Deferred<P> {
   let loaded: ComponentType<P> | null = null;
-  let pending: Promise<ComponentType<P>> | null = null;
-  const preload = () => (pending ??= load().then((component) => (loaded = component)));
-  const Lazy = lazy(
-    () =>
-      ({
-        then(resolve: (module: { default: ComponentType<P> }) => void) {
-          if (loaded) resolve({ default: loaded });
-          else
-            preload().then(
-              (component) => resolve({ default: component }),
-              (error: unknown) => {
-                console.error('Failed to load part of the interface:', error);
-                resolve({ default: () => null });
-              },
-            );
-        },
-      }) as Promise<{ default: ComponentType<P> }>,
-  );
+  const preload = loadOnce(() => load().then((component) => (loaded = component)));
+  // React keeps a lazy component's outcome for good, so after a failed fetch the next
+  // render goes through a fresh one.
+  const makeLazy = () =>
+    lazy(
+      () =>
+        ({
+          then(resolve: (module: { default: ComponentType<P> }) => void) {
+            if (loaded) resolve({ default: loaded });
+            else
+              preload().then(
+                (component) => resolve({ default: component }),
+                (error: unknown) => {
+                  console.error('Failed to load part of the interface:', error);
+                  Lazy = makeLazy();
+                  resolve({ default: () => null });
+                },
+              );
+          },
+        }) as Promise<{ default: ComponentType<P> }>,
+    );
+  let Lazy = makeLazy();
   function Component(props: P) {
     return createElement(Suspense, { fallback: null }, createElement(Lazy as ComponentType<P>, props));
   }
