@@ -6,6 +6,13 @@ import { ValueRows } from './ValueRows';
 
 export const PLACEHOLDER = '10.0.0.0/8, 2001:db8::/32, 192.168.1.10 255.255.255.0';
 
+/**
+ * An error quotes what was typed; a pasted document would make the alert a megabyte of text
+ * laid out again on every key, so it shows the quote's start.
+ */
+const MESSAGE_SHOWN = 300;
+const shownMessage = (message: string) => (message.length > MESSAGE_SHOWN ? `${message.slice(0, MESSAGE_SHOWN)}…` : message);
+
 export interface BlockCardProps {
   text: string;
   onText(text: string): void;
@@ -42,7 +49,7 @@ export function BlockCard({ text, onText, answer }: BlockCardProps) {
       </div>
       {answer && !answer.ok && (
         <div className="ip-cidr-alert" role="alert">
-          {answer.message}
+          {shownMessage(answer.message)}
         </div>
       )}
       {analysis && (

@@ -37,6 +37,12 @@ it('shows an error in an alert, drops the other cards and keeps range/merge work
   expect(screen.queryByRole('region', { name: 'Representations' })).toBeNull();
   expect(screen.getByRole('region', { name: 'Range and Merge' })).toBeTruthy();
   await waitFor(() => expect(screen.getByText('5 blocks')).toBeTruthy());
+
+  // A pasted document is quoted by the error; the alert keeps only the quote's start.
+  fireEvent.change(field, { target: { value: '1.2.3'.repeat(20_000) } });
+  await waitFor(() => expect(screen.getByRole('alert').textContent).toMatch(/^An IPv4 address has 4 parts\. "1\.2\.31\.2/));
+  expect(screen.getByRole('alert').textContent!.length).toBeLessThan(400);
+  expect(screen.getByRole('alert').textContent!.endsWith('…')).toBe(true);
 });
 
 it('checks containment and merges a list with its line errors', async () => {
