@@ -5,6 +5,7 @@ import { loadOnce } from '../../lib/async/loadOnce';
 import { documentOptions } from './pdfjsAssets';
 
 const loadPdfjs = loadOnce(() => import('pdfjs-dist'));
+const startPort = () => new Worker(new URL('./pdfjsWorker.ts', import.meta.url), { type: 'module' });
 
 /**
  * The view's rendering: one PDF.js worker for all its documents, started with the first
@@ -23,7 +24,7 @@ export class PdfRenderer {
     const pdfjs = await loadPdfjs();
     if (generation !== this.generation) throw new Error('The view closed');
     if (!this.worker) {
-      this.port = new Worker(new URL('./pdfjsWorker.ts', import.meta.url), { type: 'module' });
+      this.port = startPort();
       this.worker = pdfjs.PDFWorker.create({ port: this.port });
     }
     // PDF.js takes the buffer over, so it gets a copy and the source keeps its bytes.
