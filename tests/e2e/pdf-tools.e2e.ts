@@ -113,7 +113,15 @@ test('merge a PDF and an image, reorder, rotate, select and save; split and rend
   expect(size).toEqual({ width: Math.ceil((200 * 150) / 72), height: Math.ceil((300 * 150) / 72) });
 });
 
-test('a page that needs a character map and a standard font renders with no request leaving the app', async ({ page }) => {
+test('a page that needs a character map and a standard font renders with no request leaving the app; the renderer ends with the view', async ({ page }) => {
+  let renderers = 0;
+  let running = 0;
+  page.on('worker', (worker) => {
+    if (!worker.url().includes('pdfjsWorker')) return;
+    renderers++;
+    running++;
+    worker.on('close', () => running--);
+  });
   const requests: string[] = [];
   page.context().on('request', (request) => requests.push(request.url()));
   const problems: string[] = [];
@@ -135,4 +143,9 @@ test('a page that needs a character map and a standard font renders with no requ
   const outside = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith('blob:') && !url.startsWith('data:'));
   expect(outside).toEqual([]);
   expect(problems).toEqual([]);
+
+  // Both documents shared one renderer, which closing the tool ends.
+  expect(renderers).toBe(1);
+  await page.locator('button[aria-label="Close PDF Tools"]').dispatchEvent('click');
+  await expect.poll(() => running).toBe(0);
 });
