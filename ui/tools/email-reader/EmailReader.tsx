@@ -34,6 +34,7 @@ import {
   type Message,
   type ReadInput,
 } from '../../lib/mail';
+import { PlainTextBody } from './PlainTextBody';
 import './emailReader.css';
 
 type BodyTab = 'preview' | 'text' | 'headers';
@@ -220,7 +221,7 @@ export function EmailReader() {
     body = <PreviewFrame className="mail-reader-preview" document={previewDocument} sandbox={[]} title="Message preview" />;
   } else if (shownTab === 'text') {
     body = message.text ? (
-      <pre className="mail-reader-text">{message.text}</pre>
+      <PlainTextBody text={message.text} />
     ) : (
       <EmptyState
         icon={Mail}
