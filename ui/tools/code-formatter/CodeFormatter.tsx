@@ -9,6 +9,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   OutputPreview,
   ToolFaq,
@@ -74,7 +76,11 @@ export function CodeFormatter() {
           scroll={false}
           actions={<ClearButton shown={input !== ''} onClear={() => setInput('')} />}
         >
-          <CodeTextarea id={inputId} value={input} onChange={setInput} placeholder={PLACEHOLDERS[language]} wrap="off" />
+          {isLongInput(input) ? (
+            <LongInputPreview id={inputId} text={input} />
+          ) : (
+            <CodeTextarea id={inputId} value={input} onChange={setInput} placeholder={PLACEHOLDERS[language]} wrap="off" />
+          )}
         </EditorPane>
       }
       second={
