@@ -5,7 +5,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CORE_CRASHED, CORE_TIMED_OUT, CORE_UNAVAILABLE, CoreFailure } from './failure';
 import type { Core } from './loadCore';
 import type { CoreWorkerRequest } from './serveCoreTasks';
-import type { CoreTask } from './useCoreTask';
+import type { TaskMap } from '../worker/protocol';
+import type { CoreTask, PageContext } from './useCoreTask';
 
 let load: () => Promise<Core>;
 vi.mock('./loadCore', async (importOriginal) => ({
@@ -279,6 +280,36 @@ describe('useCoreTask without the core', () => {
   });
 });
 
+
+describe('useCoreTask with progress and partial values', () => {
+  type Run = { input: string; report: PageContext<TaskMap, string>; finish: (value: string) => void };
+  // Inputs starting with "file" do not keep the last result on screen.
+  const reportingTask = (runs: Run[]): CoreTask<string, string> => ({
+    keepLast: (input) => !input.startsWith('file'),
+    onPage: (input, _signal, report) => new Promise((finish) => runs.push({ input, report, finish })),
+  });
+
+  it('shows the progress and partial values of the current run only, and partial ones only where nothing was on screen', async () => {
+    const runs: Run[] = [];
+    const { result, change } = await renderTask(reportingTask(runs), 'file one');
+    act(() => runs[0].report.progress(0.5));
+    act(() => runs[0].report.partial('part of one'));
+    expect(result.current).toEqual({ value: 'part of one', pending: true, failure: null, progress: 0.5 });
+    await act(async () => runs[0].finish('one'));
+    expect(result.current).toEqual({ value: 'one', pending: false, failure: null });
+
+    change('text two'); // keeps "one" on screen: its partial values wait for the whole run
+    act(() => runs[1].report.partial('part of two'));
+    act(() => runs[0].report.progress(0.9)); // a finished run's report is dropped
+    expect(result.current).toEqual({ value: 'one', pending: true, failure: null });
+
+    change('file three'); // drops "one" at once, and fills as it goes
+    expect(result.current).toEqual({ value: null, pending: true, failure: null });
+    act(() => runs[1].report.partial('late part of two'));
+    act(() => runs[2].report.partial('part of three'));
+    expect(result.current).toEqual({ value: 'part of three', pending: true, failure: null });
+  });
+});
 
 describe('useCoreTask with a library its worker loads', () => {
   // Inputs starting with "+" need the library; page work reports whether it loaded and asks the worker.

@@ -24,14 +24,23 @@ export interface CoreTaskState<T> {
   failure: string | null;
   /** Only for a task with a library: where its load stands ('loading' also before it starts for an input that needs it). */
   library?: LibraryStatus;
+  /** How far the current run has come, once its page work reported it (0 to 1). */
+  progress?: number;
 }
 
 export type LibraryStatus = 'idle' | 'loading' | 'ready' | 'failed';
 
 /** What page work may use besides its input: the view's worker and whether the task's library loaded there. */
-export interface PageContext<S extends TaskMap> {
+export interface PageContext<S extends TaskMap, T = unknown> {
   worker(): TaskWorker<S>;
   libraryLoaded: boolean;
+  /** Reports how far the run has come; a superseded run's reports are dropped. */
+  progress(fraction: number): void;
+  /**
+   * Shows a partial value while the run goes on, only where the run started with nothing
+   * on screen: rows still showing an older result wait for the whole run, so old and new never mix.
+   */
+  partial(value: T): void;
 }
 
 /** A request to the worker, typed from what it serves (`S`, the type its entry exports). */
@@ -53,7 +62,9 @@ export interface CoreTask<I, T, W = I, S extends TaskMap = TaskMap> {
   /** Runs on the page's thread with the page's core, at once or async; throws CoreFailure when the module fails. */
   page?(core: Core, input: W): T | Promise<T>;
   /** Page work that needs no core: synchronous, or async and cancelled through the signal. */
-  onPage?(input: W, signal: AbortSignal, context: PageContext<S>): T | Promise<T>;
+  onPage?(input: W, signal: AbortSignal, context: PageContext<S, T>): T | Promise<T>;
+  /** Whether the last result stays on screen, pending, while this input's work runs (by default it does). */
+  keepLast?(input: I): boolean;
   /**
    * A large dependency the view's worker loads once, before the first input that needs it;
    * meanwhile those inputs show nothing. A failed load is not tried again while the view is open.
@@ -103,8 +114,11 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
   // The input of a run that does not wait for the page's core: the core arriving later must not restart it.
   const running = useRef<I | null>(null);
   const taskRef = useRef(task);
+  // What is on screen when a run starts decides whether its partial values show.
+  const onScreen = useRef<T | null>(null);
   useLayoutEffect(() => {
     taskRef.current = task;
+    onScreen.current = state.value;
   });
   const usesPageCore = task.page !== undefined;
   const [library, setLibrary] = useState<LibraryStatus>('idle');
@@ -197,7 +211,15 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
       return failure;
     };
     const show = (value: T) => setState({ value, pending: false, failure: null });
-    const keepPending = () => setState((previous) => ({ ...previous, pending: true, failure: null }));
+    const keepsLast = t.keepLast?.(input) ?? true;
+    const keepPending = () => setState((previous) => ({ value: keepsLast ? previous.value : null, pending: true, failure: null }));
+    const startedEmpty = onScreen.current === null || !keepsLast;
+    const context: PageContext<S, T> = {
+      worker: viewWorker as () => TaskWorker<S>,
+      libraryLoaded: library === 'ready',
+      progress: (fraction) => current() && setState((previous) => ({ ...previous, progress: fraction })),
+      partial: (value) => current() && startedEmpty && setState((previous) => ({ ...previous, value })),
+    };
 
     if (!independent) {
       if (!core) {
@@ -258,7 +280,7 @@ export function useCoreTask<I, T, W = I, S extends TaskMap = TaskMap>(input: I |
       }
       let value: T | Promise<T>;
       try {
-        if (t.onPage) value = t.onPage(work, abort.signal, { worker: viewWorker as () => TaskWorker<S>, libraryLoaded: library === 'ready' });
+        if (t.onPage) value = t.onPage(work, abort.signal, context);
         else if (t.page) value = onPageCore(work);
         else throw new Error('A task needs page work or a worker');
       } catch (error) {
