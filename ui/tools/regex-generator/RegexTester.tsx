@@ -7,6 +7,8 @@ import {
   CopyButton,
   EditorPane,
   EmptyState,
+  isLongInput,
+  LongInputPreview,
   NoticeBanner,
   ToolFaq,
   ToolWorkspace,
@@ -167,7 +169,11 @@ export function RegexTester() {
           scroll={false}
           actions={<ClearButton shown={text !== ''} onClear={() => setText('')} />}
         >
-          <HighlightedText text={text} matches={error ? [] : matches} onChange={setText} />
+          {isLongInput(text) ? (
+            <LongInputPreview id={TEXT_ID} text={text} />
+          ) : (
+            <HighlightedText text={text} matches={error ? [] : matches} onChange={setText} />
+          )}
         </EditorPane>
       }
       second={second}
