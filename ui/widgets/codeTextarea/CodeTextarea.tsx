@@ -5,6 +5,7 @@ import {
   useLayoutEffect,
   useRef,
   type ChangeEvent,
+  type ClipboardEvent,
   type KeyboardEvent,
   type MouseEvent,
   type Ref,
@@ -13,6 +14,7 @@ import {
 } from 'react';
 import { isMacPlatform } from '../../bridge/platformName';
 import { historyCommandForKey, type HistoryCommand } from './historyKeys';
+import { longPasteResult } from './longPaste';
 import { isTypingInput, TextHistory, type TextSnapshot } from './TextHistory';
 import './codeTextarea.css';
 
@@ -59,6 +61,7 @@ export function CodeTextarea({
   onKeyDown,
   onMouseDown,
   onSelect,
+  onPaste,
   ref,
   ...rest
 }: CodeTextareaProps) {
@@ -196,6 +199,16 @@ export function CodeTextarea({
     run(command);
   };
 
+  const handlePaste = (event: ClipboardEvent<HTMLTextAreaElement>) => {
+    onPaste?.(event);
+    if (!editable || event.defaultPrevented) return;
+    const element = event.currentTarget;
+    const long = longPasteResult(element.value, element.selectionStart, element.selectionEnd, event.clipboardData.getData('text/plain'));
+    if (long === null) return;
+    event.preventDefault();
+    latest.current.onChange?.(long);
+  };
+
   const handleMouseDown = (event: MouseEvent<HTMLTextAreaElement>) => {
     onMouseDown?.(event);
     history?.breakGroup();
@@ -218,6 +231,7 @@ export function CodeTextarea({
       onKeyDown={handleKeyDown}
       onMouseDown={handleMouseDown}
       onSelect={handleSelect}
+      onPaste={handlePaste}
       spellCheck={false}
       autoCapitalize="off"
       autoCorrect="off"

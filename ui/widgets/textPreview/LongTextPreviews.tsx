@@ -1,12 +1,8 @@
 import { countedWord } from '../../lib/countedWord';
+import { EDITABLE_LIMIT } from './editableLimit';
 import { TextPreview } from './TextPreview';
 
-/**
- * Laying out a text area costs the page more than a second per megabyte of text, all of it
- * on the page's thread, so an input longer than this is not kept in one: its start is shown
- * read-only, and the tool works on the whole text.
- */
-export const EDITABLE_LIMIT = 1_000_000;
+export { EDITABLE_LIMIT };
 /** How much of a long text a read-only box holds. */
 export const SHOWN_CHARACTERS = 200_000;
 
