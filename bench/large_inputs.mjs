@@ -169,7 +169,8 @@ async function measure(browser, browserSession, tool, megabytes) {
     const typing = editable ? await answer(page, 'typed') : 'read-only';
     const typedAt = await page.evaluate(() => performance.now());
     const retyped = await page.evaluate(settle, { since: typedAt, settleMs: SETTLE_MS, giveUpMs: GIVE_UP_MS });
-    const longest = await page.evaluate((from) => Math.max(0, ...window.__bench.tasks.filter((t) => t.start >= from).map((t) => t.duration)), start);
+    // The task that runs the paste itself starts just before it is timed: count every task still running at the paste.
+    const longest = await page.evaluate((from) => Math.max(0, ...window.__bench.tasks.filter((t) => t.start + t.duration >= from).map((t) => t.duration)), start);
     const clear = panel.getByRole('button', { name: 'Clear', exact: true }).first();
     let clearing = null;
     if ((await clear.count()) && (await clear.isEnabled())) {
