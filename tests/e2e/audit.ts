@@ -7,8 +7,10 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Page, TestInfo } from '@playwright/test';
 import { catalog, type Tool } from '../../ui/shell/catalog/catalog';
+import { MULTIPART_EML } from '../../ui/lib/mail/mailFixture';
 import { SAMPLE_HAR } from '../../ui/tools/har-viewer/harFixture';
 import { expect, openTool } from './fixtures';
+import { generatedPng, phoneMov, reportPdf } from './sampleFiles';
 
 const axeSource: string = (createRequire(import.meta.url)('axe-core') as { source: string }).source;
 
@@ -163,8 +165,9 @@ async function setSidebar(page: Page, open: boolean) {
 }
 
 /**
- * What each tool is given so that a result is on screen: text typed into its first text box.
- * Tools that show a result from their defaults (generators, calculators) need nothing.
+ * What each tool is given so that a result is on screen: text typed into its first text box
+ * (file tools get a file, below). Tools that show a result from their defaults (generators,
+ * calculators) need nothing.
  */
 export const SAMPLE_INPUT: Readonly<Record<string, string>> = {
   'json-viewer': '{"name":"Brambix","tools":62,"tags":["json","yaml"],"nested":{"ok":true,"none":null}}',
@@ -212,6 +215,22 @@ export const SAMPLE_INPUT: Readonly<Record<string, string>> = {
     .join('\n'),
 };
 
+interface SampleFile {
+  name: string;
+  mimeType: string;
+  buffer: Buffer;
+}
+
+/** What the file tools are given through their file chooser, and what shows they have read it. */
+const SAMPLE_FILE: Readonly<Record<string, { file: () => SampleFile | Promise<SampleFile>; shown: string }>> = {
+  'email-reader': { file: () => ({ name: 'report.eml', mimeType: 'message/rfc822', buffer: Buffer.from(MULTIPART_EML) }), shown: 'text=Quarterly € report' },
+  'image-converter': { file: () => ({ name: 'fox.png', mimeType: 'image/png', buffer: generatedPng() }), shown: 'text=fox.png' },
+  'image-metadata': { file: () => ({ name: 'fox.png', mimeType: 'image/png', buffer: generatedPng() }), shown: 'text=fox.png' },
+  'qr-reader': { file: () => ({ name: 'fox.png', mimeType: 'image/png', buffer: generatedPng() }), shown: 'text=fox.png' },
+  'video-metadata': { file: () => ({ name: 'IMG_0001.MOV', mimeType: 'video/quicktime', buffer: phoneMov() }), shown: 'text=48.8584, 2.2945' },
+  'pdf-tools': { file: async () => ({ name: 'report.pdf', mimeType: 'application/pdf', buffer: await reportPdf() }), shown: 'text=report.pdf' },
+};
+
 /** Results drawn after a library of their own has loaded: what shows that they are on screen. */
 const DRAWN: Readonly<Record<string, string>> = {
   'db-diagram': '.react-flow__node',
@@ -229,6 +248,11 @@ async function giveSample(page: Page, panelSelector: string, id: string) {
       // Views recompute after a short pause in typing; one such pause and a frame are enough.
       await page.waitForTimeout(350);
     }
+  }
+  const sampleFile = SAMPLE_FILE[id];
+  if (sampleFile) {
+    await panel.locator('input[type=file]').first().setInputFiles(await sampleFile.file());
+    await expect(panel.locator(sampleFile.shown).first()).toBeVisible({ timeout: 15_000 });
   }
   if (DRAWN[id]) await expect(panel.locator(DRAWN[id]).first()).toBeVisible({ timeout: 15_000 });
 }

@@ -1,22 +1,9 @@
 import { readFileSync } from 'node:fs';
 import { unzipSync } from 'fflate';
-import { degrees, PDFDocument, PDFName, PDFString, StandardFonts } from 'pdf-lib';
+import { PDFDocument, PDFName, PDFString } from 'pdf-lib';
 import type { Locator, Page } from '@playwright/test';
 import { expect, openTool, test } from './fixtures';
-
-/** Three pages of 200 × 300 points, the second at /Rotate 90, with metadata to leave behind. */
-async function reportPdf(): Promise<Buffer> {
-  const doc = await PDFDocument.create();
-  doc.setTitle('Quarterly report');
-  doc.setAuthor('Someone');
-  const font = await doc.embedFont(StandardFonts.Helvetica);
-  for (let i = 0; i < 3; i++) {
-    const page = doc.addPage([200, 300]);
-    page.drawText(`Page ${i + 1}`, { x: 20, y: 250, size: 24, font });
-    if (i === 1) page.setRotation(degrees(90));
-  }
-  return Buffer.from(await doc.save());
-}
+import { reportPdf } from './sampleFiles';
 
 /** A page of Japanese text in a font the file does not carry: PDF.js needs a character map for it. */
 async function cmapPdf(): Promise<Buffer> {

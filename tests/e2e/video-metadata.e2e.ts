@@ -2,26 +2,7 @@
 // listed and overwritten in place; the clean copy keeps its size and media data.
 import { readFileSync } from 'node:fs';
 import { expect, openTool, test } from './fixtures';
-
-const be32 = (value: number) => {
-  const out = Buffer.alloc(4);
-  out.writeUInt32BE(value);
-  return out;
-};
-const box = (type: string, payload: Buffer) =>
-  Buffer.concat([be32(8 + payload.length), Buffer.from(type, 'latin1'), payload]);
-
-function phoneMov(): Buffer {
-  const location = Buffer.from('+48.8584+002.2945/');
-  const xyz = box('\u00a9xyz', Buffer.concat([Buffer.from([0, location.length, 0x15, 0xc7]), location]));
-  // mvhd version 0: creation and modification in seconds since 1904 (2023-12-31).
-  const mvhd = box('mvhd', Buffer.concat([Buffer.alloc(4), be32(3786825600), be32(3786825600), Buffer.alloc(88)]));
-  return Buffer.concat([
-    box('ftyp', Buffer.from('qt  \0\0\0\0qt  ', 'latin1')),
-    box('moov', Buffer.concat([mvhd, box('udta', xyz)])),
-    box('mdat', Buffer.from('audio and video')),
-  ]);
-}
+import { phoneMov } from './sampleFiles';
 
 test('a phone MOV loses its location and dates, and keeps its size and media', async ({ page }) => {
   const panel = await openTool(page, 'video-metadata');

@@ -276,7 +276,7 @@ export function EmailReader() {
           actions={
             message && (
               <>
-                <CopyButton value={message.text} label="Copy text" accessibleName="Copy plain text body" />
+                <CopyButton value={message.text} label="Copy text" accessibleName="Copy text, plain text body" />
                 <CopyButton value={headersText} label="Copy headers" />
               </>
             )
