@@ -11,6 +11,7 @@ import {
   EditorPane,
   NoticeBanner,
   Segmented,
+  ToolbarSelect,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
@@ -273,16 +274,12 @@ export function DbDiagram() {
       id="db-diagram"
       toolbar={
         <>
-          <select className="toolbar-field" aria-label="Template" value="" onChange={(event) => chooseTemplate(event.target.value)}>
-            <option value="" disabled>
-              Template…
-            </option>
-            {TEMPLATES.map((template) => (
-              <option key={template.id} value={template.id}>
-                {template.label}
-              </option>
-            ))}
-          </select>
+          <ToolbarSelect
+            label="Template"
+            value=""
+            choices={[{ value: '', label: 'Template…', disabled: true }, ...TEMPLATES.map((template) => ({ value: template.id, label: template.label }))]}
+            onChange={chooseTemplate}
+          />
           {replaced !== null && (
             <ToolbarTextButton
               onClick={() => {

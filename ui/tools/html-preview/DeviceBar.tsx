@@ -1,4 +1,5 @@
 import { RotateCw } from 'lucide-react';
+import { ToolbarSelect } from '../../widgets';
 import { CUSTOM, DEVICES, deviceFor, RESPONSIVE, type PreviewSize } from './devices';
 import { settledSide, typedSide, ZOOMS } from './sizing';
 
@@ -63,17 +64,12 @@ export function DeviceBar({ size, zoom, onSize, onZoom }: DeviceBarProps) {
       >
         <RotateCw size={14} aria-hidden="true" />
       </button>
-      <select
-        className="toolbar-field-select"
-        aria-label="Zoom"
-        value={zoom === null ? FIT : String(zoom)}
-        onChange={(event) => onZoom(event.target.value === FIT ? null : Number(event.target.value))}
-      >
-        <option value={FIT}>Fit to pane</option>
-        {ZOOMS.map((z) => (
-          <option key={z} value={z}>{`${z}%`}</option>
-        ))}
-      </select>
+      <ToolbarSelect<number | typeof FIT>
+        label="Zoom"
+        value={zoom ?? FIT}
+        choices={[{ value: FIT, label: 'Fit to pane' }, ...ZOOMS.map((z) => ({ value: z, label: `${z}%` }))]}
+        onChange={(chosen) => onZoom(chosen === FIT ? null : chosen)}
+      />
     </div>
   );
 }

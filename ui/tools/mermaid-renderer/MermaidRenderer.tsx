@@ -8,6 +8,7 @@ import {
   EditorPane,
   NoticeBanner,
   Segmented,
+  ToolbarSelect,
   ToolbarTextButton,
   ToolFaq,
   ToolWorkspace,
@@ -109,36 +110,16 @@ export function MermaidRenderer() {
       toolbar={
         <>
           <Segmented label="Mode" choices={MODES} value={mode} onChange={setMode} size="small" />
-          <select
-            className="toolbar-field"
-            aria-label="Template"
+          <ToolbarSelect
+            label="Template"
             value=""
-            onChange={(event) => chooseTemplate(event.target.value)}
-          >
-            <option value="" disabled>
-              Template…
-            </option>
-            {TEMPLATES.map((template) => (
-              <option key={template.id} value={template.id}>
-                {template.label}
-              </option>
-            ))}
-          </select>
+            choices={[{ value: '', label: 'Template…', disabled: true }, ...TEMPLATES.map((template) => ({ value: template.id, label: template.label }))]}
+            onChange={chooseTemplate}
+          />
           {replaced !== null && <ToolbarTextButton onClick={undoTemplate}>Undo template</ToolbarTextButton>}
           <Segmented label="Diagram theme" choices={THEMES} value={theme} onChange={setTheme} size="small" />
           {mode === 'preview' && (
-            <select
-              className="toolbar-field"
-              aria-label="Zoom"
-              value={zoom}
-              onChange={(event) => setZoom(event.target.value as Zoom)}
-            >
-              {ZOOMS.map((choice) => (
-                <option key={choice.value} value={choice.value}>
-                  {choice.label}
-                </option>
-              ))}
-            </select>
+            <ToolbarSelect label="Zoom" value={zoom} choices={ZOOMS} onChange={setZoom} />
           )}
         </>
       }

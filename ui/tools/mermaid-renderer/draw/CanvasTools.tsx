@@ -1,4 +1,4 @@
-import { ToolbarTextButton } from '../../../widgets';
+import { ToolbarSelect, ToolbarTextButton } from '../../../widgets';
 import type { Direction, ShapeId } from '../mermaidRendererCore';
 import { DIRECTIONS, OFFERED_SHAPES, SHAPE_LABELS } from './shapeChoices';
 
@@ -15,26 +15,9 @@ interface CanvasToolsProps {
 export function CanvasTools({ shape, onShape, onAdd, direction, onDirection, canArrange, onArrange }: CanvasToolsProps) {
   return (
     <div role="toolbar" aria-label="Canvas tools" className="flow-tools">
-      <select className="toolbar-field" aria-label="New node shape" value={shape} onChange={(event) => onShape(event.target.value as ShapeId)}>
-        {OFFERED_SHAPES.map((id) => (
-          <option key={id} value={id}>
-            {SHAPE_LABELS[id]}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="New node shape" value={shape} choices={OFFERED_SHAPES.map((id) => ({ value: id, label: SHAPE_LABELS[id] }))} onChange={onShape} />
       <ToolbarTextButton onClick={onAdd}>Add node</ToolbarTextButton>
-      <select
-        className="toolbar-field"
-        aria-label="Direction"
-        value={direction === 'TB' ? 'TD' : direction}
-        onChange={(event) => onDirection(event.target.value as Direction)}
-      >
-        {DIRECTIONS.map((choice) => (
-          <option key={choice.value} value={choice.value}>
-            {choice.label}
-          </option>
-        ))}
-      </select>
+      <ToolbarSelect label="Direction" value={direction === 'TB' ? 'TD' : direction} choices={DIRECTIONS} onChange={onDirection} />
       <ToolbarTextButton disabled={!canArrange} onClick={onArrange}>
         Auto-layout
       </ToolbarTextButton>
